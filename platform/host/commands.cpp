@@ -1,0 +1,67 @@
+#include <cstring>
+
+#include "plugin/host.h"
+
+namespace {
+char16_t* CopyName(const char16_t* name) {
+  size_t n = 0;
+  if (name)
+    while (name[n]) ++n;
+  auto* copy = new char16_t[n + 1];
+  if (n) std::memcpy(copy, name, n * sizeof(char16_t));
+  copy[n] = 0;
+  return copy;
+}
+}  // namespace
+
+CCmdMgr* gf_GetCmdMgr() {
+  static CCmdMgr s_cmdMgr;
+  return &s_cmdMgr;
+}
+
+void CCmdMgr::Start(CCommand* cmd, int32_t index) {
+  if (!cmd) return;
+  m_pCurCmd = cmd;
+  cmd->StartSubCmd(index, 0);
+}
+
+void CCmdMgr::OnCmdStopped(CCommand* cmd) {
+  if (m_pCurCmd == cmd) m_pCurCmd = nullptr;
+  ++m_nStopCount;
+}
+
+CCommand::CCommand(const char16_t* name, CCmdMgr* mgr) : m_pszName(CopyName(name)), m_pCmdMgr(mgr) {}
+CCommand::~CCommand() { delete[] m_pszName; }
+
+const char16_t* CCommand::GetSubCmdName(int32_t index) { return index <= 0 ? m_pszName : nullptr; }
+int32_t CCommand::GetSubCmdState(int32_t index) { return index <= 0 ? m_nSubCmdState : 0; }
+void CCommand::StartSubCmd(int32_t, int32_t) { StopBySelf(); }
+void CCommand::StopBySelf() {
+  if (m_pCmdMgr) m_pCmdMgr->OnCmdStopped(this);
+}
+void CCommand::StopByOther() { StopBySelf(); }
+void CCommand::BreakByOther() { StopBySelf(); }
+void CCommand::Continue() {}
+void CCommand::OnLButtonDown(uint32_t, int32_t, int32_t) {}
+void CCommand::OnLButtonUp(uint32_t, int32_t, int32_t) {}
+void CCommand::OnLButtonDblClk(uint32_t, int32_t, int32_t) {}
+void CCommand::OnRButtonDown(uint32_t, int32_t, int32_t) {}
+void CCommand::OnRButtonUp(uint32_t, int32_t, int32_t) {}
+void CCommand::OnRButtonDblClk(uint32_t, int32_t, int32_t) {}
+void CCommand::OnMouseMove(uint32_t, int32_t, int32_t) {}
+void CCommand::OnMButtonDown(uint32_t, int32_t, int32_t) {}
+void CCommand::OnMButtonUp(uint32_t, int32_t, int32_t) {}
+int32_t CCommand::OnMouseWheel(uint32_t, int32_t, int32_t, int32_t) { return 0; }
+void CCommand::OnChar(uint32_t, uint32_t, uint32_t) {}
+void CCommand::OnKeyDown(uint32_t, uint32_t, uint32_t) {}
+void CCommand::OnKeyUp(uint32_t, uint32_t, uint32_t) {}
+int32_t CCommand::OnMessage(uint32_t, uintptr_t, intptr_t) { return 0; }
+int32_t CCommand::OnCtrlMessage(uint32_t) { return 0; }
+int32_t CCommand::OnUpdateCtrlMessage(uint32_t) { return 0; }
+const char16_t* CCommand::OnGetCtrlMessageString(uint32_t) { return nullptr; }
+void CCommand::ShowPromptMsg() {}
+void CCommand::Draw(void*) {}
+void CCommand::ShowNavWindow() {}
+void CCommand::HideNavWindow() {}
+void CCommand::AttachNavWindow() {}
+void CCommand::DetachNavWindow() {}

@@ -1,0 +1,70 @@
+#include "plugin/entry.h"
+
+#include <cstring>
+#include <new>
+#include <string>
+
+#include "plugin/host.h"
+#include "plugin/mark_command.h"
+
+namespace {
+
+bool s_bPlugPathSet = false;
+
+constexpr char16_t kPluginName[] = u"Tavrel";
+constexpr char16_t kDriverName[] = u"\\\\.\\vqtcd.vxd";
+constexpr char16_t kHostName[] = u"ZORAT";
+
+void CopyText(char16_t* dst, const std::u16string& text) {
+  std::memcpy(dst, text.c_str(), (text.size() + 1) * sizeof(char16_t));
+}
+
+bool SameName(const char16_t* a, const char16_t* b) {
+  return std::u16string_view(a) == std::u16string_view(b);
+}
+
+int32_t CompatAnswer(const PlugCompatInfo* info) {
+  if (SameName(info->szName, kDriverName)) return info->nVersion <= PLUGIN_VERSION ? 1 : 0;
+  if (SameName(info->szName, kHostName)) return info->nVersion >= PLUGIN_MIN_HOST_VERSION ? 1 : 0;
+  return 0;
+}
+
+void AnnounceCommand(PlugCmdInfo* info) {
+  info->nCmdKind = 0;
+  CCommand* cmd = new (std::nothrow) CMarkCommand(kPluginName, gf_GetCmdMgr());
+  info->pCmd = cmd;
+  info->nCmdEnable = 1;
+  info->nCmdFlags = 0;
+  info->nCmdLevel = 80;
+  CopyText(info->szDisplayName, gf_Str(u"TAVREL", u"Tavrel"));
+  CopyText(info->szMenuName, gf_Str(u"MENU_LASER", u"&Laser"));
+}
+
+}  // namespace
+
+extern "C" int32_t TAVREL_CDECL Zorat2PlugMain(PlugMsg* msg) {
+  if (!msg) return PLUG_NULL_MSG;
+  if (!s_bPlugPathSet) {
+    s_bPlugPathSet = true;
+    gf_SetPlugPath(gf_GetWorkPath() + u"plug\\");
+  }
+  switch (msg->nType) {
+    case 1:
+      CopyText(static_cast<char16_t*>(msg->pData), kPluginName);
+      return PLUG_OK;
+    case 2:
+      msg->nValue = static_cast<int32_t>(PLUGIN_VERSION);
+      return PLUG_OK;
+    case 3:
+      msg->nValue = CompatAnswer(static_cast<const PlugCompatInfo*>(msg->pData));
+      return PLUG_OK;
+    case 10:
+      msg->nValue = 1;
+      return PLUG_OK;
+    case 11:
+      if (msg->nValue <= 0) AnnounceCommand(static_cast<PlugCmdInfo*>(msg->pData));
+      return PLUG_OK;
+    default:
+      return PLUG_UNKNOWN_MSG;
+  }
+}

@@ -1,0 +1,124 @@
+#include "plugin/entry.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "host/sim_host.h"
+#include "plugin/host.h"
+
+namespace {
+
+int32_t Send(int32_t type, int32_t value = 0, void* data = nullptr, int32_t* out = nullptr) {
+  PlugMsg msg{type, value, data};
+  int32_t r = Zorat2PlugMain(&msg);
+  if (out) *out = msg.nValue;
+  return r;
+}
+
+int32_t Compat(const char16_t* name, uint32_t version) {
+  PlugCompatInfo info{};
+  std::u16string n(name);
+  std::memcpy(info.szName, n.c_str(), (n.size() + 1) * sizeof(char16_t));
+  info.nVersion = version;
+  int32_t answer = -1;
+  EXPECT_EQ(Send(3, 0, &info, &answer), 0);
+  return answer;
+}
+
+// The plug-in folder is set once, by the first call with a record; a null record neither
+// sets it nor spends the once-only chance. Runs first: gtest keeps declaration order.
+TEST(PlugEntry, NullRecordThenFirstCallSetsPlugFolderOnce) {
+  host::SetWorkPath(u"C:\\Zorat");
+  EXPECT_EQ(Zorat2PlugMain(nullptr), 11);
+  EXPECT_EQ(gf_GetPlugPath(), u"");
+  EXPECT_EQ(Send(99), 12);  // unanswered numbers still set the folder
+  EXPECT_EQ(gf_GetPlugPath(), u"C:\\Zorat\\plug\\");
+  host::SetWorkPath(u"D:\\Other\\");
+  EXPECT_EQ(Send(2), 0);
+  EXPECT_EQ(gf_GetPlugPath(), u"C:\\Zorat\\plug\\");
+}
+
+TEST(PlugEntry, ResultPerMessageNumber) {
+  struct Case { int32_t type; int32_t result; };
+  char16_t name[64] = {};
+  PlugCompatInfo info{};
+  std::vector<uint8_t> cmd(sizeof(PlugCmdInfo), 0);
+  for (Case c : {Case{0, 12}, {4, 12}, {5, 12}, {9, 12}, {12, 12}, {13, 12}, {-1, 12},
+                 {1, 0}, {2, 0}, {3, 0}, {10, 0}, {11, 0}}) {
+    void* data = c.type == 1 ? static_cast<void*>(name)
+                 : c.type == 3 ? static_cast<void*>(&info)
+                               : static_cast<void*>(cmd.data());
+    // Index 1 so that message 11 creates no command here.
+    EXPECT_EQ(Send(c.type, 1, data), c.result) << "message " << c.type;
+  }
+}
+
+TEST(PlugEntry, NameVersionAvailability) {
+  char16_t name[64];
+  std::fill(std::begin(name), std::end(name), u'#');
+  EXPECT_EQ(Send(1, 0, name), 0);
+  EXPECT_EQ(std::u16string(name), u"Tavrel");
+  EXPECT_EQ(name[7], u'#');  // nothing past the terminator
+  int32_t value = 0;
+  EXPECT_EQ(Send(2, 0, nullptr, &value), 0);
+  EXPECT_EQ(value, 0x2000000);
+  EXPECT_EQ(Send(10, 0, nullptr, &value), 0);
+  EXPECT_EQ(value, 1);
+}
+
+TEST(PlugEntry, CompatibilityTable) {
+  struct Case { const char16_t* name; uint32_t version; int32_t answer; };
+  const char16_t* driver = u"\\\\.\\vqtcd.vxd";
+  for (Case c : {Case{driver, 0x2000000, 1}, {driver, 0x1FFFFFF, 1}, {driver, 0, 1},
+                 {driver, 0x2000001, 0}, {driver, 0xFFFFFFFF, 0},
+                 {u"ZORAT", 0xFFFFFF, 0}, {u"ZORAT", 0x1000000, 1}, {u"ZORAT", 0x2000000, 1},
+                 {u"ZORAT", 0xFFFFFFFF, 1}, {u"ZORAT", 0, 0},
+                 {u"zorat", 0x1000000, 0}, {u"Zorat", 0x2000000, 0},
+                 {u"\\\\.\\VQTCD.VXD", 0, 0}, {u"", 0x1000000, 0}, {u"ZORAT ", 0x1000000, 0}}) {
+    EXPECT_EQ(Compat(c.name, c.version), c.answer)
+        << std::string(c.name, c.name + std::u16string(c.name).size()) << " " << c.version;
+  }
+}
+
+TEST(PlugEntry, CommandIndexOneLeavesRecordUntouched) {
+  std::vector<uint8_t> rec(sizeof(PlugCmdInfo));
+  for (size_t i = 0; i < rec.size(); ++i) rec[i] = static_cast<uint8_t>(i * 7 + 3);
+  const std::vector<uint8_t> before = rec;
+  int32_t value = 0;
+  EXPECT_EQ(Send(11, 1, rec.data(), &value), 0);
+  EXPECT_EQ(value, 1);
+  EXPECT_EQ(rec, before);
+}
+
+// Message 11 writes its fields at their offsets and not one byte more.
+TEST(PlugEntry, CommandRecordWrittenAtItsOffsetsOnly) {
+  std::vector<uint8_t> rec(sizeof(PlugCmdInfo), 0xAB);
+  EXPECT_EQ(Send(11, 0, rec.data()), 0);
+  auto* info = reinterpret_cast<PlugCmdInfo*>(rec.data());
+  ASSERT_NE(info->pCmd, nullptr);
+  EXPECT_EQ(info->nCmdKind, 0);
+  EXPECT_EQ(info->nCmdEnable, 1);
+  EXPECT_EQ(info->nCmdFlags, 0);
+  EXPECT_EQ(info->nCmdLevel, 80);
+  EXPECT_EQ(std::u16string(info->szDisplayName), u"Tavrel");
+  EXPECT_EQ(std::u16string(info->szMenuName), u"&Laser");
+  std::vector<bool> written(rec.size(), false);
+  auto mark = [&](size_t off, size_t n) { for (size_t i = 0; i < n; ++i) written[off + i] = true; };
+  mark(offsetof(PlugCmdInfo, pCmd), sizeof(void*));
+  mark(offsetof(PlugCmdInfo, nCmdKind), 4);
+  mark(12, 4);
+  mark(16, 4);
+  mark(96, 4);
+  mark(256, sizeof(u"Tavrel"));
+  mark(4256, sizeof(u"&Laser"));
+  for (size_t i = 0; i < rec.size(); ++i)
+    if (!written[i]) {
+      EXPECT_EQ(rec[i], 0xAB) << "byte " << i;
+    }
+  delete info->pCmd;
+}
+
+}  // namespace

@@ -1,0 +1,6 @@
+#pragma once
+// The plug-in's own dialog templates and icons.
+
+struct ResourceTable;
+
+const ResourceTable* TavrelResources();
