@@ -48,6 +48,10 @@ extern "C" int32_t TAVREL_CDECL Zorat2PlugMain(PlugMsg* msg) {
     s_bPlugPathSet = true;
     gf_SetPlugPath(gf_GetWorkPath() + u"plug\\");
   }
+  // Messages 1, 3 and 11 write into or read from the host's buffer; without one they
+  // answer as for a missing record instead of writing through a null pointer.
+  const bool needsBuffer = msg->nType == 1 || msg->nType == 3 || (msg->nType == 11 && msg->nValue <= 0);
+  if (needsBuffer && !msg->pData) return PLUG_NULL_MSG;
   switch (msg->nType) {
     case 1:
       CopyText(static_cast<char16_t*>(msg->pData), kPluginName);

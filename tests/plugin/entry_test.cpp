@@ -83,6 +83,11 @@ TEST(PlugEntry, CompatibilityTable) {
   }
 }
 
+TEST(PlugEntry, MessagesWithoutTheirBufferAreRefused) {
+  for (int32_t type : {1, 3, 11}) EXPECT_EQ(Send(type, 0, nullptr), 11) << "message " << type;
+  EXPECT_EQ(Send(11, 1, nullptr), 0);  // index 1 touches no buffer
+}
+
 TEST(PlugEntry, CommandIndexOneLeavesRecordUntouched) {
   std::vector<uint8_t> rec(sizeof(PlugCmdInfo));
   for (size_t i = 0; i < rec.size(); ++i) rec[i] = static_cast<uint8_t>(i * 7 + 3);
