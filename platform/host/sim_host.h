@@ -2,9 +2,28 @@
 // Controls of the simulated host that the real host has no call for: what a test, the
 // host shell or the tavrel command sets up before the plug-in runs.
 
+#include <cstdint>
 #include <string>
 
+class CWnd;
+
 namespace host {
-// The host's folder (a separator is appended when missing).
+// The host's folder (a separator is appended when missing). The language text, the host
+// configuration and the font list are read again from the new folder when next used.
 void SetWorkPath(const std::u16string& path);
+// ParseWorkPathArg(argc, argv) -> argc after taking out a "--work-path=DIR" argument,
+// which sets the work path (UTF-8 DIR). Other arguments keep their order.
+int ParseWorkPathArg(int argc, char** argv);
+// The name gf_GetCurFileName returns.
+void SetCurFileName(const std::u16string& name);
+// The view gf_GetActiveWnd returns.
+void SetActiveWnd(CWnd* wnd);
+// Whether the host keeps an undo history (gf_GetUndoMgr null when off). On by default.
+void SetUndoEnabled(bool on);
+// Forget the cached host configuration and language text (read again when next used).
+void ReloadSettings();
+
+// Writing files: FailWritesAfter(n) makes every later file write fail once n more bytes
+// have been written (as a full disk or a crash would); a negative n writes normally.
+void FailWritesAfter(int64_t bytes);
 }  // namespace host

@@ -1,0 +1,26 @@
+#pragma once
+// The host's stopwatch. Time comes from the toolkit's clock source (toolkit/clock.h),
+// which is real time or the virtual clock that the simulated device advances.
+
+#include <cstdint>
+
+class CMakeClock {
+public:
+  // CMakeClock(start): a stopwatch, started at once when start is non-zero. The plug-in
+  // makes its clocks with 0 (not started).
+  explicit CMakeClock(int start = 0);
+
+  // The start indicator: 0 until Start() has been called, then 1.
+  int m_bStarted = 0;
+
+  // Start(): (re)starts the stopwatch at the current time.
+  void Start();
+  // GetTotalTime() -> milliseconds since Start(); 0 when not started.
+  int64_t GetTotalTime() const;
+  // GetUseTime(h, m, s, ms): the same time split into hours (unbounded), minutes 0..59,
+  // seconds 0..59 and milliseconds 0..999; all 0 when not started.
+  void GetUseTime(int& h, int& m, int& s, int& ms) const;
+
+private:
+  int64_t m_nStartMs = 0;
+};

@@ -1,0 +1,218 @@
+#pragma once
+// The host's drawing entities: a tree of nodes (first child, next sibling, parent), each
+// with a 16-bit kind code, flags, a pen and a name. A node owns its children: deleting a
+// node deletes its subtree, after taking it out of its parent.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "plugin/host_geom.h"
+
+class CQFile;
+
+// Kind codes (CEntity::GetKind).
+enum : uint16_t {
+  ENT_CURVE = 0x0001,       // CEntCurve2d
+  ENT_GROUP = 0x0010,       // CEntGroup
+  ENT_HATCH = 0x0020,       // CEntHatchGroup
+  ENT_VECTORFILE = 0x0040,  // CEntVectorFile
+  ENT_TEXT = 0x0200,        // CEntText (0x500 and 0x700 are further text kinds)
+  ENT_REGEN = 0x0800,       // CEntSerialText: content regenerates from part to part
+};
+
+// Flag bits (CEntity::GetFlags).
+enum : uint32_t {
+  ENT_FLAG_SELECTED = 0x01,   // selected in the document
+  ENT_FLAG_HATCHLINE = 0x02,  // a hatch line made by ReHatchFill
+};
+
+// An axis-aligned box; empty until a point is added.
+struct Box2d {
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool bEmpty = true;
+  void Add(const Pt2d& p);
+  void Add(const Box2d& b);
+};
+
+// HatchParam: the hatch record a hatch group takes whole (see model/ for its use in a
+// graduation condition). Field order and defaults are the host's.
+struct HatchParam {
+  int m_bHatchEnable = 0;
+  int m_nHatchPen = 0;
+  int m_nHatchAttrib = 0x81;  // 0x01 all calc, 0x02 follow edge once, 0x08/0x10/0x0C kind
+  double m_dHatchEdgeDist = 0.0;
+  double m_dHatchLineDist = 1.0;
+  double m_dReservedA = 0.0;
+  double m_dReservedB = 0.0;
+  double m_dHatchAngle = 0.0;
+  double m_dReservedC = 10.0;
+  double m_dReservedD = 0.0;
+  double m_dReservedE = 0.5;
+  double m_dReservedF = 100.0 / 65535.0;
+  int m_nReservedG = 0;
+  int m_nReservedH = 1;
+  int m_nReservedI = 0;
+  double m_dReservedJ = 0.0;
+  double m_dReservedK = 0.0;
+};
+
+class CEntity {
+public:
+  explicit CEntity(uint16_t kind);
+  virtual ~CEntity();  // takes itself out of its parent, deletes its children
+  CEntity(const CEntity&) = delete;
+  CEntity& operator=(const CEntity&) = delete;
+
+  uint16_t GetKind() const { return m_nKind; }
+  uint32_t GetFlags() const { return m_nFlags; }
+  void SetFlags(uint32_t flags) { m_nFlags = flags; }
+  bool IsSelected() const { return (m_nFlags & ENT_FLAG_SELECTED) != 0; }
+
+  CEntity* GetParent() const { return m_pParent; }
+  CEntity* GetFirstChild() const { return m_pChild; }
+  CEntity* GetNextSibling() const { return m_pNext; }
+  // GetChildCount() -> the number of direct children.
+  int GetChildCount() const;
+
+  // InsertToChildTail(parent) / InsertToChildHead(parent): makes this node the last / first
+  // child of parent, taking it out of its old parent first. Null parent, parent == this or
+  // a parent inside this node's own subtree: nothing happens.
+  void InsertToChildTail(CEntity* parent);
+  void InsertToChildHead(CEntity* parent);
+  // Remove(): takes this node out of its parent (the node and its subtree stay whole and
+  // are now the caller's to insert or delete).
+  void Remove();
+  // DestroyAllChild(): deletes every child and its subtree.
+  void DestroyAllChild();
+
+  void SetPen(int pen) { m_nPen = pen; }
+  int GetPen() const { return m_nPen; }
+  void SetName(const std::u16string& name) { m_strName = name; }
+  const std::u16string& GetName() const { return m_strName; }
+
+  // UpdateBox(flags): recomputes the box of this node from its own points and its
+  // children's (their boxes recomputed first). flags is reserved (0).
+  void UpdateBox(int flags);
+  const Box2d& GetBox() const { return m_box; }
+  // Transform(matrix, flags): applies matrix to this node's own geometry and to its whole
+  // subtree. flags tells which kind asked (1 a drawing moved as a whole, 8 a text turned
+  // as a whole); every kind transforms all its geometry either way, and a text also keeps
+  // the matrix so that later RebuildAllCurve calls stay turned. The box is not updated.
+  void Transform(const CMatrix2d& matrix, int flags);
+
+protected:
+  // A node's own geometry, for UpdateBox and Transform (curves override these).
+  virtual void AddOwnPoints(Box2d& box) const;
+  virtual void TransformOwn(const CMatrix2d& matrix, int flags);
+
+private:
+  uint16_t m_nKind;
+  uint32_t m_nFlags = 0;
+  int m_nPen = 0;
+  std::u16string m_strName;
+  Box2d m_box;
+  CEntity* m_pParent = nullptr;
+  CEntity* m_pChild = nullptr;
+  CEntity* m_pNext = nullptr;
+};
+
+// A group of entities (kind 0x10); also the document's and the plug-in's containers.
+class CEntGroup : public CEntity {
+public:
+  CEntGroup() : CEntity(ENT_GROUP) {}
+};
+
+// A polyline (kind 0x01).
+class CEntCurve2d : public CEntity {
+public:
+  CEntCurve2d(const Pt2d& p0, const Pt2d& p1);
+  // From count points (none when points is null or count <= 0).
+  CEntCurve2d(const Pt2d* points, int count);
+  explicit CEntCurve2d(std::vector<Pt2d> points);
+
+  const std::vector<Pt2d>& GetPoints() const { return m_points; }
+  // IsClosed() -> true when there are at least 3 points and the last equals the first.
+  bool IsClosed() const;
+  // GetLength() -> the sum of the segment lengths.
+  double GetLength() const;
+
+protected:
+  void AddOwnPoints(Box2d& box) const override;
+  void TransformOwn(const CMatrix2d& matrix, int flags) override;
+
+private:
+  std::vector<Pt2d> m_points;
+};
+
+// A hatch group (kind 0x20): it holds closed curves (its contours) and, after
+// ReHatchFill, the hatch lines over them (curves flagged ENT_FLAG_HATCHLINE, pen
+// m_hatch.m_nHatchPen).
+class CEntHatchGroup : public CEntity {
+public:
+  CEntHatchGroup() : CEntity(ENT_HATCH) {}
+
+  int m_bContour = 0;  // non-zero: the contours are marked too
+  HatchParam m_hatch;
+
+  // ReHatchFill(): deletes the old hatch lines and makes new ones over the contours in
+  // the subtree (curves that are not hatch lines).
+  void ReHatchFill();
+};
+
+// A text (kind 0x200, or 0x500 / 0x700). Properties are set directly; RebuildAllCurve
+// turns them into character curves.
+class CEntText : public CEntity {
+public:
+  explicit CEntText(uint16_t kind = ENT_TEXT) : CEntity(kind) {}
+
+  int m_nFont = 0;             // font manager id
+  double m_dHeight = 4.0;      // character height
+  double m_dWidth = 2.0;       // character width
+  double m_dCharSpace = 0.0;   // spacing between characters
+  double m_dLineSpace = 0.0;   // extra spacing between lines
+  int m_nAlignType = 1;        // alignment code
+  std::u16string m_strText;    // lines separated by LF
+  Pt2d m_ptBase;               // base point
+  int m_bVarContent = 0;       // non-zero: content changes from part to part
+  int m_nVarIndex = 0;         // reserved, 0
+  CMatrix2d m_matPlace;        // turns and moves of Transform, kept for rebuilding
+
+  // RebuildAllCurve(flags, updateHatch): makes the character curves again. Without a hatch
+  // group child, the old children are deleted and the curves become the children. With a
+  // hatch group as a child, the old curves inside it are replaced by the new ones and,
+  // when updateHatch is non-zero, it is filled again (ReHatchFill). flags is reserved.
+  void RebuildAllCurve(int flags, int updateHatch);
+};
+
+// A text whose content regenerates from part to part (kind 0x800): a serial number.
+class CEntSerialText : public CEntText {
+public:
+  CEntSerialText();
+
+  int m_bRegenerate = 1;   // non-zero: RebuildContent is to be called after a part
+  int64_t m_nStart = 1;    // first number
+  int64_t m_nStep = 1;     // added after each part
+  int m_nDigits = 4;       // at least this many digits, leading zeros (0..18)
+  int64_t m_nCurrent = 1;  // number shown now
+
+  // RebuildContent(flags, reserved): advances m_nCurrent by m_nStep, sets m_strText to
+  // it and rebuilds the curves. Arguments are reserved (0, 0).
+  void RebuildContent(int flags, int reserved);
+  // FormatNumber() -> m_nCurrent as text with m_nDigits digits at least.
+  std::u16string FormatNumber() const;
+};
+
+// An imported vector drawing (kind 0x40).
+class CEntVectorFile : public CEntity {
+public:
+  CEntVectorFile() : CEntity(ENT_VECTORFILE) {}
+  // ImportFile(path) -> nonzero when the file was read; its drawing then replaces the
+  // children. 0 for a missing or unreadable file or a format the host does not read.
+  int ImportFile(const std::u16string& path);
+};
+
+// ImportZrdFileToEnt(file, group) -> 0 when the host document in the open file was
+// imported into group (appended to its children); non-zero on failure, with group's
+// children as before.
+int ImportZrdFileToEnt(CQFile& file, CEntGroup* group);
