@@ -1,0 +1,15 @@
+#include "model/grad_cond.h"
+
+#include <algorithm>
+
+void SetCondText(CondText& buf, std::u16string_view text) {
+  size_t n = std::min<size_t>(text.size(), kCondTextMax);
+  // Keep a surrogate pair whole: a high surrogate whose partner falls beyond the cut goes.
+  if (n < text.size() && n > 0 && text[n - 1] >= 0xD800 && text[n - 1] <= 0xDBFF) --n;
+  std::copy_n(text.data(), n, buf);
+  std::fill(buf + n, buf + kCondTextSize, u'\0');
+}
+
+std::u16string_view GetCondText(const CondText& buf) {
+  return std::u16string_view(buf, std::find(buf, buf + kCondTextMax, u'\0') - buf);
+}

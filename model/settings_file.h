@@ -1,0 +1,28 @@
+#pragma once
+// The plug-in's settings file "home.par" in the plug-in folder: the origin of the axes per
+// host document, the job file last used and whether longitude and latitude are swapped.
+
+#include <string>
+
+struct PlugSettings {
+  double m_dHomeLong = 0.0;
+  double m_dHomeLat = 0.0;
+  std::u16string m_strJobFile;
+  int m_bInvertLongLat = 0;
+};
+
+// The settings file of the plug-in folder plugPath (which ends with a separator).
+std::u16string SettingsFilePath(const std::u16string& plugPath);
+
+// The section holding the origin of the host document docName: its name, or "NOTITLE"
+// for a document without one.
+std::u16string OriginSection(const std::u16string& docName);
+
+// Reads the settings at path for the host document docName. An absent file, section or
+// key reads as the INI service's missing value (0, 0.0, empty).
+PlugSettings ReadPlugSettings(const std::u16string& path, const std::u16string& docName);
+
+// Stores the last job file and the swap flag at path, keeping every other section and key
+// of the file (the origins included). -> false when the file could not be written.
+bool WritePlugSettings(const std::u16string& path, const std::u16string& jobFile,
+                       int bInvertLongLat);
