@@ -1,6 +1,6 @@
 #pragma once
-// The host's stopwatch. Time comes from the toolkit's clock source (toolkit/clock.h),
-// which is real time or the virtual clock that the simulated device advances.
+// The host's stopwatch. Time comes from the host's time source (host/time_source.h),
+// the steady clock or the virtual clock that the simulated device advances.
 
 #include <cstdint>
 

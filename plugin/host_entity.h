@@ -114,6 +114,7 @@ private:
   Box2d m_box;
   CEntity* m_pParent = nullptr;
   CEntity* m_pChild = nullptr;
+  CEntity* m_pLastChild = nullptr;  // appending stays constant time
   CEntity* m_pNext = nullptr;
 };
 
@@ -183,6 +184,10 @@ public:
   // hatch group as a child, the old curves inside it are replaced by the new ones and,
   // when updateHatch is non-zero, it is filled again (ReHatchFill). flags is reserved.
   void RebuildAllCurve(int flags, int updateHatch);
+
+protected:
+  // Keeps the matrix in m_matPlace (after what it held) besides moving the base point.
+  void TransformOwn(const CMatrix2d& matrix, int flags) override;
 };
 
 // A text whose content regenerates from part to part (kind 0x800): a serial number.

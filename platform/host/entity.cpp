@@ -1,0 +1,95 @@
+#include <cmath>
+
+#include "plugin/host_entity.h"
+
+void Box2d::Add(const Pt2d& p) {
+  if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
+  if (bEmpty) {
+    x0 = x1 = p.x;
+    y0 = y1 = p.y;
+    bEmpty = false;
+    return;
+  }
+  x0 = std::fmin(x0, p.x);
+  x1 = std::fmax(x1, p.x);
+  y0 = std::fmin(y0, p.y);
+  y1 = std::fmax(y1, p.y);
+}
+
+void Box2d::Add(const Box2d& b) {
+  if (b.bEmpty) return;
+  Add(Pt2d(b.x0, b.y0));
+  Add(Pt2d(b.x1, b.y1));
+}
+
+CEntity::CEntity(uint16_t kind) : m_nKind(kind) {}
+
+CEntity::~CEntity() {
+  Remove();
+  DestroyAllChild();
+}
+
+int CEntity::GetChildCount() const {
+  int n = 0;
+  for (CEntity* c = m_pChild; c; c = c->m_pNext) ++n;
+  return n;
+}
+
+void CEntity::Remove() {
+  if (!m_pParent) return;
+  CEntity* prev = nullptr;
+  CEntity** link = &m_pParent->m_pChild;
+  while (*link && *link != this) {
+    prev = *link;
+    link = &(*link)->m_pNext;
+  }
+  if (*link) *link = m_pNext;
+  if (m_pParent->m_pLastChild == this) m_pParent->m_pLastChild = prev;
+  m_pParent = nullptr;
+  m_pNext = nullptr;
+}
+
+void CEntity::InsertToChildTail(CEntity* parent) {
+  for (CEntity* p = parent; p; p = p->m_pParent)
+    if (p == this) return;  // null, itself, or inside its own subtree
+  if (!parent) return;
+  Remove();
+  if (parent->m_pLastChild)
+    parent->m_pLastChild->m_pNext = this;
+  else
+    parent->m_pChild = this;
+  parent->m_pLastChild = this;
+  m_pParent = parent;
+}
+
+void CEntity::InsertToChildHead(CEntity* parent) {
+  for (CEntity* p = parent; p; p = p->m_pParent)
+    if (p == this) return;
+  if (!parent) return;
+  Remove();
+  m_pNext = parent->m_pChild;
+  parent->m_pChild = this;
+  if (!parent->m_pLastChild) parent->m_pLastChild = this;
+  m_pParent = parent;
+}
+
+void CEntity::DestroyAllChild() {
+  while (CEntity* c = m_pChild) delete c;  // each child unlinks itself
+}
+
+void CEntity::UpdateBox(int flags) {
+  m_box = Box2d();
+  AddOwnPoints(m_box);
+  for (CEntity* c = m_pChild; c; c = c->m_pNext) {
+    c->UpdateBox(flags);
+    m_box.Add(c->m_box);
+  }
+}
+
+void CEntity::Transform(const CMatrix2d& matrix, int flags) {
+  TransformOwn(matrix, flags);
+  for (CEntity* c = m_pChild; c; c = c->m_pNext) c->Transform(matrix, flags);
+}
+
+void CEntity::AddOwnPoints(Box2d&) const {}
+void CEntity::TransformOwn(const CMatrix2d&, int) {}

@@ -1,0 +1,14 @@
+#pragma once
+// Internal hooks between the files of the simulated host.
+
+#include <string>
+
+namespace host {
+// Fonts are registered again from the work path when next asked for.
+void InvalidateFonts();
+// The language text and the host configuration are read again when next used.
+void InvalidateSettings();
+void InvalidateLanguage();
+// LanguageName() -> LANGUAGE of the host configuration ("" when none).
+std::u16string LanguageName();
+}  // namespace host

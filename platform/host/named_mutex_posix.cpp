@@ -1,0 +1,177 @@
+// Named mutexes on Linux. Within the process one object per name carries the owning thread
+// and its recursion depth; between processes the object holds an exclusive flock on a lock
+// file named after the mutex, which the kernel drops when the holding process ends. The
+// file's first byte is '1' while a holder owns it, so the next owner can tell that the last
+// one died holding it (abandoned, as Win32 reports).
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "host/utf.h"
+#include "plugin/host.h"
+
+namespace {
+struct NamedMutex {
+  std::string key;  // registry key; empty for an unnamed mutex
+  int fd = -1;      // lock file, -1 for an unnamed mutex
+  int refs = 0;     // open handles in this process
+  std::mutex lock;
+  std::condition_variable freed;
+  bool claimed = false;  // a thread of this process owns it or is taking the file lock
+  std::thread::id owner;
+  int depth = 0;
+};
+
+std::mutex s_registryLock;
+std::map<std::string, NamedMutex*> s_registry;
+
+std::string LockFolder() {
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  struct stat st;
+  if (runtime && *runtime == '/' && ::stat(runtime, &st) == 0 && S_ISDIR(st.st_mode))
+    return runtime;
+  return "/tmp";
+}
+
+// The lock file's name: the user id and the name's UTF-8 bytes in hex, so that no name
+// can reach outside the folder; long names end in a hash of the whole name instead.
+std::string LockFileName(const std::string& utf8) {
+  static const char kHex[] = "0123456789abcdef";
+  std::string out = "zorat-mutex-" + std::to_string(::getuid()) + "-";
+  const size_t shown = utf8.size() <= 96 ? utf8.size() : 64;
+  for (size_t i = 0; i < shown; ++i) {
+    const auto b = static_cast<unsigned char>(utf8[i]);
+    out += kHex[b >> 4];
+    out += kHex[b & 15];
+  }
+  if (shown < utf8.size()) {
+    uint64_t h = 1469598103934665603ull;
+    for (unsigned char b : utf8) h = (h ^ b) * 1099511628211ull;
+    out += "-" + std::to_string(h);
+  }
+  return out + ".lock";
+}
+
+void WriteMarker(int fd, char marker) {
+  if (fd >= 0 && ::pwrite(fd, &marker, 1, 0) == 1) ::fdatasync(fd);
+}
+
+// Takes the lock file for the thread that has claimed m; -> MUTEX_WAIT_* result.
+uint32_t TakeFileLock(NamedMutex& m, bool forever,
+                      std::chrono::steady_clock::time_point deadline) {
+  if (m.fd < 0) return MUTEX_WAIT_OBJECT_0;
+  auto pause = std::chrono::milliseconds(1);
+  for (;;) {
+    if (::flock(m.fd, LOCK_EX | LOCK_NB) == 0) break;
+    if (errno != EWOULDBLOCK && errno != EINTR) return MUTEX_WAIT_FAILED;
+    const auto now = std::chrono::steady_clock::now();
+    if (!forever && now >= deadline) return MUTEX_WAIT_TIMEOUT;
+    auto step = pause;
+    if (!forever && deadline - now < step)
+      step = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now) +
+             std::chrono::milliseconds(1);
+    std::this_thread::sleep_for(step);
+    if (pause < std::chrono::milliseconds(10)) pause *= 2;
+  }
+  char marker = '0';
+  const bool abandoned = ::pread(m.fd, &marker, 1, 0) == 1 && marker == '1';
+  WriteMarker(m.fd, '1');
+  return abandoned ? MUTEX_WAIT_ABANDONED : MUTEX_WAIT_OBJECT_0;
+}
+
+void ReleaseAll(NamedMutex& m) {
+  WriteMarker(m.fd, '0');
+  if (m.fd >= 0) ::flock(m.fd, LOCK_UN);
+  m.depth = 0;
+  m.claimed = false;
+  m.owner = std::thread::id();
+  m.freed.notify_one();
+}
+}  // namespace
+
+MutexHandle gf_CreateMutex(const char16_t* name) {
+  std::string utf8 = name ? host::Utf16ToUtf8(name) : std::string();
+  std::lock_guard<std::mutex> registry(s_registryLock);
+  if (!utf8.empty()) {
+    auto it = s_registry.find(utf8);
+    if (it != s_registry.end()) {
+      ++it->second->refs;
+      return it->second;
+    }
+  }
+  auto m = std::make_unique<NamedMutex>();
+  if (!utf8.empty()) {
+    const std::string path = LockFolder() + "/" + LockFileName(utf8);
+    m->fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (m->fd < 0) return nullptr;
+    m->key = utf8;
+    s_registry[utf8] = m.get();
+  }
+  m->refs = 1;
+  return m.release();
+}
+
+uint32_t gf_WaitForMutex(MutexHandle handle, uint32_t ms) {
+  if (!handle) return MUTEX_WAIT_FAILED;
+  auto& m = *static_cast<NamedMutex*>(handle);
+  const bool forever = ms == MUTEX_INFINITE;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  std::unique_lock<std::mutex> lock(m.lock);
+  const auto self = std::this_thread::get_id();
+  if (m.claimed && m.owner == self && m.depth > 0) {
+    ++m.depth;
+    return MUTEX_WAIT_OBJECT_0;
+  }
+  auto isFree = [&] { return !m.claimed; };
+  if (forever)
+    m.freed.wait(lock, isFree);
+  else if (!m.freed.wait_until(lock, deadline, isFree))
+    return MUTEX_WAIT_TIMEOUT;
+  m.claimed = true;
+  m.owner = self;
+  lock.unlock();
+  const uint32_t result = TakeFileLock(m, forever, deadline);
+  lock.lock();
+  if (result == MUTEX_WAIT_OBJECT_0 || result == MUTEX_WAIT_ABANDONED) {
+    m.depth = 1;
+  } else {
+    m.claimed = false;
+    m.owner = std::thread::id();
+    m.freed.notify_one();
+  }
+  return result;
+}
+
+int gf_ReleaseMutex(MutexHandle handle) {
+  if (!handle) return 0;
+  auto& m = *static_cast<NamedMutex*>(handle);
+  std::lock_guard<std::mutex> lock(m.lock);
+  if (!m.claimed || m.owner != std::this_thread::get_id() || m.depth == 0) return 0;
+  if (--m.depth == 0) ReleaseAll(m);
+  return 1;
+}
+
+void gf_CloseMutex(MutexHandle handle) {
+  if (!handle) return;
+  auto* m = static_cast<NamedMutex*>(handle);
+  {
+    std::lock_guard<std::mutex> lock(m->lock);
+    if (m->claimed && m->owner == std::this_thread::get_id() && m->depth > 0) ReleaseAll(*m);
+  }
+  std::lock_guard<std::mutex> registry(s_registryLock);
+  if (--m->refs > 0) return;
+  if (!m->key.empty()) s_registry.erase(m->key);
+  if (m->fd >= 0) ::close(m->fd);
+  delete m;
+}

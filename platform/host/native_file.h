@@ -1,0 +1,51 @@
+#pragma once
+// The simulated host's edge to the file system. Every file function of the host goes
+// through here: paths with '\' or '/' are mapped to the machine's form.
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace host {
+#ifdef _WIN32
+using NativeString = std::wstring;
+#else
+using NativeString = std::string;
+#endif
+
+// NativePath(path) -> the machine's form of path: UTF-8 with every '\' turned into '/'
+// on Linux; the same UTF-16 units on Windows (which takes both separators).
+NativeString NativePath(std::u16string_view path);
+// FromNative(path) -> the UTF-16 form of a machine path.
+std::u16string FromNative(const NativeString& path);
+
+// OpenForRead(path) -> the file opened for reading as raw bytes, or null.
+std::FILE* OpenForRead(std::u16string_view path);
+// Seek64 / Tell64: positions beyond 2 GiB on both targets. Seek64 -> true on success.
+bool Seek64(std::FILE* f, uint64_t offset);
+bool FileLength(std::FILE* f, uint64_t& length);
+
+// ReadWholeFile(path, maxBytes, out) -> true when the file was read whole into out; false
+// when it is missing, unreadable or longer than maxBytes (out is then unchanged).
+bool ReadWholeFile(std::u16string_view path, uint64_t maxBytes, std::string& out);
+// ReplaceFile(path, bytes) -> true when path now holds exactly bytes. Writes a temporary
+// file in the same folder, flushes it to the disk and renames it over path; on any failure
+// the temporary file is removed and path is as it was.
+bool ReplaceFile(std::u16string_view path, std::string_view bytes);
+
+// ListFiles(folder, ext) -> the names (without folder) of the regular files in folder
+// whose name ends with ext, ASCII case ignored, sorted; empty when the folder is missing.
+std::vector<std::u16string> ListFiles(std::u16string_view folder, std::u16string_view ext);
+// ProgramFolder() -> the folder of the running program, ending with a separator.
+std::u16string ProgramFolder();
+
+// AnsiToUtf16(bytes) -> 8-bit text in the machine's code page as UTF-16: the Windows ANSI
+// code page on Windows, Latin-1 elsewhere.
+std::u16string AnsiToUtf16(std::string_view bytes);
+
+// Gate of every file write: WriteAllowed(n) -> false when the fault set by
+// host::FailWritesAfter says these n bytes do not reach the disk.
+bool WriteAllowed(size_t bytes);
+}  // namespace host

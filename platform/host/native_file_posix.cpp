@@ -1,0 +1,127 @@
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <climits>
+
+#include "host/ascii.h"
+#include "host/native_file.h"
+#include "host/utf.h"
+
+namespace host {
+namespace {
+bool WriteAll(int fd, std::string_view bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    size_t chunk = std::min<size_t>(bytes.size() - done, 1 << 20);
+    if (!WriteAllowed(chunk)) return false;
+    ssize_t n = ::write(fd, bytes.data() + done, chunk);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+std::string FolderOf(const std::string& path) {
+  size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+}  // namespace
+
+NativeString NativePath(std::u16string_view path) {
+  std::string out = Utf16ToUtf8(path);
+  std::replace(out.begin(), out.end(), '\\', '/');
+  return out;
+}
+
+std::u16string FromNative(const NativeString& path) { return Utf8ToUtf16(path); }
+
+std::FILE* OpenForRead(std::u16string_view path) {
+  if (path.empty()) return nullptr;
+  std::FILE* f = std::fopen(NativePath(path).c_str(), "rb");
+  if (!f) return nullptr;
+  struct stat st;
+  if (::fstat(::fileno(f), &st) != 0 || !S_ISREG(st.st_mode)) {
+    std::fclose(f);
+    return nullptr;
+  }
+  return f;
+}
+
+bool Seek64(std::FILE* f, uint64_t offset) {
+  if (offset > static_cast<uint64_t>(LLONG_MAX)) return false;
+  return ::fseeko(f, static_cast<off_t>(offset), SEEK_SET) == 0;
+}
+
+bool FileLength(std::FILE* f, uint64_t& length) {
+  struct stat st;
+  if (::fstat(::fileno(f), &st) != 0 || st.st_size < 0) return false;
+  length = static_cast<uint64_t>(st.st_size);
+  return true;
+}
+
+bool ReplaceFile(std::u16string_view path, std::string_view bytes) {
+  if (path.empty()) return false;
+  const std::string target = NativePath(path);
+  static std::atomic<unsigned> s_counter{0};
+  const std::string temp = target + ".tmp" + std::to_string(::getpid()) + "_" +
+                           std::to_string(s_counter.fetch_add(1));
+  mode_t mode = 0644;
+  struct stat st;
+  if (::stat(target.c_str(), &st) == 0) {
+    if (!S_ISREG(st.st_mode)) return false;
+    mode = st.st_mode & 07777;
+  }
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
+  if (fd < 0) return false;
+  bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  ok = (::close(fd) == 0) && ok;
+  ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
+  if (!ok) {
+    ::unlink(temp.c_str());
+    return false;
+  }
+  // The rename itself reaches the disk with the folder's entry.
+  int dir = ::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+  return true;
+}
+
+std::vector<std::u16string> ListFiles(std::u16string_view folder, std::u16string_view ext) {
+  std::vector<std::u16string> names;
+  std::string dirPath = NativePath(folder);
+  if (dirPath.empty()) dirPath = ".";
+  DIR* dir = ::opendir(dirPath.c_str());
+  if (!dir) return names;
+  while (dirent* e = ::readdir(dir)) {
+    std::u16string name = Utf8ToUtf16(e->d_name);
+    if (!EndsWithNoCase(name, ext)) continue;
+    struct stat st;
+    std::string full = dirPath + "/" + e->d_name;
+    if (::stat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode)) names.push_back(name);
+  }
+  ::closedir(dir);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::u16string AnsiToUtf16(std::string_view bytes) { return Latin1ToUtf16(bytes); }
+
+std::u16string ProgramFolder() {
+  std::string buf(4096, '\0');
+  ssize_t n = ::readlink("/proc/self/exe", buf.data(), buf.size() - 1);
+  if (n <= 0) return u"./";
+  buf.resize(static_cast<size_t>(n));
+  return Utf8ToUtf16(buf.substr(0, buf.rfind('/') + 1));
+}
+}  // namespace host

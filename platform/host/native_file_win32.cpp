@@ -1,0 +1,115 @@
+#include <windows.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+
+#include "host/ascii.h"
+#include "host/native_file.h"
+
+namespace host {
+namespace {
+bool WriteAll(HANDLE h, std::string_view bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    DWORD chunk = static_cast<DWORD>(std::min<size_t>(bytes.size() - done, 1 << 20));
+    if (!WriteAllowed(chunk)) return false;
+    DWORD written = 0;
+    if (!::WriteFile(h, bytes.data() + done, chunk, &written, nullptr) || written == 0)
+      return false;
+    done += written;
+  }
+  return true;
+}
+}  // namespace
+
+NativeString NativePath(std::u16string_view path) {
+  return std::wstring(path.begin(), path.end());
+}
+
+std::u16string FromNative(const NativeString& path) {
+  return std::u16string(path.begin(), path.end());
+}
+
+std::FILE* OpenForRead(std::u16string_view path) {
+  if (path.empty()) return nullptr;
+  const std::wstring native = NativePath(path);
+  DWORD attrs = ::GetFileAttributesW(native.c_str());
+  if (attrs == INVALID_FILE_ATTRIBUTES || (attrs & FILE_ATTRIBUTE_DIRECTORY)) return nullptr;
+  return ::_wfopen(native.c_str(), L"rb");
+}
+
+bool Seek64(std::FILE* f, uint64_t offset) {
+  if (offset > static_cast<uint64_t>(INT64_MAX)) return false;
+  return ::_fseeki64(f, static_cast<__int64>(offset), SEEK_SET) == 0;
+}
+
+bool FileLength(std::FILE* f, uint64_t& length) {
+  __int64 pos = ::_ftelli64(f);
+  if (pos < 0 || ::_fseeki64(f, 0, SEEK_END) != 0) return false;
+  __int64 end = ::_ftelli64(f);
+  if (::_fseeki64(f, pos, SEEK_SET) != 0 || end < 0) return false;
+  length = static_cast<uint64_t>(end);
+  return true;
+}
+
+bool ReplaceFile(std::u16string_view path, std::string_view bytes) {
+  if (path.empty()) return false;
+  const std::wstring target = NativePath(path);
+  DWORD attrs = ::GetFileAttributesW(target.c_str());
+  if (attrs != INVALID_FILE_ATTRIBUTES && (attrs & FILE_ATTRIBUTE_DIRECTORY)) return false;
+  static std::atomic<unsigned> s_counter{0};
+  const std::wstring temp = target + L".tmp" + std::to_wstring(::GetCurrentProcessId()) + L"_" +
+                            std::to_wstring(s_counter.fetch_add(1));
+  HANDLE h = ::CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return false;
+  bool ok = WriteAll(h, bytes) && ::FlushFileBuffers(h);
+  ok = ::CloseHandle(h) && ok;
+  // MOVEFILE_WRITE_THROUGH returns only once the rename is on the disk.
+  ok = ok && ::MoveFileExW(temp.c_str(), target.c_str(),
+                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+  if (!ok) {
+    ::DeleteFileW(temp.c_str());
+    return false;
+  }
+  return true;
+}
+
+std::vector<std::u16string> ListFiles(std::u16string_view folder, std::u16string_view ext) {
+  std::vector<std::u16string> names;
+  std::wstring pattern = NativePath(folder);
+  if (!pattern.empty() && pattern.back() != L'\\' && pattern.back() != L'/') pattern += L'\\';
+  pattern += L'*';
+  WIN32_FIND_DATAW fd;
+  HANDLE h = ::FindFirstFileW(pattern.c_str(), &fd);
+  if (h == INVALID_HANDLE_VALUE) return names;
+  do {
+    if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
+    std::u16string name = FromNative(fd.cFileName);
+    if (EndsWithNoCase(name, ext)) names.push_back(name);
+  } while (::FindNextFileW(h, &fd));
+  ::FindClose(h);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::u16string AnsiToUtf16(std::string_view bytes) {
+  if (bytes.empty()) return {};
+  // Texts above 2 GiB do not fit the call; the readers refuse such files long before.
+  const int len = static_cast<int>(std::min<size_t>(bytes.size(), INT32_MAX));
+  int n = ::MultiByteToWideChar(CP_ACP, 0, bytes.data(), len, nullptr, 0);
+  if (n <= 0) return {};
+  std::wstring out(static_cast<size_t>(n), L'\0');
+  ::MultiByteToWideChar(CP_ACP, 0, bytes.data(), len, out.data(), n);
+  return FromNative(out);
+}
+
+std::u16string ProgramFolder() {
+  std::wstring buf(32768, L'\0');
+  DWORD n = ::GetModuleFileNameW(nullptr, buf.data(), static_cast<DWORD>(buf.size()));
+  if (n == 0 || n >= buf.size()) return u".\\";
+  buf.resize(n);
+  return FromNative(buf.substr(0, buf.find_last_of(L"\\/") + 1));
+}
+}  // namespace host

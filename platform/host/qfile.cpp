@@ -1,0 +1,48 @@
+#include <cstdio>
+
+#include "host/native_file.h"
+#include "plugin/host_file.h"
+
+struct CQFile::Impl {
+  std::FILE* file = nullptr;
+  uint64_t length = 0;
+  uint64_t pos = 0;
+};
+
+CQFile::~CQFile() { Close(); }
+
+int CQFile::Open(const std::u16string& path) {
+  Close();
+  std::FILE* f = host::OpenForRead(path);
+  if (!f) return 0;
+  uint64_t length = 0;
+  if (!host::FileLength(f, length)) {
+    std::fclose(f);
+    return 0;
+  }
+  m_pImpl = new Impl{f, length, 0};
+  return 1;
+}
+
+void CQFile::Close() {
+  if (!m_pImpl) return;
+  std::fclose(m_pImpl->file);
+  delete m_pImpl;
+  m_pImpl = nullptr;
+}
+
+uint64_t CQFile::GetLength() const { return m_pImpl ? m_pImpl->length : 0; }
+
+int CQFile::Seek(uint64_t offset) {
+  if (!m_pImpl || offset > m_pImpl->length) return 0;
+  if (!host::Seek64(m_pImpl->file, offset)) return 0;
+  m_pImpl->pos = offset;
+  return 1;
+}
+
+uint32_t CQFile::Read(void* buffer, uint32_t count) {
+  if (!m_pImpl || !buffer || count == 0) return 0;
+  size_t n = std::fread(buffer, 1, count, m_pImpl->file);
+  m_pImpl->pos += n;
+  return static_cast<uint32_t>(n);
+}
