@@ -1,0 +1,162 @@
+// The angle layer of the marking dialog: degrees and pulses, moving, homing, jogging,
+// the position display, output bits and the device refresh.
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "plugin/device.h"
+#include "plugin/host.h"
+#include "toolkit/defs.h"
+#include "ui/mark_dlg.h"
+
+namespace {
+
+constexpr double kTurnFraction = 0.002777777777777778;  // 1/360, used as a factor
+
+bool IsPortBit(int bit) { return bit >= 0 && bit <= 15; }
+
+// deg * scale truncated toward zero. Values outside the int range saturate, and NaN gives
+// INT_MIN (the value an x86 conversion yields), so the device refuses the goal instead of
+// the conversion being undefined.
+int DegToPulse(double deg, double pulsesPerDeg) {
+  const double pulses = deg * pulsesPerDeg;
+  if (std::isnan(pulses)) return std::numeric_limits<int32_t>::min();
+  if (pulses >= 2147483647.0) return std::numeric_limits<int32_t>::max();
+  if (pulses <= -2147483648.0) return std::numeric_limits<int32_t>::min();
+  return static_cast<int>(pulses);
+}
+
+// A zero scale (a zero pulses-per-turn setting) cannot be inverted: the angle shows as 0.
+double PulseToDeg(int pulses, double pulsesPerDeg) {
+  if (pulsesPerDeg == 0.0) return 0.0;
+  return static_cast<double>(pulses) / pulsesPerDeg;
+}
+
+bool IsBitAtLevel(uint16_t image, int bit, int invert, bool active) {
+  const bool set = (image & (1u << bit)) != 0;
+  const bool activeIsSet = invert == 0;
+  return set == (active ? activeIsSet : !activeIsSet);
+}
+
+// Moves one angle of the current position by a step: checks the homing of checkAxis,
+// reads latitude then longitude, commands both axes. The move's result is not examined.
+void Jog(CMarkDlg& dlg, int checkAxis, double dLong, double dLat) {
+  if (!dlg.CheckAxisHomed(checkAxis)) return;
+  const int sel = dlg.m_comboStep.GetCurSel();
+  if (sel < 0 || sel >= kAxisStepCount) return;
+  const double step = kAxisSteps[sel];
+  const double lat = dlg.LatPulseToDeg(dlg.GetAxisPulse(dlg.m_nLatAxis));
+  const double lon = dlg.LongPulseToDeg(dlg.GetAxisPulse(dlg.m_nLongAxis));
+  dlg.MoveToLongLat(lon + dLong * step, lat + dLat * step);
+  dlg.ShowPosition();
+}
+
+void ShowZeroTimeout(CMarkDlg& dlg) {
+  dlg.MessageBox(gf_Str(u"ZEROTIMEOUT", u"Correct axis zero time out!"), nullptr, MB_OK);
+}
+
+}  // namespace
+
+int CMarkDlg::LongDegToPulse(double deg) const { return DegToPulse(deg, m_dLongPulsePerDeg); }
+int CMarkDlg::LatDegToPulse(double deg) const { return DegToPulse(deg, m_dLatPulsePerDeg); }
+double CMarkDlg::LongPulseToDeg(int pulses) const { return PulseToDeg(pulses, m_dLongPulsePerDeg); }
+double CMarkDlg::LatPulseToDeg(int pulses) const { return PulseToDeg(pulses, m_dLatPulsePerDeg); }
+
+int CMarkDlg::GetAxisPulse(int axis) {
+  if (axis < 0 || axis >= kQtcAxisCount) return 0;
+  m_pDev->UpdateCurAxisCoor(axis);
+  return m_pDev->nAxisCoor[axis];
+}
+
+int CMarkDlg::MoveAxis(int axis, int goal, int mode) {
+  return m_pDev->AxisMoveToGoal(axis, goal, mode, 0);
+}
+
+int CMarkDlg::MoveToLongLat(double lon, double lat) {
+  const int goalLong = LongDegToPulse(lon);
+  const int goalLat = LatDegToPulse(lat);
+  if (const int code = MoveAxis(m_nLongAxis, goalLong, 0)) return code;
+  return MoveAxis(m_nLatAxis, goalLat, 0);
+}
+
+void CMarkDlg::ShowPosition() {
+  const double lat = LatPulseToDeg(GetAxisPulse(m_nLatAxis));
+  const double lon = LongPulseToDeg(GetAxisPulse(m_nLongAxis));
+  SetDlgItemText(IDC_POSITION, gf_GetFloatStr(lon, 3) + u"," + gf_GetFloatStr(lat, 3));
+}
+
+void CMarkDlg::RefreshDevice() {
+  const int holdBit = m_pDev->cfg.nHoldOutBit;
+  const int holdInvert = m_pDev->cfg.bHoldOutInvert;
+  const uint16_t kept = m_pDev->wOutImage;
+  m_pDev->InitQtc(1, 0);
+  if (IsPortBit(holdBit) && IsBitAtLevel(kept, holdBit, holdInvert, true)) {
+    DriveOutputBit(holdBit, holdInvert, true);
+  }
+
+  const QtcCfg& cfg = m_pDev->cfg;
+  m_dLongPulsePerDeg = cfg.dStepPerRotation[m_nLongAxis] * kTurnFraction;
+  m_dLatPulsePerDeg = cfg.dStepPerRotation[m_nLatAxis] * kTurnFraction;
+
+  if (CWnd* origin = GetDlgItem(IDC_ORIGIN)) origin->ShowWindow(cfg.nHomeMode[0] ? SW_SHOW : SW_HIDE);
+
+  SetDlgItemText(IDC_POS_LABEL,
+                 gf_Str(u"LONGITUDE", u"Longitude") + u" , " + gf_Str(u"LATITUDE", u"Latitude"));
+  SetDlgItemText(IDC_LOAD, u"[&L]" + gf_Str(u"LOADGRADFILE", u"Load Graduation"));
+  SetDlgItemText(IDC_SAVE, u"[&S]" + gf_Str(u"SAVEGRADFILE", u"Save Graduation"));
+  SetDlgItemText(IDC_SAVE_AS, u"[&T]" + gf_Str(u"SAVEAS", u"Save as Graduation"));
+  ShowPosition();
+}
+
+bool CMarkDlg::CheckAxisHomed(int axis) {
+  if (m_pDev->cfg.nHomeMode[axis] == 0 || m_pDev->IsAxisGoHome(axis)) return true;
+  const std::u16string caption = gf_Str(u"PROMPT", u"Prompt");
+  const int answer =
+      MessageBox(gf_Str(u"AXISMUSTGOHOME", u"Axis Must Be Homed,Would You Like to Continue?"),
+                 caption.c_str(), MB_YESNO | MB_ICONEXCLAMATION);
+  if (answer != IDYES) return false;
+
+  const int code = m_pDev->AxisGotoOrigin(axis, 0);
+  if (code == 4) {
+    ShowZeroTimeout(*this);
+    RefreshDevice();
+    return false;
+  }
+  if (code == 140) {
+    RefreshDevice();
+    return false;
+  }
+  return true;
+}
+
+void CMarkDlg::HomeBothAxes() {
+  SetStatusText(gf_Str(u"GOTOORIGIN", u"Axis goto Origin..."));
+  for (int axis = 0; axis < kQtcAxisCount; ++axis) {
+    const int code = m_pDev->AxisGotoOrigin(axis, 0);
+    if (code == 4 || code == 140) {
+      if (code == 4) ShowZeroTimeout(*this);
+      RefreshDevice();
+      ShowPosition();
+      return;
+    }
+    m_pDev->UpdateCurAxisCoor(axis);
+    ShowPosition();
+  }
+  SetStatusText(gf_Str(u"READY", u"Ready"));
+}
+
+void CMarkDlg::JogLongMinus() { Jog(*this, m_nLongAxis, -1.0, 0.0); }
+void CMarkDlg::JogLongPlus() { Jog(*this, m_nLongAxis, 1.0, 0.0); }
+void CMarkDlg::JogLatPlus() { Jog(*this, m_nLatAxis, 0.0, 1.0); }
+void CMarkDlg::JogLatMinus() { Jog(*this, m_nLatAxis, 0.0, -1.0); }
+
+void CMarkDlg::DriveOutputBit(int index, int invert, bool bActive) {
+  if (!IsPortBit(index)) return;
+  const uint16_t bit = static_cast<uint16_t>(1u << index);
+  const bool set = bActive == (invert == 0);
+  const uint16_t image = m_pDev->wOutImage;
+  m_pDev->WritePort(static_cast<uint16_t>(set ? image | bit : image & ~bit));
+}
+
+void CMarkDlg::SetStatusText(const std::u16string& text) { SetDlgItemText(IDC_STATUS, text); }

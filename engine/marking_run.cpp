@@ -1,0 +1,248 @@
+// The Mark command of the marking dialog and the run it drives: homing check, the
+// confirmation and command file, the shared marking mutex, the marking output, the passes
+// over the conditions with their counting, the end pulse and the host document update.
+
+#include <cstdint>
+#include <limits>
+
+#include "plugin/device.h"
+#include "plugin/host.h"
+#include "toolkit/clock.h"
+#include "toolkit/defs.h"
+#include "ui/mark_dlg.h"
+
+namespace {
+
+constexpr const char16_t* kMarkMutexName = u"ZORAT2MUTEX_MARKING";
+constexpr int kCodeUserStop = 100;
+constexpr int kCodeStopInput = 110;
+
+// Set for the whole of a Mark command. The command's waits (the device's, the end pulse,
+// message boxes) dispatch window events, so the timer's start input or F2 could otherwise
+// start a second command inside the first one.
+bool s_bInMarkCommand = false;
+
+class MarkCommandScope {
+public:
+  MarkCommandScope() { s_bInMarkCommand = true; }
+  ~MarkCommandScope() { s_bInMarkCommand = false; }
+  MarkCommandScope(const MarkCommandScope&) = delete;
+  MarkCommandScope& operator=(const MarkCommandScope&) = delete;
+};
+
+bool IsPortBit(int bit) { return bit >= 0 && bit <= 15; }
+
+// The end pulse on the output image: active level, the pulse length, inactive level.
+void SendEndPulse(CQtcDev& dev) {
+  const QtcCfg& cfg = dev.cfg;
+  if (!IsPortBit(cfg.nEndPulseBit)) return;
+  const uint16_t bit = static_cast<uint16_t>(1u << cfg.nEndPulseBit);
+  uint16_t image = dev.wOutImage;
+  image = static_cast<uint16_t>(cfg.bEndPulseInvert ? image & ~bit : image | bit);
+  dev.WritePort(image);
+  tk::Wait(cfg.nEndPulseMs > 0 ? cfg.nEndPulseMs : 0);
+  image = static_cast<uint16_t>(cfg.bEndPulseInvert ? image | bit : image & ~bit);
+  dev.WritePort(image);
+}
+
+// One pass over the conditions. -> 0, or the device code that ends the run. bMarked tells
+// whether any condition was marked.
+int MarkOnePass(CMarkDlg& dlg, bool& bMarked) {
+  CQtcDev& dev = *dlg.m_pDev;
+  bMarked = false;
+  // The size is read each time and each condition copied: the device's waits dispatch
+  // events, and the array must not be trusted to stay as it was across them.
+  for (int i = 0; i < dlg.m_condArray.GetSize(); ++i) {
+    const GradCond cond = dlg.m_condArray.ElementAt(i);
+    dlg.BuildCondEntities(cond);
+    if (!dlg.m_entGroup.GetFirstChild()) continue;
+
+    int code = dlg.MoveToLongLat(cond.m_dLongitude + dlg.m_dHomeLong,
+                                 cond.m_dLatitude + dlg.m_dHomeLat);
+    if (code) return code;
+    dev.PrepareList(1);
+    if (dev.cfg.nListDelay > 0) {
+      if ((code = dev.listDelayTime(dev.cfg.nListDelay))) return code;
+    }
+    dlg.m_pClockPart->Start();
+    for (CEntity* ent = dlg.m_entGroup.GetFirstChild(); ent; ent = ent->GetNextSibling()) {
+      if ((code = dev.MarkEntArray(ent, 0, 0.0, 0.0, nullptr))) return code;
+    }
+    if (dev.cfg.bJumpAfterCond) {
+      if ((code = dev.listJumpTo(0.0, 0.0, 0))) return code;
+    }
+    if ((code = dev.WaitForMarkFinish())) return code;
+    bMarked = true;
+  }
+  return 0;
+}
+
+void EndRun(CMarkDlg& dlg) {
+  dlg.LockRunControls(false);
+  dlg.SetStatusText(gf_Str(u"READY", u"Ready"));
+  dlg.m_bMarking = 0;
+}
+
+// The end of a run by a device code: the stop input is named, a user stop is silent,
+// anything else is shown. The pass is not counted and the axes stay where they are.
+void EndRunOnCode(CMarkDlg& dlg, int code) {
+  if (code == kCodeStopInput) {
+    dlg.ReportStopSignal();
+  } else if (code != kCodeUserStop) {
+    dlg.MessageBox(CMarkDlg::DeviceErrorText(code), nullptr, MB_OK);
+  }
+  EndRun(dlg);
+}
+
+}  // namespace
+
+void CMarkDlg::OnMark() {
+  // Refused while a command runs: F2 or the start input can arrive while one of its waits
+  // dispatches events.
+  if (m_bMarking || s_bInMarkCommand) return;
+  MarkCommandScope command;
+
+  CZoratCfg* hostCfg = gf_GetCfg();
+  if (hostCfg->m_nMode == 3) return;
+  if (!CheckAxisHomed(m_nLongAxis) || !CheckAxisHomed(m_nLatAxis)) return;
+  if (m_pDev->cfg.bAskBeforeMark &&
+      gf_StartMarkDlg(gf_Str(u"PROMPT", u"Prompt"),
+                      gf_Str(u"ISREALYMARK", u"Is Realy start marking?")) == 2) {
+    return;
+  }
+  if (m_pDev->cfg.bMarkCmdFile && m_pDev->ExecMarkCmdFile(1) != 0) return;
+
+  // The same handle is released that was waited on, even if the host's switch changes.
+  MutexHandle mutex = nullptr;
+  if (hostCfg->m_bMarkMutex) {
+    if (!gf_GetMarkMutex()) gf_SetMarkMutex(gf_CreateMutex(kMarkMutexName));
+    mutex = gf_GetMarkMutex();
+    if (mutex) gf_WaitForMutex(mutex, MUTEX_INFINITE);
+  }
+
+  DriveOutputBit(m_pDev->cfg.nMarkingOutBit, m_pDev->cfg.bMarkingOutInvert, true);
+  RunMarking();
+  int32_t& runs = m_pDev->cfg.nRunCounter;
+  if (runs < std::numeric_limits<int32_t>::max()) ++runs;
+  DriveOutputBit(m_pDev->cfg.nMarkingOutBit, m_pDev->cfg.bMarkingOutInvert, false);
+  SendEndPulse(*m_pDev);
+  if (mutex) gf_ReleaseMutex(mutex);
+
+  RefreshChangedEntities();
+  if (m_pDev->cfg.bMarkCmdFile) m_pDev->ExecMarkCmdFile(0);
+  CDataMgr* dataMgr = gf_GetDataMgr();
+  dataMgr->BeginPick();
+  dataMgr->EndPick();
+  if (CWnd* view = gf_GetActiveWnd()) view->Invalidate(true);
+  if (m_pDev->bUndoInvalid) {
+    if (CUndoMgr* undo = gf_GetUndoMgr()) {
+      m_pDev->bUndoInvalid = 0;
+      undo->Destory();
+    }
+  }
+}
+
+void CMarkDlg::RunMarking() {
+  UpdateData(true);
+  const QtcCfg& cfg = m_pDev->cfg;
+  if (!m_bContinuous && cfg.bOnePartPerStart && m_nPartCount >= m_nTotalParts) {
+    MessageBox(gf_Str(u"CURNUMGREATETOTALNUM", u"Current mark count already great total count!"),
+               nullptr, MB_OK);
+    return;
+  }
+  if (m_listCond.GetCurSel() < 0) {
+    MessageBox(gf_Str(u"PLSSELRULER", u"Please select a ruler"), nullptr, MB_OK);
+    return;
+  }
+  m_bMarking = 1;
+  if (m_pDev->CheckLaserState(1) == 0) {
+    m_bMarking = 0;
+    return;
+  }
+  m_pDev->bPartTimeHold = 0;
+  LockRunControls(true);
+  SetStatusText(gf_Str(u"MARKING", u"Marking..."));
+  m_pClockTotal->Start();
+  ShowTotalTime();
+
+  m_pDev->UpdateCurAxisCoor(0);
+  m_pDev->UpdateCurAxisCoor(1);
+  // An axis without homing has its origin where the run starts.
+  m_dStartLong = LongPulseToDeg(GetAxisPulse(m_nLongAxis));
+  if (cfg.nHomeMode[m_nLongAxis] == 0) m_dHomeLong = LongPulseToDeg(GetAxisPulse(m_nLongAxis));
+  m_dStartLat = LatPulseToDeg(GetAxisPulse(m_nLatAxis));
+  if (cfg.nHomeMode[m_nLatAxis] == 0) m_dHomeLat = LatPulseToDeg(GetAxisPulse(m_nLatAxis));
+  ShowPosition();
+
+  for (;;) {
+    bool bMarked = false;
+    if (const int code = MarkOnePass(*this, bMarked)) {
+      EndRunOnCode(*this, code);
+      return;
+    }
+    ++m_nPartCount;
+    UpdateData(false);
+    ShowPartTime();
+    ShowTotalTime();
+
+    if (m_bContinuous) {
+      // A pass that marked nothing never reaches the device, so nothing could stop the
+      // loop: a continuous run ends there.
+      if (!bMarked) break;
+      continue;
+    }
+    if (m_nPartCount >= m_nTotalParts) {
+      if (cfg.bAutoResetCount) {
+        m_nPartCount = 0;
+        UpdateData(false);
+      }
+      break;
+    }
+    if (cfg.bOnePartPerStart) break;
+  }
+
+  if (cfg.bNoReturnToStart[0] == 0) {
+    MoveToLongLat(m_dStartLong, m_dStartLat);
+    ShowPosition();
+  }
+  EndRun(*this);
+}
+
+void CMarkDlg::LockRunControls(bool bLock) {
+  // With the host's mode 2 the Param button stays disabled: unlocking must not grant it.
+  const bool bParamAllowed = gf_GetCfg()->m_nMode != 2;
+  for (int id : {IDC_MARK, IDC_PARAM, IDC_MARK_SELECTED, IDC_CONTINUOUS, IDC_RESET_COUNT, IDC_QUIT}) {
+    if (CWnd* ctrl = GetDlgItem(id)) ctrl->EnableWindow(!bLock && (id != IDC_PARAM || bParamAllowed));
+  }
+}
+
+void CMarkDlg::RefreshChangedEntities() {
+  for (CEntity* ent = gf_GetDataMgr()->GetFirstEntity(); ent; ent = ent->GetNextSibling()) {
+    if ((!m_bMarkSelected || ent->IsSelected()) && m_pDev->IsEntWillChange(ent)) RefreshEntity(ent);
+  }
+}
+
+void CMarkDlg::RefreshEntity(CEntity* pEnt) {
+  if (!pEnt) return;
+  switch (pEnt->GetKind()) {
+    case ENT_GROUP:
+      for (CEntity* child = pEnt->GetFirstChild(); child; child = child->GetNextSibling()) RefreshEntity(child);
+      break;
+    case ENT_HATCH:
+      for (CEntity* child = pEnt->GetFirstChild(); child; child = child->GetNextSibling()) RefreshEntity(child);
+      if (auto* hatch = dynamic_cast<CEntHatchGroup*>(pEnt)) hatch->ReHatchFill();
+      break;
+    case 0x200:
+    case 0x500:
+    case 0x700:
+      if (auto* text = dynamic_cast<CEntText*>(pEnt); text && text->m_bVarContent) text->RebuildAllCurve(0, 1);
+      break;
+    case ENT_REGEN:
+      if (auto* serial = dynamic_cast<CEntSerialText*>(pEnt); serial && serial->m_bRegenerate) {
+        serial->RebuildContent(0, 0);
+      }
+      break;
+    default:
+      break;
+  }
+}
