@@ -1,8 +1,23 @@
 #include "ui/resources.h"
 
-struct ResourceTable {};
+#include "toolkit/dialog_template.h"
+#include "toolkit/icon.h"
+#include "toolkit/resources.h"
+#include "ui/mark_dlg.h"
+
+namespace {
+const DialogTemplate* const s_dialogs[] = {
+    &CMarkDlg::kTemplate,
+};
+const IconResource* const s_icons[] = {
+    &CMarkDlg::kIconMoveTop,
+    &CMarkDlg::kIconMoveUp,
+    &CMarkDlg::kIconMoveDown,
+    &CMarkDlg::kIconMoveBottom,
+};
+}  // namespace
 
 const ResourceTable* TavrelResources() {
-  static const ResourceTable s_table;
+  static const ResourceTable s_table{s_dialogs, s_icons};
   return &s_table;
 }
