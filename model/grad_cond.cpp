@@ -3,6 +3,8 @@
 #include <algorithm>
 
 void SetCondText(CondText& buf, std::u16string_view text) {
+  // A NUL ends the text, as it would in the buffer; nothing after it is kept.
+  text = text.substr(0, text.find(u'\0'));
   size_t n = std::min<size_t>(text.size(), kCondTextMax);
   // Keep a surrogate pair whole: a high surrogate whose partner falls beyond the cut goes.
   if (n < text.size() && n > 0 && text[n - 1] >= 0xD800 && text[n - 1] <= 0xDBFF) --n;

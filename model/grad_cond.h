@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "plugin/host_entity.h"  // HatchParam
 #include "plugin/host_geom.h"
 
 // Units of a condition's fixed text buffers: 255 characters and the terminating NUL.
@@ -14,31 +15,11 @@ inline constexpr int kCondTextMax = kCondTextSize - 1;
 using CondText = char16_t[kCondTextSize];
 
 // Stores text into buf cut to its first 255 units (one fewer when the cut would split a
-// surrogate pair, so a stored text is always well-formed UTF-16), NUL-terminated.
+// surrogate pair, so the cut never leaves half a character) or at its first NUL, and
+// fills the rest of buf with NULs.
 void SetCondText(CondText& buf, std::u16string_view text);
 // The text held by buf, up to its NUL.
 std::u16string_view GetCondText(const CondText& buf);
-
-// Hatch settings, handed as one block to the host's hatch group.
-struct HatchParam {
-  int m_bHatchEnable = 0;
-  int m_nHatchPen = 0;
-  int m_nHatchAttrib = 0x81;
-  double m_dHatchEdgeDist = 0.0;
-  double m_dHatchLineDist = 1.0;
-  double m_dReservedA = 0.0;
-  double m_dReservedB = 0.0;
-  double m_dHatchAngle = 0.0;
-  double m_dReservedC = 10.0;
-  double m_dReservedD = 0.0;
-  double m_dReservedE = 0.5;
-  double m_dReservedF = 100.0 / 65535.0;
-  int m_nReservedG = 0;
-  int m_nReservedH = 1;
-  int m_nReservedI = 0;
-  double m_dReservedJ = 0.0;
-  double m_dReservedK = 0.0;
-};
 
 // Element kinds of m_nType; any other value is kept but builds nothing.
 enum : int { kCondLine = 0, kCondText = 1, kCondVectorFile = 2 };

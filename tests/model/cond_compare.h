@@ -1,5 +1,6 @@
 #pragma once
-// Field-by-field comparison of conditions, naming the field that differs.
+// Field-by-field comparison of conditions, naming the field that differs, and the
+// condition a job file gives for a section without keys.
 
 #include <gtest/gtest.h>
 
@@ -56,4 +57,18 @@ inline void ExpectSameCond(const GradCond& a, const GradCond& b) {
   EXPECT_EQ(h.m_nReservedI, k.m_nReservedI);
   EXPECT_SAME_DOUBLE(h.m_dReservedJ, k.m_dReservedJ);
   EXPECT_SAME_DOUBLE(h.m_dReservedK, k.m_dReservedK);
+}
+
+// A condition read from a section that holds no key: the INI service's missing values
+// (0, 0.0, empty) for every stored field, the defaults for the reserved hatch fields.
+inline GradCond MissingCond() {
+  GradCond c;
+  c.m_ptEnd = Pt2d(0.0, 0.0);
+  c.m_nAlignType = 0;
+  SetCondText(c.m_strFontName, u"");
+  c.m_dTextHeight = 0.0;
+  c.m_dTextWidth = 0.0;
+  c.m_hatch.m_nHatchAttrib = 0;
+  c.m_hatch.m_dHatchLineDist = 0.0;
+  return c;
 }

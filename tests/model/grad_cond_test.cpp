@@ -82,6 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // A pair across the cut goes whole rather than leaving half a character.
                     CutCase{"PairAcrossCut", std::u16string(254, u'x') + kPair,
                             std::u16string(254, u'x')},
+                    CutCase{"StopsAtNul", std::u16string(u"AB\0CD", 5), u"AB"},
                     CutCase{"PairBeforeCut", std::u16string(253, u'x') + kPair + u"tail",
                             std::u16string(253, u'x') + kPair}),
     [](const testing::TestParamInfo<CutCase>& i) { return i.param.name; });

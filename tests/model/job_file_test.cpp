@@ -192,14 +192,7 @@ TEST_F(JobFile, MissingKeysReadAsMissingValuesNotDefaults) {
   CGradCondArray job;
   ASSERT_TRUE(ReadJobFile(Path("m.tavrel"), job));
   ASSERT_EQ(job.GetSize(), 3);
-  GradCond missing;
-  missing.m_ptEnd = Pt2d(0.0, 0.0);
-  missing.m_nAlignType = 0;
-  SetCondText(missing.m_strFontName, u"");
-  missing.m_dTextHeight = 0.0;
-  missing.m_dTextWidth = 0.0;
-  missing.m_hatch.m_nHatchAttrib = 0;
-  missing.m_hatch.m_dHatchLineDist = 0.0;  // the reserved fields keep their defaults
+  GradCond missing = MissingCond();
   GradCond first = missing, second = missing;
   first.m_nType = 1;
   second.m_nPen = 3;
@@ -271,7 +264,7 @@ TEST_F(JobFile, SaveReplacesTheFileWhole) {
   ASSERT_TRUE(ini.ReadFile());
   EXPECT_EQ(ini.GetSectionNames(), (std::vector<std::u16string>{u"CONDINFO", u"COND0"}));
   EXPECT_EQ(ini.GetValue(u"COND0", u"COLOR"), u"");
-  EXPECT_EQ(ini.GetKeyNames(u"COND0").size(), 26u);
+  EXPECT_EQ(ini.GetKeyNames(u"COND0").size(), 25u);  // an empty text writes no TEXT line
 }
 
 TEST_F(JobFile, FailedSaveLeavesThePreviousFileWhole) {

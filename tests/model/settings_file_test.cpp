@@ -1,0 +1,99 @@
+#include "model/settings_file.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "plugin/host_file.h"
+#include "tests/model/model_test_files.h"
+
+namespace {
+
+class SettingsFile : public FileTest {};
+
+TEST_F(SettingsFile, PathIsThePlugInFolderFollowedByHomePar) {
+  EXPECT_EQ(SettingsFilePath(u"C:\\Zorat\\plug\\"), u"C:\\Zorat\\plug\\home.par");
+  EXPECT_EQ(OriginSection(u""), u"NOTITLE");
+  EXPECT_EQ(OriginSection(u"D:\\parts\\globe.zrd"), u"D:\\parts\\globe.zrd");
+}
+
+// Origins prepared outside the plug-in, one section per host document.
+const std::string kOrigins =
+    "[D:\\parts\\globe.zrd]\r\nHOMELONG=12.5\r\nHOMELAT=-3.25\r\n"
+    "[other.zrd]\r\nHOMELONG=-90\r\n"
+    "[NOTITLE]\r\nHOMELONG=1.5\r\nHOMELAT=2.5\r\n"
+    "[LASTGRADFILE]\r\nNAME=C:\\jobs\\last \u00e9.tavrel\r\n"
+    "[PARAM]\r\nINVERTLONGLAT=1\r\n";
+
+struct OriginCase {
+  const char* name;
+  std::u16string doc;
+  double homeLong, homeLat;
+};
+
+class SettingsOrigin : public SettingsFile, public testing::WithParamInterface<OriginCase> {};
+
+TEST_P(SettingsOrigin, ComesFromTheSectionOfTheHostDocument) {
+  const OriginCase& k = GetParam();
+  WriteBytes(Path("home.par"), kOrigins);
+  PlugSettings s = ReadPlugSettings(Path("home.par"), k.doc);
+  EXPECT_EQ(s.m_dHomeLong, k.homeLong);
+  EXPECT_EQ(s.m_dHomeLat, k.homeLat);
+  // The rest does not depend on the document.
+  EXPECT_EQ(s.m_strJobFile, u"C:\\jobs\\last \u00e9.tavrel");
+  EXPECT_EQ(s.m_bInvertLongLat, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SettingsOrigin,
+    testing::Values(OriginCase{"NamedDocument", u"D:\\parts\\globe.zrd", 12.5, -3.25},
+                    OriginCase{"NameInOtherCase", u"d:\\PARTS\\Globe.zrd", 12.5, -3.25},
+                    OriginCase{"OneKeyOnly", u"other.zrd", -90.0, 0.0},
+                    OriginCase{"NoName", u"", 1.5, 2.5},
+                    OriginCase{"NoSection", u"new.zrd", 0.0, 0.0}),
+    [](const testing::TestParamInfo<OriginCase>& i) { return i.param.name; });
+
+TEST_F(SettingsFile, AbsentFileReadsAsZerosAndEmpty) {
+  PlugSettings s = ReadPlugSettings(Path("home.par"), u"");
+  EXPECT_EQ(s.m_dHomeLong, 0.0);
+  EXPECT_EQ(s.m_dHomeLat, 0.0);
+  EXPECT_EQ(s.m_strJobFile, u"");
+  EXPECT_EQ(s.m_bInvertLongLat, 0);
+}
+
+TEST_F(SettingsFile, FirstWriteCreatesTheFileWithoutOrigins) {
+  ASSERT_TRUE(WritePlugSettings(Path("home.par"), u"", 0));
+  CQIniFile ini(Path("home.par"));
+  ASSERT_TRUE(ini.ReadFile());
+  EXPECT_EQ(ini.GetSectionNames(), (std::vector<std::u16string>{u"LASTGRADFILE", u"PARAM"}));
+  EXPECT_EQ(ini.GetKeyNames(u"LASTGRADFILE"), std::vector<std::u16string>{u"NAME"});
+  EXPECT_EQ(ini.GetValue(u"LASTGRADFILE", u"NAME"), u"");
+  EXPECT_EQ(ini.GetValue(u"PARAM", u"INVERTLONGLAT"), u"0");
+}
+
+TEST_F(SettingsFile, WriteKeepsEverythingElseAndReadsBack) {
+  WriteBytes(Path("home.par"), kOrigins + "[MINE]\r\nNOTE=kept\r\n");
+  ASSERT_TRUE(WritePlugSettings(Path("home.par"), u"  /jobs/new job.tavrel", 0));
+
+  CQIniFile ini(Path("home.par"));
+  ASSERT_TRUE(ini.ReadFile());
+  EXPECT_EQ(ini.GetSectionNames(),
+            (std::vector<std::u16string>{u"D:\\parts\\globe.zrd", u"other.zrd", u"NOTITLE",
+                                         u"LASTGRADFILE", u"PARAM", u"MINE"}));
+  EXPECT_EQ(ini.GetValue(u"D:\\parts\\globe.zrd", u"HOMELONG"), u"12.5");
+  EXPECT_EQ(ini.GetValue(u"D:\\parts\\globe.zrd", u"HOMELAT"), u"-3.25");
+  EXPECT_EQ(ini.GetValue(u"NOTITLE", u"HOMELAT"), u"2.5");
+  EXPECT_EQ(ini.GetValue(u"MINE", u"NOTE"), u"kept");
+
+  PlugSettings s = ReadPlugSettings(Path("home.par"), u"D:\\parts\\globe.zrd");
+  EXPECT_EQ(s.m_dHomeLong, 12.5);
+  EXPECT_EQ(s.m_strJobFile, u"  /jobs/new job.tavrel");
+  EXPECT_EQ(s.m_bInvertLongLat, 0);
+}
+
+TEST_F(SettingsFile, FailedWriteIsReported) {
+  EXPECT_FALSE(WritePlugSettings(Path("no/such/folder/home.par"), u"x", 1));
+}
+
+}  // namespace
