@@ -3,17 +3,28 @@
 #include "toolkit/dialog_template.h"
 #include "toolkit/icon.h"
 #include "toolkit/resources.h"
+#include "ui/cond_edit_dlg.h"
 #include "ui/mark_dlg.h"
 
 namespace {
 const DialogTemplate* const s_dialogs[] = {
     &CMarkDlg::kTemplate,
+    &CCondEditDlg::kTemplate,
 };
 const IconResource* const s_icons[] = {
     &CMarkDlg::kIconMoveTop,
     &CMarkDlg::kIconMoveUp,
     &CMarkDlg::kIconMoveDown,
     &CMarkDlg::kIconMoveBottom,
+    &CCondEditDlg::kIconAlignLeft,
+    &CCondEditDlg::kIconAlignCenter,
+    &CCondEditDlg::kIconAlignRight,
+    &CCondEditDlg::kIconLockClosed,
+    &CCondEditDlg::kIconLockOpen,
+    &CCondEditDlg::kIconHatchOneWay,
+    &CCondEditDlg::kIconHatchTwoWay,
+    &CCondEditDlg::kIconHatchRect,
+    &CCondEditDlg::kIconHatchJoined,
 };
 }  // namespace
 
