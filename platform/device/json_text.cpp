@@ -1,0 +1,49 @@
+#include "device/json_text.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "host/utf.h"
+
+namespace device {
+std::string JsonString(std::u16string_view text) {
+  static const char kHex[] = "0123456789abcdef";
+  std::string out = "\"";
+  size_t run = 0;
+  auto escape = [&](size_t i, std::string_view esc) {
+    out += host::Utf16ToUtf8(text.substr(run, i - run));
+    out += esc;
+    run = i + 1;
+  };
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i];
+    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+        text[i + 1] <= 0xDFFF) {
+      ++i;  // a whole pair goes out as UTF-8
+    } else if (c == u'"') {
+      escape(i, "\\\"");
+    } else if (c == u'\\') {
+      escape(i, "\\\\");
+    } else if (c < 0x20 || (c >= 0xD800 && c <= 0xDFFF)) {
+      const char esc[] = {'\\', 'u', kHex[c >> 12], kHex[(c >> 8) & 15], kHex[(c >> 4) & 15],
+                          kHex[c & 15]};
+      escape(i, std::string_view(esc, sizeof esc));
+    }
+  }
+  out += host::Utf16ToUtf8(text.substr(run));
+  out += '"';
+  return out;
+}
+
+std::string JsonNumber(double v) {
+  if (std::isnan(v)) return "\"NaN\"";
+  if (std::isinf(v)) return v > 0 ? "\"Infinity\"" : "\"-Infinity\"";
+  char buf[32];
+  return std::string(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
+}
+
+std::string JsonNumber(int64_t v) {
+  char buf[24];
+  return std::string(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
+}
+}  // namespace device

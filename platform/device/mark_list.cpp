@@ -1,0 +1,125 @@
+#include "device/mark_list.h"
+
+#include <cmath>
+
+#include "device/json_text.h"
+#include "plugin/host_doc.h"
+#include "plugin/host_entity.h"
+
+namespace device {
+namespace {
+// Next(n, root) -> the node after n in a depth-first walk of root's tree; null at the end.
+const CEntity* Next(const CEntity* n, const CEntity* root) {
+  if (n->GetFirstChild()) return n->GetFirstChild();
+  while (n != root && !n->GetNextSibling()) n = n->GetParent();
+  return n == root ? nullptr : n->GetNextSibling();
+}
+
+// Whether a curve of root's tree is marked: a hatch group marks its contours only when
+// asked to, its hatch lines always.
+bool IsMarked(const CEntity& curve, const CEntity* root) {
+  if (curve.GetFlags() & ENT_FLAG_HATCHLINE) return true;
+  for (const CEntity* p = &curve;; p = p->GetParent()) {
+    if (const auto* hatch = dynamic_cast<const CEntHatchGroup*>(p)) return hatch->m_bContour != 0;
+    if (p == root || !p->GetParent()) return true;
+  }
+}
+
+std::string SummaryJson(const MarkedEnt& ent, int64_t curves) {
+  return "{\"kind\":" + JsonNumber(static_cast<int64_t>(ent.kind)) +
+         ",\"name\":" + JsonString(ent.name) + ",\"pen\":" + JsonNumber(int64_t{ent.pen}) +
+         ",\"points\":" + JsonNumber(static_cast<int64_t>(ent.points)) +
+         ",\"curves\":" + JsonNumber(curves) + "}";
+}
+
+double Dist(const Pt2d& a, const Pt2d& b) { return std::hypot(b.x - a.x, b.y - a.y); }
+}  // namespace
+
+int CopyEntity(const CEntity& entity, double dx, double dy, const CMatrix2d* matrix,
+               MarkedEnt& ent) {
+  if (!std::isfinite(dx) || !std::isfinite(dy)) return 2;
+  ent = MarkedEnt();
+  ent.kind = entity.GetKind();
+  ent.name = entity.GetName();
+  ent.pen = entity.GetPen();
+  ent.bWillChange = WillChange(entity);
+  const CPenBox* pens = gf_GetDataMgr()->GetPenBox();
+  for (const CEntity* n = &entity; n; n = Next(n, &entity)) {
+    const auto* curve = dynamic_cast<const CEntCurve2d*>(n);
+    if (!curve || !IsMarked(*curve, &entity) || curve->GetPoints().empty()) continue;
+    const CMarkPen* pen = pens->GetPen(curve->GetPen());
+    if (!pen || !std::isfinite(pen->m_dSpeed) || pen->m_dSpeed <= 0) return 2;
+    MarkedCurve mc;
+    mc.pen = curve->GetPen();
+    mc.speed = pen->m_dSpeed;
+    mc.loops = pen->m_nLoopCount < 1 ? 1 : pen->m_nLoopCount;
+    mc.points.reserve(curve->GetPoints().size());
+    for (Pt2d p : curve->GetPoints()) {
+      if (matrix) p = matrix->Apply(p);
+      p = p + Pt2d(dx, dy);
+      if (!std::isfinite(p.x) || !std::isfinite(p.y)) return 2;
+      mc.points.push_back(p);
+    }
+    ent.points += mc.points.size();
+    if (ent.points > kMaxListPoints) return 10;
+    ent.curves.push_back(std::move(mc));
+  }
+  return 0;
+}
+
+bool WillChange(const CEntity& entity) {
+  for (const CEntity* n = &entity; n; n = Next(n, &entity)) {
+    const uint16_t kind = n->GetKind();
+    if (kind == ENT_REGEN) {
+      if (const auto* serial = dynamic_cast<const CEntSerialText*>(n))
+        if (serial->m_bRegenerate) return true;
+    } else if (kind == ENT_TEXT || kind == 0x500 || kind == 0x700) {
+      if (const auto* text = dynamic_cast<const CEntText*>(n))
+        if (text->m_bVarContent) return true;
+    }
+  }
+  return false;
+}
+
+std::string EntitySummaryJson(const MarkedEnt& ent) {
+  return SummaryJson(ent, static_cast<int64_t>(ent.curves.size()));
+}
+
+std::string EntitySummaryJson(const CEntity* entity) {
+  if (!entity) return "null";
+  MarkedEnt ent;
+  ent.kind = entity->GetKind();
+  ent.name = entity->GetName();
+  ent.pen = entity->GetPen();
+  int64_t curves = 0;
+  for (const CEntity* n = entity; n; n = Next(n, entity)) {
+    if (const auto* curve = dynamic_cast<const CEntCurve2d*>(n)) {
+      ent.points += curve->GetPoints().size();
+      ++curves;
+    }
+  }
+  return SummaryJson(ent, curves);
+}
+
+double ItemMs(const ListItem& item, Pt2d& head, double jumpSpeed) {
+  switch (item.kind) {
+    case ListItem::Delay: return item.delayMs;
+    case ListItem::Jump: {
+      const double ms = Dist(head, item.to) / jumpSpeed * 1000.0;
+      head = item.to;
+      return ms;
+    }
+    case ListItem::Mark: break;
+  }
+  double ms = 0;
+  for (const MarkedCurve& c : item.ent.curves) {
+    double length = 0;
+    for (size_t i = 1; i < c.points.size(); ++i) length += Dist(c.points[i - 1], c.points[i]);
+    const double back = Dist(c.points.back(), c.points.front());  // between two loops
+    ms += Dist(head, c.points.front()) / jumpSpeed * 1000.0;
+    ms += c.loops * length / c.speed * 1000.0 + (c.loops - 1) * back / jumpSpeed * 1000.0;
+    head = c.points.back();
+  }
+  return ms;
+}
+}  // namespace device

@@ -1,0 +1,72 @@
+// The simulated controller: construction, initialisation, ports, laser and command file.
+#include "device/mark_list.h"
+#include "device/sim_state.h"
+#include "plugin/host_entity.h"
+
+using device::Arg;
+using device::kCannotRun;
+using device::kOk;
+
+CQtcDev::CQtcDev(int index) : nDevIndex(index), m_pSim(new Sim) { gf_InitQtcCfg(cfg); }
+
+CQtcDev::~CQtcDev() { delete m_pSim; }
+
+int CQtcDev::InitQtc(int mode, int flag) {
+  return device::Call(*m_pSim, "InitQtc", {Arg(mode), Arg(flag)}, [&](uint64_t) {
+    Sim& s = *m_pSim;
+    if (s.bBusy) return kCannotRun;
+    s.bInit = true;
+    s.wOutputs = 0;
+    wOutImage = 0;
+    s.list.clear();
+    s.listPoints = 0;
+    s.bLaserAsleep = false;
+    return kOk;
+  });
+}
+
+int CQtcDev::ReadPort(uint16_t& value) {
+  return device::Call(*m_pSim, "ReadPort", {}, [&](uint64_t seq) {
+    Sim& s = *m_pSim;
+    if (!s.bInit) return kCannotRun;
+    value = wInImage = s.wInputs;
+    if (auto* args = s.trace.ArgsOf(seq)) args->push_back(Arg(int{value}));
+    return kOk;
+  });
+}
+
+int CQtcDev::WritePort(uint16_t value) {
+  return device::Call(*m_pSim, "WritePort", {Arg(int{value})}, [&](uint64_t) {
+    Sim& s = *m_pSim;
+    if (!s.bInit) return kCannotRun;
+    s.wOutputs = wOutImage = value;
+    return kOk;
+  });
+}
+
+int CQtcDev::CheckLaserState(int mode) {
+  return device::Call(*m_pSim, "CheckLaserState", {Arg(mode)}, [&](uint64_t) {
+    Sim& s = *m_pSim;
+    if (!s.bInit || s.bLaserFault) return 0;
+    s.bLaserAsleep = false;  // asking wakes a sleeping laser
+    return 1;
+  });
+}
+
+int CQtcDev::ExecMarkCmdFile(int before) {
+  return device::Call(*m_pSim, "ExecMarkCmdFile", {Arg(before)},
+                      [&](uint64_t) { return m_pSim->bBusy ? kCannotRun : kOk; });
+}
+
+int CQtcDev::IsEntWillChange(CEntity* entity) {
+  return device::Call(*m_pSim, "IsEntWillChange", {device::EntitySummaryJson(entity)},
+                      [&](uint64_t) {
+    return entity && device::WillChange(*entity) ? 1 : 0;
+  });
+}
+
+void CQtcDev::IsSleepTimeCloseLaser() {
+  device::CallVoid(*m_pSim, "IsSleepTimeCloseLaser", {}, [&] {
+    if (m_pSim->bInit) m_pSim->bLaserAsleep = true;
+  });
+}
