@@ -87,6 +87,10 @@ CFontMgr* gf_GetFontMgr();
 // code's glyph record or 0. Glyph record: uint16 stroke count, then per stroke uint8 kind
 // (1 dots, 2 open polyline, 3 closed polyline), uint16 point count (at most 1000), and
 // that many points of two floats (x, y; y grows upwards).
+//
+// Design units: a character's cell is the single-byte (or double-byte) advance wide and the
+// design height high, with (0, 0) at its lower left corner; the base line runs at
+// y = descent, so descenders stay inside the cell.
 #pragma pack(push, 1)
 struct VXT_FontHeader {
   char szMagic[8];

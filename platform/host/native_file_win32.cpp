@@ -1,4 +1,6 @@
 #include <windows.h>
+// Our own ReplaceFile below, not the Win32 one the header maps to ReplaceFileW.
+#undef ReplaceFile
 
 #include <algorithm>
 #include <atomic>

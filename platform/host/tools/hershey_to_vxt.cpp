@@ -1,0 +1,99 @@
+// hershey_to_vxt: turns a Hershey font in the ".jhf" text form into a Vxt stroke font of
+// the host, for the printable ASCII codes 32..126 in file order.
+//
+//   hershey_to_vxt INPUT.jhf OUTPUT.vxt "Font name"
+//
+// A .jhf glyph is a 5-column number, a 3-column vertex count, then that many pairs of
+// characters, each coordinate the character's code minus 'R'; the first pair is the
+// glyph's left and right edges, " R" lifts the pen; y grows downwards, the base line at 9.
+// Every glyph is centred in a cell of one advance width (the widest glyph), 32 units high,
+// the base line at the descent, 7.
+#include <cstdio>
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "host/vxt_writer.h"
+
+namespace {
+constexpr int kTop = -16, kBottom = 16, kBaseLine = 9;
+
+// ReadGlyphs(text, glyphs, widths) -> false when a glyph record is cut short.
+bool ReadGlyphs(const std::string& text, std::vector<std::string>& glyphs, int& widest) {
+  size_t pos = 0;
+  widest = 0;
+  while (pos < text.size()) {
+    while (pos < text.size() && (text[pos] == '\n' || text[pos] == '\r')) ++pos;
+    if (pos + 8 > text.size()) break;
+    const int count = std::stoi(text.substr(pos + 5, 3));
+    pos += 8;
+    std::string pairs;
+    while (static_cast<int>(pairs.size()) < 2 * count && pos < text.size()) {
+      if (text[pos] != '\n' && text[pos] != '\r') pairs += text[pos];  // continued lines
+      ++pos;
+    }
+    if (static_cast<int>(pairs.size()) < 2 * count || count < 1) return false;
+    widest = std::max(widest, pairs[1] - pairs[0]);
+    glyphs.push_back(pairs);
+  }
+  return true;
+}
+
+std::vector<host::VxtStroke> ToStrokes(const std::string& pairs, float advance) {
+  std::vector<host::VxtStroke> strokes;
+  host::VxtStroke current;
+  auto flush = [&] {
+    if (current.points.size() >= 2) strokes.push_back(current);
+    current.points.clear();
+  };
+  for (size_t i = 2; i + 1 < pairs.size(); i += 2) {
+    if (pairs[i] == ' ' && pairs[i + 1] == 'R') {
+      flush();
+      continue;
+    }
+    const float x = static_cast<float>(pairs[i] - 'R') + advance / 2;
+    const float y = static_cast<float>(kBottom - (pairs[i + 1] - 'R'));
+    current.points.push_back({x, y});
+  }
+  flush();
+  return strokes;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: hershey_to_vxt INPUT.jhf OUTPUT.vxt \"Font name\"\n");
+    return 2;
+  }
+  std::ifstream in(argv[1], std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  std::vector<std::string> glyphs;
+  int widest = 0;
+  if (!in || !ReadGlyphs(text.str(), glyphs, widest) || glyphs.size() < 95) {
+    std::fprintf(stderr, "hershey_to_vxt: %s is not a Hershey font of 95 glyphs\n", argv[1]);
+    return 1;
+  }
+  host::VxtFont font;
+  for (const char* p = argv[3]; *p; ++p) font.strName += static_cast<char16_t>(*p);
+  font.fSingleAdvance = static_cast<float>(widest);
+  font.fDoubleAdvance = static_cast<float>(kBottom - kTop);
+  font.fDesignHeight = static_cast<float>(kBottom - kTop);
+  font.fDescent = static_cast<float>(kBottom - kBaseLine);
+  for (uint32_t code = 32; code <= 126; ++code)
+    font.glyphs[code] = ToStrokes(glyphs[code - 32], font.fSingleAdvance);
+  std::string bytes;
+  if (!host::EncodeVxt(font, bytes)) {
+    std::fprintf(stderr, "hershey_to_vxt: the font does not fit the Vxt format\n");
+    return 1;
+  }
+  std::ofstream out(argv[2], std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  if (!out) {
+    std::fprintf(stderr, "hershey_to_vxt: cannot write %s\n", argv[2]);
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "plugin/host.h"
+#include "tests/platform/host/host_test_folder.h"
+
+namespace {
+
+class HostServices : public HostFolderTest {};
+
+TEST_F(HostServices, TextsComeFromTheConfiguredLanguageFile) {
+  WriteBytes(Path("zorat.ini"), "[CONFIG]\r\nLANGUAGE=de\r\n");
+  WriteBytes(Path("lang/de.lng"), "[STRING]\r\nIDS_MARK=Markieren\r\nIDS_EMPTY=\r\n");
+  host::SetWorkPath(Folder());
+  EXPECT_EQ(gf_Str(u"ids_mark", u"Mark"), u"Markieren");
+  EXPECT_EQ(gf_Str(u"IDS_EMPTY", u"Default"), u"Default");
+  EXPECT_EQ(gf_Str(u"IDS_OTHER", u"Other"), u"Other");
+  EXPECT_EQ(gf_Str(u"IDS_OTHER", nullptr), u"");
+  EXPECT_EQ(gf_Str(nullptr, u"No key"), u"No key");
+
+  // A language name that is not a plain name never reaches another file.
+  WriteBytes(Path("evil.lng"), "[STRING]\r\nIDS_MARK=Wrong file\r\n");
+  for (const char* language : {"../evil", "..\\evil", "/tmp/x", "de.lng", ""}) {
+    WriteBytes(Path("zorat.ini"), std::string("[CONFIG]\r\nLANGUAGE=") + language + "\r\n");
+    host::ReloadSettings();
+    EXPECT_EQ(gf_Str(u"IDS_MARK", u"Mark"), u"Mark") << language;
+  }
+}
+
+TEST_F(HostServices, ConfigurationDefaultsAndFile) {
+  host::SetWorkPath(Folder());
+  EXPECT_EQ(gf_GetCfg()->m_nMode, 0);
+  EXPECT_EQ(gf_GetCfg()->m_bMarkMutex, 1);
+  WriteBytes(Path("zorat.ini"), "[config]\r\nmode=3\r\nMarkMutex=0\r\n");
+  host::ReloadSettings();
+  EXPECT_EQ(gf_GetCfg()->m_nMode, 3);
+  EXPECT_EQ(gf_GetCfg()->m_bMarkMutex, 0);
+  WriteBytes(Path("zorat.ini"), "[CONFIG]\r\nMODE=2\r\n");
+  host::ReloadSettings();
+  EXPECT_EQ(gf_GetCfg()->m_nMode, 2);
+  EXPECT_EQ(gf_GetCfg()->m_bMarkMutex, 1);
+}
+
+TEST_F(HostServices, PathsAndTheWorkPathArgument) {
+  host::SetWorkPath(u"C:\\Zorat");
+  EXPECT_EQ(gf_GetWorkPath(), u"C:\\Zorat\\");
+  host::SetWorkPath(u"/opt/zorat/");
+  EXPECT_EQ(gf_GetWorkPath(), u"/opt/zorat/");
+
+  char prog[] = "tavrel", a[] = "mark", wp[] = "--work-path=/srv/h\xC3\xA9", b[] = "job.tavrel";
+  char* argv[] = {prog, a, wp, b, nullptr};
+  EXPECT_EQ(host::ParseWorkPathArg(4, argv), 3);
+  EXPECT_EQ(std::string(argv[1]) + " " + argv[2], "mark job.tavrel");
+  EXPECT_EQ(argv[3], nullptr);
+  EXPECT_EQ(gf_GetWorkPath(), u"/srv/h\u00E9\\");
+
+  gf_SetPlugPath(gf_GetWorkPath() + u"plug");
+  EXPECT_EQ(gf_GetPlugPath(), u"/srv/h\u00E9\\plug\\");
+  gf_SetPlugPath(u"D:\\plug\\");
+  EXPECT_EQ(gf_GetPlugPath(), u"D:\\plug\\");
+
+  EXPECT_EQ(gf_GetCurFileName(), u"");
+  host::SetCurFileName(u"part.zrd");
+  EXPECT_EQ(gf_GetCurFileName(), u"part.zrd");
+  host::SetCurFileName(u"");
+}
+
+TEST_F(HostServices, TheProgramFolderIsTheDefaultWorkPath) {
+  const std::u16string folder = host::ProgramFolder();
+  ASSERT_FALSE(folder.empty());
+  EXPECT_TRUE(folder.back() == u'/' || folder.back() == u'\\');
+  EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(folder) / "fonts"));
+}
+
+TEST_F(HostServices, TwoHundredFiftySixPensOfTheirOwnColour) {
+  CPenBox* box = gf_GetDataMgr()->GetPenBox();
+  std::set<uint32_t> colours;
+  for (int n = 0; n < CPenBox::PEN_COUNT; ++n) {
+    ASSERT_NE(box->GetPen(n), nullptr);
+    EXPECT_EQ(box->GetPen(n)->m_color & 0xFF000000u, 0u);
+    colours.insert(box->GetPen(n)->m_color);
+  }
+  EXPECT_EQ(colours.size(), 256u);
+  EXPECT_EQ(box->GetPen(-1), nullptr);
+  EXPECT_EQ(box->GetPen(256), nullptr);
+  EXPECT_EQ(box->GetPen(255)->m_strName, u"Pen 255");
+}
+
+TEST_F(HostServices, DataManagerCountsTheSelectionAtTheOutermostEndPick) {
+  CDataMgr doc;
+  auto* a = new CEntGroup;
+  auto* b = new CEntGroup;
+  doc.AddEntity(a);
+  doc.AddEntity(b);
+  doc.AddEntity(nullptr);
+  EXPECT_EQ(doc.GetFirstEntity(), a);
+  EXPECT_EQ(a->GetNextSibling(), b);
+  doc.SelectEntity(b, true);
+  EXPECT_EQ(doc.GetSelectedCount(), 1);
+
+  doc.BeginPick();
+  doc.BeginPick();
+  a->SetFlags(ENT_FLAG_SELECTED);  // a change inside the bracket
+  doc.EndPick();
+  EXPECT_EQ(doc.GetSelectedCount(), 1);
+  doc.EndPick();
+  EXPECT_EQ(doc.GetSelectedCount(), 2);
+  EXPECT_EQ(doc.GetPickCount(), 1);
+  doc.EndPick();  // unpaired: ignored
+  EXPECT_EQ(doc.GetPickCount(), 1);
+
+  doc.Clear();
+  EXPECT_EQ(doc.GetFirstEntity(), nullptr);
+  EXPECT_EQ(doc.GetSelectedCount(), 0);
+}
+
+TEST_F(HostServices, UndoHistoryIsBoundedAndCleared) {
+  CUndoMgr* undo = gf_GetUndoMgr();
+  ASSERT_NE(undo, nullptr);
+  for (int i = 0; i < 150; ++i) undo->AddStep(u"step");
+  EXPECT_EQ(undo->GetStepCount(), 100);
+  undo->Destory();
+  EXPECT_EQ(undo->GetStepCount(), 0);
+  host::SetUndoEnabled(false);
+  EXPECT_EQ(gf_GetUndoMgr(), nullptr);
+  host::SetUndoEnabled(true);
+  EXPECT_EQ(gf_GetUndoMgr(), undo);
+}
+
+class EndingCommand : public CCommand {
+public:
+  explicit EndingCommand(CCmdMgr* mgr) : CCommand(u"&Sphere", mgr) {}
+  void StartSubCmd(int32_t index, int32_t) override {
+    m_nStarted = index;
+    StopBySelf();
+  }
+  int m_nStarted = -1;
+};
+
+TEST_F(HostServices, CommandsRunThroughTheManagerAndEndThemselves) {
+  CCmdMgr mgr;
+  EndingCommand cmd(&mgr);
+  EXPECT_EQ(std::u16string(cmd.GetSubCmdName(0)), u"&Sphere");
+  EXPECT_EQ(cmd.GetSubCmdName(1), nullptr);
+  EXPECT_EQ(cmd.GetSubCmdState(0), 1);
+  EXPECT_EQ(cmd.GetSubCmdState(2), 0);
+  mgr.Start(&cmd, 0);
+  EXPECT_EQ(cmd.m_nStarted, 0);
+  EXPECT_EQ(mgr.GetCurCmd(), nullptr);
+  EXPECT_EQ(mgr.GetStopCount(), 1);
+  mgr.Start(nullptr, 0);
+  EXPECT_EQ(mgr.GetStopCount(), 1);
+  EXPECT_EQ(gf_GetCmdMgr(), gf_GetCmdMgr());
+  EXPECT_EQ(std::u16string(CCommand(nullptr, nullptr).GetName()), u"");
+}
+
+}  // namespace
