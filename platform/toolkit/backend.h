@@ -1,0 +1,19 @@
+#pragma once
+// What the backend-independent parts of the toolkit (data exchange, boxes) need of the
+// backend. Each backend implements these; dialog code does not call them.
+
+#include <string_view>
+#include <vector>
+
+class CWnd;
+
+namespace tk::backend {
+// Binds object to control id of dlg (its notifications are reflected to it, GetDlgItem
+// returns it). false when dlg has no such control or object is bound to another window.
+bool AttachControl(CWnd& dlg, int id, CWnd& object);
+// The radio buttons of the group that starts at control id, in tab order.
+std::vector<CWnd*> RadioGroup(CWnd& dlg, int id);
+// Reports a failure of the session (an unanswered box, a dialog that cannot run) on the
+// error stream.
+void ReportError(std::string_view text);
+}  // namespace tk::backend

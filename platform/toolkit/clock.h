@@ -1,0 +1,22 @@
+#pragma once
+// The one clock of the program, real or virtual, and the waits that let window events
+// (timers, painting) run meanwhile.
+
+#include <cstdint>
+
+namespace tk {
+// Milliseconds, monotonic: of the steady clock, or of the virtual clock while it is used.
+int64_t NowMs();
+// true: time stands still except in Wait, which advances it exactly, at once in wall time.
+// Switching keeps NowMs() where it is.
+void UseVirtualClock(bool bVirtual);
+bool IsVirtualClock();
+// Waits ms milliseconds while dispatching window events: every timer that falls due runs at
+// its own time (on the virtual clock in steps to each due time, on the real clock sleeping
+// between them).
+void Wait(int64_t ms);
+// The shortest period of the running window timers, in ms; 0 when none runs.
+unsigned ShortestTimerPeriod();
+// Dispatches what is due now: timers whose time has come, windows waiting to be painted.
+void PumpMessages();
+}  // namespace tk

@@ -1,0 +1,41 @@
+// The backend-independent parts of the file dialogs: the filter and the chosen name.
+#include "toolkit/file_dialog.h"
+
+CFileDialog::CFileDialog(bool bOpenFileDialog, const char16_t* lpszDefExt, const char16_t* lpszFileName,
+                         uint32_t dwFlags, const char16_t* lpszFilter, CWnd* pParentWnd)
+    : m_bOpenFileDialog(bOpenFileDialog),
+      m_strDefExt(lpszDefExt ? lpszDefExt : u""),
+      m_strFileName(lpszFileName ? lpszFileName : u""),
+      m_strFilter(lpszFilter ? lpszFilter : u""),
+      m_dwFlags(dwFlags),
+      m_pParentWnd(pParentWnd) {}
+
+std::u16string CFileDialog::GetFileName() const {
+  size_t slash = m_strPathName.find_last_of(u"\\/");
+  return slash == std::u16string::npos ? m_strPathName : m_strPathName.substr(slash + 1);
+}
+
+std::u16string CFileDialog::GetFileExt() const {
+  std::u16string name = GetFileName();
+  size_t dot = name.find_last_of(u'.');
+  return dot == std::u16string::npos ? std::u16string() : name.substr(dot + 1);
+}
+
+std::vector<std::pair<std::u16string, std::u16string>> CFileDialog::FilterPairs() const {
+  std::vector<std::pair<std::u16string, std::u16string>> pairs;
+  const std::u16string& f = m_strFilter;
+  if (f.size() < 2 || f.compare(f.size() - 2, 2, u"||") != 0) return {};
+  std::vector<std::u16string> parts;
+  size_t start = 0, end = f.size() - 1;  // the last '|' closes the list
+  while (start < end) {
+    size_t bar = f.find(u'|', start);
+    parts.push_back(f.substr(start, bar - start));
+    start = bar + 1;
+  }
+  if (parts.size() % 2 != 0) return {};
+  for (size_t i = 0; i < parts.size(); i += 2) {
+    if (parts[i].empty() || parts[i + 1].empty()) return {};
+    pairs.emplace_back(parts[i], parts[i + 1]);
+  }
+  return pairs;
+}

@@ -1,0 +1,281 @@
+// Pens, brushes, fonts and the drawing surface, drawing into a raster.
+#include "toolkit/dc.h"
+
+#include <algorithm>
+#include <utility>
+#include <cstdlib>
+#include <vector>
+
+#include "toolkit/headless/paint.h"
+#include "toolkit/headless/surface.h"
+
+CPen::~CPen() = default;
+bool CPen::CreatePen(int nPenStyle, int nWidth, COLORREF crColor) {
+  m_nStyle = nPenStyle;
+  m_nWidth = nWidth < 1 ? 1 : nWidth;
+  m_crColor = crColor & 0xFFFFFF;
+  return true;
+}
+
+CBrush::~CBrush() = default;
+bool CBrush::CreateSolidBrush(COLORREF crColor) {
+  m_crColor = crColor & 0xFFFFFF;
+  return true;
+}
+
+CFont::~CFont() = default;
+bool CFont::CreateFont(int nHeight, int nWidth, int nEscapement, int nOrientation, int nWeight, bool bItalic,
+                       bool bUnderline, bool bStrikeOut, uint8_t nCharSet, uint8_t nOutPrecision,
+                       uint8_t nClipPrecision, uint8_t nQuality, uint8_t nPitchAndFamily,
+                       std::u16string_view faceName) {
+  FontDesc d;
+  d.nHeight = nHeight;
+  d.nWidth = nWidth;
+  d.nEscapement = nEscapement;
+  d.nOrientation = nOrientation;
+  d.nWeight = nWeight;
+  d.bItalic = bItalic;
+  d.bUnderline = bUnderline;
+  d.bStrikeOut = bStrikeOut;
+  d.nCharSet = nCharSet;
+  d.nOutPrecision = nOutPrecision;
+  d.nClipPrecision = nClipPrecision;
+  d.nQuality = nQuality;
+  d.nPitchAndFamily = nPitchAndFamily;
+  d.strFaceName = std::u16string(faceName.substr(0, 31));
+  return CreateFontIndirect(d);
+}
+
+bool CFont::CreateFontIndirect(const FontDesc& desc) {
+  if (desc.nWeight < 0 || desc.nWeight > 1000) return false;
+  m_desc = desc;
+  if (m_desc.strFaceName.size() > 31) m_desc.strFaceName.resize(31);
+  m_bCreated = true;
+  return true;
+}
+
+bool CFont::DeleteObject() {
+  bool was = m_bCreated;
+  m_bCreated = false;
+  m_desc = FontDesc();
+  return was;
+}
+
+namespace {
+const CPen& DefaultPen() {
+  static const CPen s_pen(PS_SOLID, 1, RGB(0, 0, 0));
+  return s_pen;
+}
+
+COLORREF Blend(int rop, COLORREF dst, COLORREF src) {
+  switch (rop) {
+    case R2_NOT: return ~dst & 0xFFFFFF;
+    case R2_XORPEN: return (dst ^ src) & 0xFFFFFF;
+    default: return src & 0xFFFFFF;
+  }
+}
+
+void Plot(TkDC* dc, int x, int y, COLORREF c, int rop) {
+  if (!dc->clip.PtInRect(CPoint(x, y))) return;
+  dc->raster->Put(x, y, Blend(rop, dc->raster->At(x, y), c));
+}
+
+void Fill(TkDC* dc, const CRect& r, COLORREF c) {
+  CRect a;
+  if (!a.IntersectRect(r, dc->clip)) return;
+  for (int y = a.top; y < a.bottom; ++y)
+    for (int x = a.left; x < a.right; ++x) dc->raster->Put(x, y, c);
+}
+
+// One text line's placeholder: a box per non-blank character cell.
+void PlaceholderLine(TkDC* dc, std::u16string_view line, int x, int y, int cw, int ch, const CRect& limit) {
+  CRect clip;
+  if (!clip.IntersectRect(limit, dc->clip)) return;
+  for (char16_t c : line) {
+    if (c != u' ' && c != u'\t') {
+      CRect cell(x + (cw > 2 ? 1 : 0), y + (ch > 4 ? 2 : 0), x + cw - (cw > 2 ? 1 : 0), y + ch - 1);
+      for (int py = cell.top; py < cell.bottom; ++py)
+        for (int px = cell.left; px < cell.right; ++px) {
+          bool edge = py == cell.top || py == cell.bottom - 1 || px == cell.left || px == cell.right - 1;
+          if (edge && clip.PtInRect(CPoint(px, py))) dc->raster->Put(px, py, dc->text);
+        }
+    }
+    x += cw;
+  }
+}
+
+std::vector<std::u16string> BreakLines(std::u16string_view text, unsigned fmt, int cw, int width) {
+  std::vector<std::u16string> lines;
+  std::u16string cur;
+  auto push = [&] { lines.push_back(cur); cur.clear(); };
+  for (size_t i = 0; i < text.size(); ++i) {
+    char16_t c = text[i];
+    if ((c == u'\r' || c == u'\n') && !(fmt & DT_SINGLELINE)) {
+      if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+      push();
+      continue;
+    }
+    cur.push_back(c == u'\r' || c == u'\n' ? u' ' : c);
+    if ((fmt & DT_WORDBREAK) && !(fmt & DT_SINGLELINE) && width > 0 && int(cur.size()) * cw > width) {
+      size_t sp = cur.find_last_of(u' ');
+      if (sp != std::u16string::npos && sp > 0) {
+        std::u16string rest = cur.substr(sp + 1);
+        cur.resize(sp);
+        push();
+        cur = rest;
+      }
+    }
+  }
+  push();
+  return lines;
+}
+}  // namespace
+
+CDC::~CDC() = default;
+
+CPen* CDC::SelectObject(CPen* pPen) { return std::exchange(m_pPen, pPen); }
+CBrush* CDC::SelectObject(CBrush* pBrush) { return std::exchange(m_pBrush, pBrush); }
+CFont* CDC::SelectObject(CFont* pFont) { return std::exchange(m_pFont, pFont); }
+
+COLORREF CDC::SetTextColor(COLORREF crColor) { return std::exchange(m_hDC->text, crColor & 0xFFFFFF); }
+COLORREF CDC::GetTextColor() const { return m_hDC->text; }
+COLORREF CDC::SetBkColor(COLORREF crColor) { return std::exchange(m_hDC->bk, crColor & 0xFFFFFF); }
+int CDC::SetBkMode(int nBkMode) { return std::exchange(m_hDC->bkMode, nBkMode); }
+int CDC::SetROP2(int nDrawMode) { return std::exchange(m_hDC->rop, nDrawMode); }
+
+void CDC::FillSolidRect(const CRect& rect, COLORREF crColor) {
+  // Like the framework's, it leaves crColor as the background colour.
+  m_hDC->bk = crColor & 0xFFFFFF;
+  Fill(m_hDC, rect, m_hDC->bk);
+}
+
+void CDC::FillRect(const CRect& rect, CBrush* pBrush) {
+  if (pBrush) Fill(m_hDC, rect, pBrush->m_crColor);
+}
+
+void CDC::FrameRect(const CRect& rect, CBrush* pBrush) {
+  if (!pBrush || rect.IsRectEmpty()) return;
+  COLORREF c = pBrush->m_crColor;
+  Fill(m_hDC, CRect(rect.left, rect.top, rect.right, rect.top + 1), c);
+  Fill(m_hDC, CRect(rect.left, rect.bottom - 1, rect.right, rect.bottom), c);
+  Fill(m_hDC, CRect(rect.left, rect.top, rect.left + 1, rect.bottom), c);
+  Fill(m_hDC, CRect(rect.right - 1, rect.top, rect.right, rect.bottom), c);
+}
+
+bool CDC::Rectangle(const CRect& rect) {
+  const CPen& pen = m_pPen ? *m_pPen : DefaultPen();
+  COLORREF fill = m_pBrush ? m_pBrush->m_crColor : RGB(255, 255, 255);
+  if (pen.m_nStyle == PS_NULL) {
+    Fill(m_hDC, CRect(rect.left, rect.top, rect.right - 1, rect.bottom - 1), fill);
+    return true;
+  }
+  int w = pen.m_nWidth;
+  Fill(m_hDC, CRect(rect.left + w, rect.top + w, rect.right - w, rect.bottom - w), fill);
+  for (int y = rect.top; y < rect.bottom; ++y)
+    for (int x = rect.left; x < rect.right; ++x) {
+      bool edge = y < rect.top + w || y >= rect.bottom - w || x < rect.left + w || x >= rect.right - w;
+      if (edge) Plot(m_hDC, x, y, pen.m_crColor, m_hDC->rop);
+    }
+  return true;
+}
+
+COLORREF CDC::SetPixel(int x, int y, COLORREF crColor) {
+  if (!m_hDC->clip.PtInRect(CPoint(x, y))) return CLR_INVALID;
+  m_hDC->raster->Put(x, y, crColor);
+  return crColor & 0xFFFFFF;
+}
+
+COLORREF CDC::GetPixel(int x, int y) const {
+  if (!m_hDC->clip.PtInRect(CPoint(x, y))) return CLR_INVALID;
+  return m_hDC->raster->At(x, y);
+}
+
+CPoint CDC::MoveTo(int x, int y) { return std::exchange(m_hDC->pos, CPoint(x, y)); }
+
+bool CDC::LineTo(int x, int y) {
+  const CPen& pen = m_pPen ? *m_pPen : DefaultPen();
+  CPoint from = m_hDC->pos;
+  m_hDC->pos = CPoint(x, y);
+  if (pen.m_nStyle == PS_NULL) return true;
+  int dx = std::abs(x - from.x), dy = -std::abs(y - from.y);
+  int sx = from.x < x ? 1 : -1, sy = from.y < y ? 1 : -1;
+  int err = dx + dy, px = from.x, py = from.y;
+  int half = (pen.m_nWidth - 1) / 2;
+  while (px != x || py != y) {
+    for (int oy = -half; oy < pen.m_nWidth - half; ++oy)
+      for (int ox = -half; ox < pen.m_nWidth - half; ++ox) Plot(m_hDC, px + ox, py + oy, pen.m_crColor, m_hDC->rop);
+    int e2 = 2 * err;
+    if (e2 >= dy) { err += dy; px += sx; }
+    if (e2 <= dx) { err += dx; py += sy; }
+  }
+  return true;
+}
+
+void CDC::IntersectClipRect(const CRect& rect) {
+  CRect r;
+  r.IntersectRect(m_hDC->clip, rect);
+  m_hDC->clip = r;
+}
+
+void CDC::SelectClipRect(const CRect* pRect) {
+  CRect all(0, 0, m_hDC->raster->width, m_hDC->raster->height);
+  if (!pRect) {
+    m_hDC->clip = all;
+    return;
+  }
+  CRect r;
+  r.IntersectRect(all, *pRect);
+  m_hDC->clip = r;
+}
+
+CRect CDC::GetClipBox() const { return m_hDC->clip; }
+
+int CDC::DrawText(std::u16string_view text, CRect* pRect, unsigned nFormat) {
+  if (!pRect) return 0;
+  FontDesc font = m_pFont && m_pFont->m_bCreated ? m_pFont->m_desc : FontDesc();
+  int ch = font.nHeight != 0 ? std::abs(font.nHeight) : 13;
+  int cw = font.nWidth > 0 ? font.nWidth : std::max(1, ch / 2);
+  std::vector<std::u16string> lines = BreakLines(text, nFormat, cw, pRect->Width());
+  int widest = 0;
+  for (const auto& l : lines) widest = std::max(widest, int(l.size()) * cw);
+  int height = int(lines.size()) * ch;
+  if (nFormat & DT_CALCRECT) {
+    pRect->right = pRect->left + widest;
+    pRect->bottom = pRect->top + height;
+    return height;
+  }
+  int y = pRect->top;
+  if (nFormat & DT_SINGLELINE) {
+    if (nFormat & DT_VCENTER) y = pRect->top + (pRect->Height() - ch) / 2;
+    else if (nFormat & DT_BOTTOM) y = pRect->bottom - ch;
+  }
+  CRect limit = (nFormat & DT_NOCLIP) ? m_hDC->clip : *pRect;
+  for (const auto& l : lines) {
+    int w = int(l.size()) * cw;
+    int x = pRect->left;
+    if (nFormat & DT_CENTER) x = pRect->left + (pRect->Width() - w) / 2;
+    else if (nFormat & DT_RIGHT) x = pRect->right - w;
+    if (m_hDC->bkMode == OPAQUE) {
+      CRect box, cell(x, y, x + w, y + ch);
+      if (box.IntersectRect(cell, limit)) Fill(m_hDC, box, m_hDC->bk);
+    }
+    PlaceholderLine(m_hDC, l, x, y, cw, ch, limit);
+    y += ch;
+  }
+  m_hDC->raster->texts.push_back({std::u16string(text), font, *pRect, nFormat, m_hDC->text});
+  return height;
+}
+
+namespace tk::headless {
+TkDC* NewSurface(Raster& r) {
+  TkDC* dc = new TkDC;
+  dc->raster = &r;
+  dc->clip = CRect(0, 0, r.width, r.height);
+  return dc;
+}
+
+void FreeSurface(TkDC* dc) { delete dc; }
+
+CRasterDC::CRasterDC(Raster& raster) { m_hDC = NewSurface(raster); }
+CRasterDC::~CRasterDC() { FreeSurface(m_hDC); }
+}  // namespace tk::headless

@@ -1,0 +1,103 @@
+// Painting windows into their rasters, the paint surfaces, and screenshots.
+#include "toolkit/headless/paint.h"
+
+#include "toolkit/dc.h"
+#include "toolkit/headless/dispatch.h"
+#include "toolkit/headless/surface.h"
+#include "toolkit/headless/window.h"
+#include "toolkit/sys_color.h"
+#include "toolkit/wnd_class_info.h"
+
+namespace tk::headless {
+namespace {
+Raster& RasterOf(CWnd* pWnd) {
+  static Raster s_none;
+  return pWnd && pWnd->m_hWnd ? pWnd->m_hWnd->raster : s_none;
+}
+
+void SizeRaster(TkWindow* w, COLORREF fill) { w->raster.Reset(w->rect.Width(), w->rect.Height(), fill); }
+
+void PaintAll(TkWindow* w) {
+  if (!IsShown(w)) return;
+  if (w->invalid) PaintWindow(w);
+  for (size_t i = 0; i < w->children.size(); ++i) PaintAll(w->children[i].get());
+}
+
+void Compose(Raster& out, const Raster& src, CPoint at) {
+  for (int y = 0; y < src.height; ++y)
+    for (int x = 0; x < src.width; ++x) {
+      COLORREF c = src.pixels[size_t(y) * src.width + x];
+      if (c != kSeeThrough) out.Put(at.x + x, at.y + y, c);
+    }
+  for (TextRecord t : src.texts) {
+    t.rect.OffsetRect(at.x, at.y);
+    out.texts.push_back(std::move(t));
+  }
+}
+
+void ComposeChildren(Raster& out, TkWindow* w, CPoint at) {
+  for (auto& c : w->children) {
+    if (!c->visible) continue;
+    CPoint p(at.x + c->rect.left, at.y + c->rect.top);
+    Compose(out, c->raster, p);
+    ComposeChildren(out, c.get(), p);
+  }
+  for (auto& c : w->children)
+    if (c->visible && c->dropped) Compose(out, c->listRaster, CPoint(at.x + c->rect.left, at.y + c->rect.bottom));
+}
+}  // namespace
+
+void PaintWindow(TkWindow* w) {
+  if (!w || w->destroying) return;
+  switch (w->kind) {
+    case WinKind::Control:
+      RenderControl(w);
+      break;
+    case WinKind::Dialog:
+    case WinKind::Sheet:
+      SizeRaster(w, tk::GetSysColor(COLOR_BTNFACE));
+      break;
+    case WinKind::Custom: {
+      const WndClassInfo* cls = FindWndClass(w->className);
+      SizeRaster(w, cls && cls->nBackground >= 0 ? tk::GetSysColor(cls->nBackground) : RGB(255, 255, 255));
+      if (CWnd* obj = ObjectOf(w)) TkDispatch::Paint(*obj);
+      break;
+    }
+  }
+  w->invalid = false;
+}
+
+void PaintInvalidWindows() {
+  const auto& tops = TopLevelWindows();
+  for (size_t i = 0; i < tops.size(); ++i) PaintAll(tops[i].get());
+}
+
+Raster Snapshot(CWnd& wnd) {
+  Raster out;
+  TkWindow* w = wnd.m_hWnd;
+  if (!w) return out;
+  PaintWindow(w);
+  for (auto& c : w->children) PaintAll(c.get());
+  out = w->raster;
+  ComposeChildren(out, w, CPoint());
+  return out;
+}
+}  // namespace tk::headless
+
+CPaintDC::CPaintDC(CWnd* pWnd) : m_pWnd(pWnd) {
+  Raster& r = tk::headless::RasterOf(pWnd);
+  m_hDC = tk::headless::NewSurface(r);
+  m_rcPaint = CRect(0, 0, r.width, r.height);
+  if (pWnd && pWnd->m_hWnd) pWnd->m_hWnd->invalid = false;
+}
+CPaintDC::~CPaintDC() { tk::headless::FreeSurface(m_hDC); }
+
+CClientDC::CClientDC(CWnd* pWnd) : m_pWnd(pWnd) {
+  if (pWnd && pWnd->m_hWnd) {
+    TkWindow* w = pWnd->m_hWnd;
+    if (w->raster.width != w->rect.Width() || w->raster.height != w->rect.Height())
+      w->raster.Reset(w->rect.Width(), w->rect.Height(), RGB(255, 255, 255));
+  }
+  m_hDC = tk::headless::NewSurface(tk::headless::RasterOf(pWnd));
+}
+CClientDC::~CClientDC() { tk::headless::FreeSurface(m_hDC); }

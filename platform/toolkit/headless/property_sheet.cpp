@@ -1,0 +1,177 @@
+// Property sheets of the headless backend: a window with the standard OK and Cancel
+// buttons, and each page a child dialog made when it is first opened.
+#include "toolkit/property_sheet.h"
+
+#include <algorithm>
+
+#include "toolkit/backend.h"
+#include "toolkit/dialog_template.h"
+#include "toolkit/headless/dispatch.h"
+#include "toolkit/headless/modal.h"
+#include "toolkit/headless/window.h"
+#include "toolkit/resources.h"
+#include "toolkit/session.h"
+#include "toolkit/utf8.h"
+
+using namespace tk::headless;
+
+namespace {
+constexpr int kMargin = 7;
+constexpr int kTabHeight = 20;
+constexpr int kButtonWidth = 75;
+constexpr int kButtonHeight = 23;
+
+const ControlTemplate kOk{IDOK, CtlKind::PushButton, ctl::Default, u"OK", CRect()};
+const ControlTemplate kCancel{IDCANCEL, CtlKind::PushButton, 0, u"Cancel", CRect()};
+}  // namespace
+
+CPropertySheet::CPropertySheet(std::u16string_view caption, CWnd* pParentWnd, unsigned iSelectPage)
+    : m_strCaption(caption), m_pParentWnd(pParentWnd), m_nSelectPage(iSelectPage) {}
+
+CPropertySheet::~CPropertySheet() {
+  if (m_hWnd) DestroyWindow();
+  for (CPropertyPage* p : m_pages) TkDispatch::SetSheet(*p, nullptr);
+}
+
+void CPropertySheet::AddPage(CPropertyPage* pPage) {
+  if (!pPage || std::find(m_pages.begin(), m_pages.end(), pPage) != m_pages.end()) return;
+  TkDispatch::SetSheet(*pPage, this);
+  m_pages.push_back(pPage);
+  m_tabs.emplace_back();
+}
+
+CPropertyPage* CPropertySheet::GetPage(int nPage) const {
+  return nPage >= 0 && nPage < GetPageCount() ? m_pages[size_t(nPage)] : nullptr;
+}
+
+CPropertyPage* CPropertySheet::GetActivePage() const { return GetPage(m_nActive); }
+
+bool CPropertySheet::SetActivePage(int nPage) {
+  CPropertyPage* next = GetPage(nPage);
+  if (!next) return false;
+  if (!m_hWnd) {
+    m_nSelectPage = unsigned(nPage);
+    return true;
+  }
+  if (nPage == m_nActive) return true;
+  CPropertyPage* old = GetActivePage();
+  if (old && !TkDispatch::KillActive(*old)) return false;
+  if (!next->m_hWnd) {
+    const DialogTemplate* t = FindDialogTemplate(next->GetTemplateId());
+    if (!t) {
+      tk::backend::ReportError("page " + std::to_string(next->GetTemplateId()) + ": no template in the resource context");
+      return false;
+    }
+    TkWindow* w = CreateDialogWindow(*next, *t, nullptr, m_hWnd);
+    w->kind = WinKind::Dialog;
+    w->rect.OffsetRect(kMargin, kMargin + kTabHeight);
+    w->visible = false;
+    TkDispatch::InitDialog(*next);
+    if (!next->m_hWnd) return false;
+  }
+  if (!TkDispatch::SetActive(*next)) return false;
+  if (old && old->m_hWnd) old->ShowWindow(SW_HIDE);
+  next->ShowWindow(SW_SHOW);
+  m_nActive = nPage;
+  FocusFirstControl(next->m_hWnd);
+  m_hWnd->invalid = true;
+  return true;
+}
+
+void CPropertySheet::SetTitle(std::u16string_view title) {
+  m_strCaption = std::u16string(title);
+  if (m_hWnd) m_hWnd->text = m_strCaption;
+}
+
+void CPropertySheet::SetTabText(int nPage, std::u16string_view text) {
+  if (nPage >= 0 && nPage < GetPageCount()) m_tabs[size_t(nPage)] = std::u16string(text);
+  if (m_hWnd) m_hWnd->invalid = true;
+}
+
+std::u16string CPropertySheet::GetTabText(int nPage) const {
+  if (nPage < 0 || nPage >= GetPageCount()) return {};
+  if (!m_tabs[size_t(nPage)].empty()) return m_tabs[size_t(nPage)];
+  const DialogTemplate* t = FindDialogTemplate(m_pages[size_t(nPage)]->GetTemplateId());
+  return t && t->caption ? t->caption : u"";
+}
+
+intptr_t CPropertySheet::DoModal() {
+  tk::SessionDriver* driver = tk::CurrentSessionDriver();
+  if (!driver) {
+    tk::backend::ReportError("property sheet \"" + tk::ToUtf8(m_strCaption) +
+                             "\" opened with no one to answer it");
+    return -1;
+  }
+  if (m_hWnd || m_pages.empty()) return -1;
+  // The sheet is as large as its largest page.
+  int cx = 0, cy = 0;
+  for (CPropertyPage* p : m_pages) {
+    const DialogTemplate* t = FindDialogTemplate(p->GetTemplateId());
+    if (!t) {
+      tk::backend::ReportError("page " + std::to_string(p->GetTemplateId()) + ": no template in the resource context");
+      return -1;
+    }
+    int pt = t->fontPointSize > 0 ? t->fontPointSize : 8;
+    cx = std::max(cx, t->cx * std::max(1, (pt * 6 + 4) / 8) / 4);
+    cy = std::max(cy, t->cy * std::max(1, (pt * 13 + 4) / 8) / 8);
+  }
+  TkWindow* w = NewWindow(WinKind::Sheet, nullptr);
+  w->text = m_strCaption;
+  w->pObj = this;
+  w->objOwns = true;
+  TkWindow* owner = m_pParentWnd ? m_pParentWnd->m_hWnd : (tk::TopModal() ? tk::TopModal()->m_hWnd : nullptr);
+  while (owner && owner->parent) owner = owner->parent;
+  w->owner = owner;
+  int width = cx + 2 * kMargin, height = cy + kTabHeight + 3 * kMargin + kButtonHeight;
+  w->rect = CRect(0, 0, width, height);
+  m_hWnd = w;
+  ControlTemplate ok = kOk, cancel = kCancel;
+  TkWindow* bOk = AddControl(*w, ok);
+  TkWindow* bCancel = AddControl(*w, cancel);
+  int y = height - kMargin - kButtonHeight;
+  bCancel->rect = CRect(width - kMargin - kButtonWidth, y, width - kMargin, y + kButtonHeight);
+  bOk->rect = CRect(bCancel->rect.left - 6 - kButtonWidth, y, bCancel->rect.left - 6, y + kButtonHeight);
+  bOk->font = bCancel->font = w->font;
+
+  m_bEnded = false;
+  m_nResult = IDCANCEL;
+  m_nActive = -1;
+  driver->OnModalOpened(*this);
+  RunModal(
+      *this, [&] { TkDispatch::InitSheet(*this); }, [&] { return m_bEnded || !m_hWnd; },
+      [&] { EndDialog(IDCANCEL); });
+  if (tk::SessionDriver* d = tk::CurrentSessionDriver()) d->OnModalClosed(*this, m_nResult);
+  DestroyWindow();
+  m_nActive = -1;
+  return m_nResult;
+}
+
+void CPropertySheet::EndDialog(intptr_t result) {
+  m_nResult = result;
+  m_bEnded = true;
+}
+
+bool CPropertySheet::OnInitDialog() {
+  int first = int(m_nSelectPage) < GetPageCount() ? int(m_nSelectPage) : 0;
+  if (!SetActivePage(first)) EndDialog(-1);
+  return true;
+}
+
+bool CPropertySheet::OnCommand(int id, int code) {
+  if (code != BN_CLICKED) return false;
+  if (id == IDOK) {
+    CPropertyPage* active = GetActivePage();
+    if (active && !TkDispatch::KillActive(*active)) return true;
+    for (CPropertyPage* p : m_pages)
+      if (p->IsOpened()) TkDispatch::Ok(*p);
+    EndDialog(IDOK);
+    return true;
+  }
+  if (id == IDCANCEL) {
+    for (CPropertyPage* p : m_pages)
+      if (p->IsOpened()) TkDispatch::Cancel(*p);
+    EndDialog(IDCANCEL);
+    return true;
+  }
+  return false;
+}

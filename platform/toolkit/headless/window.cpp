@@ -1,0 +1,148 @@
+#include "toolkit/headless/window.h"
+
+#include <algorithm>
+
+#include "toolkit/button.h"
+#include "toolkit/combo_box.h"
+#include "toolkit/edit.h"
+#include "toolkit/headless/dispatch.h"
+#include "toolkit/headless/timers.h"
+#include "toolkit/list_box.h"
+
+namespace tk::headless {
+namespace {
+std::vector<std::unique_ptr<TkWindow>>& TopLevels() {
+  static std::vector<std::unique_ptr<TkWindow>> s_windows;
+  return s_windows;
+}
+
+std::unique_ptr<CWnd> MakeWrapper(const TkWindow& w) {
+  if (w.kind != WinKind::Control) return std::make_unique<CWnd>();
+  switch (w.ctl) {
+    case CtlKind::PushButton:
+    case CtlKind::CheckBox:
+    case CtlKind::RadioButton:
+    case CtlKind::GroupBox: return std::make_unique<CButton>();
+    case CtlKind::Edit: return std::make_unique<CEdit>();
+    case CtlKind::ListBox: return std::make_unique<CListBox>();
+    case CtlKind::DropList: return std::make_unique<CComboBox>();
+    case CtlKind::Static:
+    case CtlKind::EtchedLine: return std::make_unique<CStatic>();
+  }
+  return std::make_unique<CWnd>();
+}
+
+int MulDiv(int a, int b, int c) { return int((int64_t(a) * b + (a >= 0 ? c / 2 : -c / 2)) / c); }
+
+void DestroyTree(TkWindow* w) {
+  if (w->destroying) return;
+  w->destroying = true;
+  // Owned pop-ups go first, as in Win32.
+  for (auto& top : TopLevels())
+    if (top && top->owner == w) DestroyTree(top.get());
+  KillWindowTimers(w);
+  if (CWnd* focus = CWnd::GetFocus()) {
+    for (TkWindow* f = focus->m_hWnd; f; f = f->parent)
+      if (f == w) {
+        SetFocusWindow(nullptr);
+        break;
+      }
+  }
+  if (CWnd* obj = ObjectOf(w)) TkDispatch::Destroy(*obj);
+  for (auto& c : w->children) DestroyTree(c.get());
+  if (w->pObj) w->pObj->m_hWnd = nullptr;
+  w->pObj = nullptr;
+  if (w->wrapper) w->wrapper->m_hWnd = nullptr;
+  w->wrapper.reset();
+}
+}  // namespace
+
+CWnd* ObjectOf(TkWindow* w) {
+  if (!w) return nullptr;
+  if (w->pObj) return w->pObj;
+  if (w->destroying && !w->wrapper) return nullptr;
+  if (!w->wrapper) {
+    w->wrapper = MakeWrapper(*w);
+    w->wrapper->m_hWnd = w;
+  }
+  return w->wrapper.get();
+}
+
+TkWindow* NewWindow(WinKind kind, TkWindow* parent) {
+  auto w = std::make_unique<TkWindow>();
+  w->kind = kind;
+  w->parent = parent;
+  TkWindow* raw = w.get();
+  if (parent) {
+    raw->baseX = parent->baseX;
+    raw->baseY = parent->baseY;
+    parent->children.push_back(std::move(w));
+  } else {
+    TopLevels().push_back(std::move(w));
+  }
+  return raw;
+}
+
+TkWindow* AddControl(TkWindow& parent, const ControlTemplate& ct) {
+  TkWindow* w = NewWindow(WinKind::Control, &parent);
+  w->ctl = ct.kind;
+  w->id = ct.id;
+  w->ctlStyles = ct.styles;
+  w->text = ct.text ? ct.text : u"";
+  w->enabled = !(ct.styles & ctl::Disabled);
+  w->visible = !(ct.styles & ctl::Hidden);
+  int x = MulDiv(ct.x(), parent.baseX, 4), y = MulDiv(ct.y(), parent.baseY, 8);
+  int cx = MulDiv(ct.cx(), parent.baseX, 4), cy = MulDiv(ct.cy(), parent.baseY, 8);
+  w->itemHeight = parent.baseY;
+  if (ct.kind == CtlKind::DropList) {
+    // The template's height is the open list's; the window is the selection face.
+    w->faceHeight = parent.baseY + 8;
+    w->listHeight = std::max(cy - w->faceHeight, w->itemHeight);
+    cy = w->faceHeight;
+  }
+  w->rect = CRect(x, y, x + cx, y + cy);
+  return w;
+}
+
+void Destroy(TkWindow* w) {
+  if (!w) return;
+  DestroyTree(w);
+  auto drop = [w](std::vector<std::unique_ptr<TkWindow>>& v) {
+    auto it = std::find_if(v.begin(), v.end(), [w](const auto& p) { return p.get() == w; });
+    if (it == v.end()) return false;
+    std::unique_ptr<TkWindow> gone = std::move(*it);
+    v.erase(it);
+    return true;
+  };
+  if (w->parent) {
+    drop(w->parent->children);
+    return;
+  }
+  // Owned pop-ups destroyed with w are freed too.
+  auto& tops = TopLevels();
+  drop(tops);
+  tops.erase(std::remove_if(tops.begin(), tops.end(), [](const auto& p) { return !p || p->destroying; }), tops.end());
+}
+
+const std::vector<std::unique_ptr<TkWindow>>& TopLevelWindows() { return TopLevels(); }
+
+bool IsShown(const TkWindow* w) {
+  for (; w; w = w->parent)
+    if (!w->visible) return false;
+  return true;
+}
+
+bool IsUsable(const TkWindow* w) {
+  for (; w; w = w->parent)
+    if (!w->visible || !w->enabled) return false;
+  return true;
+}
+
+void Notify(TkWindow* c, int code) {
+  if (!c || c->destroying || !c->parent) return;
+  if (c->pObj && TkDispatch::ChildNotify(*c->pObj, code)) return;
+  TkWindow* parent = c->parent;
+  if (parent->destroying) return;
+  if (CWnd* p = ObjectOf(parent)) TkDispatch::Command(*p, c->id, code);
+}
+}  // namespace tk::headless

@@ -1,0 +1,244 @@
+// CWnd over the in-memory windows.
+#include "toolkit/wnd.h"
+
+#include "toolkit/headless/dispatch.h"
+#include "toolkit/headless/paint.h"
+#include "toolkit/headless/timers.h"
+#include "toolkit/headless/window.h"
+#include "toolkit/dc.h"
+#include "toolkit/message_box.h"
+#include "toolkit/wnd_class_info.h"
+
+using namespace tk::headless;
+
+namespace {
+TkWindow* s_focus = nullptr;
+
+CPoint ScreenOrigin(const TkWindow* w) {
+  CPoint p;
+  for (; w; w = w->parent) {
+    p.x += w->rect.left;
+    p.y += w->rect.top;
+  }
+  return p;
+}
+
+bool IsEdit(const TkWindow* w) { return w && w->kind == WinKind::Control && w->ctl == CtlKind::Edit; }
+}  // namespace
+
+namespace tk::headless {
+TkWindow* FocusWindow() { return s_focus; }
+void SetFocusWindow(TkWindow* w) { s_focus = w; }
+}  // namespace tk::headless
+
+CWnd::~CWnd() {
+  if (!m_hWnd) return;
+  if (m_hWnd->pObj == this) {
+    if (m_hWnd->objOwns) {
+      // The object is going: its handlers must not run while the window is destroyed.
+      m_hWnd->pObj = nullptr;
+      Destroy(m_hWnd);
+    } else {
+      m_hWnd->pObj = nullptr;
+    }
+  }
+  m_hWnd = nullptr;
+}
+
+bool CWnd::CreateEx(uint32_t exStyle, std::u16string_view className, std::u16string_view windowName,
+                    uint32_t style, const CRect& rect, CWnd* pParentWnd, int nID) {
+  if (m_hWnd || !tk::FindWndClass(className)) return false;
+  bool child = (style & WS_CHILD) != 0;
+  if (child && (!pParentWnd || !pParentWnd->m_hWnd)) return false;
+  TkWindow* w = NewWindow(WinKind::Custom, child ? pParentWnd->m_hWnd : nullptr);
+  if (!child && pParentWnd) w->owner = pParentWnd->m_hWnd;
+  w->className = std::u16string(className);
+  w->text = std::u16string(windowName);
+  w->style = style;
+  w->exStyle = exStyle;
+  w->id = nID;
+  w->rect = rect;
+  w->visible = (style & WS_VISIBLE) != 0;
+  w->enabled = (style & WS_DISABLED) == 0;
+  w->pObj = this;
+  w->objOwns = true;
+  m_hWnd = w;
+  return true;
+}
+
+bool CWnd::DestroyWindow() {
+  if (!m_hWnd) return false;
+  Destroy(m_hWnd);
+  return true;
+}
+
+int CWnd::GetDlgCtrlID() const { return m_hWnd ? m_hWnd->id : 0; }
+CWnd* CWnd::GetParent() const { return m_hWnd ? ObjectOf(m_hWnd->parent ? m_hWnd->parent : m_hWnd->owner) : nullptr; }
+
+CWnd* CWnd::GetDlgItem(int id) const {
+  if (!m_hWnd) return nullptr;
+  for (auto& c : m_hWnd->children)
+    if (c->id == id && !c->destroying) return ObjectOf(c.get());
+  return nullptr;
+}
+
+uint32_t CWnd::GetStyle() const {
+  if (!m_hWnd) return 0;
+  uint32_t s = m_hWnd->style & ~(WS_VISIBLE | WS_DISABLED);
+  if (m_hWnd->visible) s |= WS_VISIBLE;
+  if (!m_hWnd->enabled) s |= WS_DISABLED;
+  return s;
+}
+uint32_t CWnd::GetExStyle() const { return m_hWnd ? m_hWnd->exStyle : 0; }
+
+void CWnd::SetWindowText(std::u16string_view text) {
+  if (!m_hWnd) return;
+  m_hWnd->text = std::u16string(text);
+  m_hWnd->invalid = true;
+  if (IsEdit(m_hWnd)) {
+    m_hWnd->selStart = m_hWnd->selEnd = 0;
+    // Win32's single-line edit tells its parent; a multi-line one does not.
+    if (!(m_hWnd->ctlStyles & ctl::MultiLine)) Notify(m_hWnd, EN_CHANGE);
+  }
+}
+
+std::u16string CWnd::GetWindowText() const { return m_hWnd ? m_hWnd->text : std::u16string(); }
+
+void CWnd::SetDlgItemText(int id, std::u16string_view text) {
+  if (CWnd* c = GetDlgItem(id)) c->SetWindowText(text);
+}
+
+std::u16string CWnd::GetDlgItemText(int id) const {
+  CWnd* c = GetDlgItem(id);
+  return c ? c->GetWindowText() : std::u16string();
+}
+
+void CWnd::CheckDlgButton(int id, int state) {
+  if (CWnd* c = GetDlgItem(id); c && c->m_hWnd->kind == WinKind::Control) {
+    c->m_hWnd->check = state;
+    c->m_hWnd->invalid = true;
+  }
+}
+
+int CWnd::IsDlgButtonChecked(int id) const {
+  CWnd* c = GetDlgItem(id);
+  return c ? c->m_hWnd->check : BST_UNCHECKED;
+}
+
+void CWnd::CheckRadioButton(int idFirst, int idLast, int idCheck) {
+  for (int id = idFirst; id <= idLast; ++id)
+    if (GetDlgItem(id)) CheckDlgButton(id, id == idCheck ? BST_CHECKED : BST_UNCHECKED);
+}
+
+bool CWnd::EnableWindow(bool bEnable) {
+  if (!m_hWnd) return false;
+  bool wasDisabled = !m_hWnd->enabled;
+  m_hWnd->enabled = bEnable;
+  m_hWnd->invalid = true;
+  if (!bEnable && s_focus == m_hWnd) s_focus = nullptr;
+  return wasDisabled;
+}
+
+bool CWnd::IsWindowEnabled() const { return m_hWnd && m_hWnd->enabled; }
+
+bool CWnd::ShowWindow(int nCmdShow) {
+  if (!m_hWnd) return false;
+  bool was = m_hWnd->visible;
+  m_hWnd->visible = nCmdShow != SW_HIDE;
+  if (m_hWnd->visible != was) {
+    m_hWnd->invalid = true;
+    if (m_hWnd->parent) m_hWnd->parent->invalid = true;
+  }
+  if (!m_hWnd->visible && s_focus == m_hWnd) s_focus = nullptr;
+  return was;
+}
+
+bool CWnd::IsWindowVisible() const { return m_hWnd && IsShown(m_hWnd); }
+
+void CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, bool bRepaint) {
+  MoveWindow(CRect(x, y, x + nWidth, y + nHeight), bRepaint);
+}
+
+void CWnd::MoveWindow(const CRect& rect, bool bRepaint) {
+  if (!m_hWnd) return;
+  m_hWnd->rect = rect;
+  if (bRepaint) m_hWnd->invalid = true;
+}
+
+void CWnd::GetWindowRect(CRect* pRect) const {
+  if (!m_hWnd || !pRect) return;
+  CPoint o = ScreenOrigin(m_hWnd);
+  *pRect = CRect(o.x, o.y, o.x + m_hWnd->rect.Width(), o.y + m_hWnd->rect.Height());
+}
+
+void CWnd::GetClientRect(CRect* pRect) const {
+  if (m_hWnd && pRect) *pRect = CRect(0, 0, m_hWnd->rect.Width(), m_hWnd->rect.Height());
+}
+
+void CWnd::ClientToScreen(CPoint* pPoint) const {
+  if (!m_hWnd || !pPoint) return;
+  CPoint o = ScreenOrigin(m_hWnd);
+  pPoint->x += o.x;
+  pPoint->y += o.y;
+}
+
+void CWnd::ClientToScreen(CRect* pRect) const {
+  if (!m_hWnd || !pRect) return;
+  CPoint o = ScreenOrigin(m_hWnd);
+  pRect->OffsetRect(o.x, o.y);
+}
+
+void CWnd::ScreenToClient(CPoint* pPoint) const {
+  if (!m_hWnd || !pPoint) return;
+  CPoint o = ScreenOrigin(m_hWnd);
+  pPoint->x -= o.x;
+  pPoint->y -= o.y;
+}
+
+void CWnd::MapDialogRect(CRect* pRect) const {
+  if (!m_hWnd || !pRect) return;
+  auto map = [](int v, int base, int div) { return int((int64_t(v) * base + (v >= 0 ? div / 2 : -div / 2)) / div); };
+  pRect->left = map(pRect->left, m_hWnd->baseX, 4);
+  pRect->right = map(pRect->right, m_hWnd->baseX, 4);
+  pRect->top = map(pRect->top, m_hWnd->baseY, 8);
+  pRect->bottom = map(pRect->bottom, m_hWnd->baseY, 8);
+}
+
+void CWnd::Invalidate(bool) {
+  if (m_hWnd) m_hWnd->invalid = true;
+}
+
+void CWnd::UpdateWindow() {
+  if (m_hWnd && m_hWnd->invalid && IsShown(m_hWnd)) PaintWindow(m_hWnd);
+}
+
+CWnd* CWnd::SetFocus() {
+  CWnd* prev = ObjectOf(s_focus);
+  if (m_hWnd && IsUsable(m_hWnd)) s_focus = m_hWnd;
+  return prev;
+}
+
+CWnd* CWnd::GetFocus() { return ObjectOf(s_focus); }
+
+uintptr_t CWnd::SetTimer(uintptr_t nIDEvent, unsigned nElapse) {
+  if (!m_hWnd || nIDEvent == 0) return 0;
+  StartTimer(m_hWnd, nIDEvent, nElapse);
+  return nIDEvent;
+}
+
+bool CWnd::KillTimer(uintptr_t nIDEvent) { return m_hWnd && StopTimer(m_hWnd, nIDEvent); }
+
+int CWnd::MessageBox(std::u16string_view text, const char16_t* caption, unsigned type) {
+  return tk::MessageBox(this, text, caption, type);
+}
+
+bool CWnd::PreTranslateMessage(TkMsg*) { return false; }
+void CWnd::DrawItem(DrawItemStruct*) {}
+void CWnd::MeasureItem(MeasureItemStruct*) {}
+bool CWnd::OnCommand(int, int) { return false; }
+bool CWnd::OnChildNotify(int) { return false; }
+void CWnd::OnTimer(uintptr_t) {}
+
+void CWnd::OnPaint() { CPaintDC dc(this); }
+
+void CWnd::OnDestroy() {}

@@ -1,0 +1,274 @@
+// Running a session script: the script is the session driver, acting for the user on the
+// top-most window and answering every box, and it keeps the transcript.
+#include "toolkit/script.h"
+
+#include <map>
+#include <optional>
+
+#include "toolkit/clock.h"
+#include "toolkit/dialog.h"
+#include "toolkit/script_line.h"
+#include "toolkit/session.h"
+#include "toolkit/user_input.h"
+#include "toolkit/utf8.h"
+#include "toolkit/wnd.h"
+
+namespace tk {
+namespace {
+using script::Word;
+
+std::map<std::string, ScriptVerb>& Verbs() {
+  static std::map<std::string, ScriptVerb> s_verbs;
+  return s_verbs;
+}
+
+std::string Q16(std::u16string_view t) { return script::Quote(ToUtf8(t)); }
+
+std::string WindowName(CWnd& wnd) {
+  if (auto* d = dynamic_cast<CDialog*>(&wnd))
+    return "dialog " + std::to_string(d->GetTemplateId()) + " " + Q16(wnd.GetWindowText());
+  return "sheet " + Q16(wnd.GetWindowText());
+}
+
+std::string ResultName(intptr_t r) {
+  switch (r) {
+    case IDOK: return "ok";
+    case IDCANCEL: return "cancel";
+    case IDYES: return "yes";
+    case IDNO: return "no";
+    default: return std::to_string(r);
+  }
+}
+
+class ScriptDriver : public SessionDriver {
+public:
+  explicit ScriptDriver(std::string_view text) {
+    size_t start = 0;
+    while (start <= text.size()) {
+      size_t nl = text.find('\n', start);
+      if (nl == std::string_view::npos) nl = text.size();
+      m_lines.emplace_back(text.substr(start, nl - start));
+      start = nl + 1;
+    }
+  }
+
+  void OnModalOpened(CWnd& wnd) override { Log("open " + WindowName(wnd)); }
+  void OnModalClosed(CWnd& wnd, intptr_t result) override { Log("close " + WindowName(wnd) + " -> " + ResultName(result)); }
+
+  bool Step(CWnd& wnd) override {
+    if (m_failed) return false;
+    std::vector<Word> words;
+    if (!Next(words)) {
+      Fail("the script ended while " + WindowName(wnd) + " is open");
+      return false;
+    }
+    std::string why = Act(wnd, words);
+    if (!why.empty()) {
+      Fail(At() + why);
+      return false;
+    }
+    return true;
+  }
+
+  std::optional<int> AnswerMessageBox(const MessageBoxInfo& box) override {
+    std::string name = "message box " + Q16(box.caption) + ": " + Q16(box.text);
+    Log(name);
+    std::vector<Word> words;
+    if (!Answer("answer", name, words)) return std::nullopt;
+    if (words.size() != 2) return Refuse("answer takes ok, cancel, yes or no");
+    static const std::map<std::string, int> kAnswers = {{"ok", IDOK}, {"cancel", IDCANCEL}, {"yes", IDYES}, {"no", IDNO}};
+    auto it = kAnswers.find(words[1].text);
+    if (it == kAnswers.end() || words[1].quoted) return Refuse("answer takes ok, cancel, yes or no");
+    if (!HasButton(box.type & MB_TYPEMASK, it->second)) return Refuse("the box has no button " + words[1].text);
+    Log("  -> " + words[1].text);
+    return it->second;
+  }
+
+  std::optional<std::u16string> AnswerFileDialog(const FileDialogInfo& dlg) override {
+    std::string name = std::string(dlg.bOpen ? "open" : "save") + " file dialog " + Q16(dlg.filter);
+    Log(name);
+    std::vector<Word> words;
+    if (!Answer("file", name, words)) return std::nullopt;
+    if (words.size() != 2) return Refuse("file takes a path or cancel");
+    if (!words[1].quoted && words[1].text == "cancel") {
+      Log("  -> cancel");
+      return std::nullopt;
+    }
+    Log("  -> " + script::Quote(words[1].text));
+    return FromUtf8(words[1].text);
+  }
+
+  std::optional<std::u16string> AnswerInputBox(const InputBoxInfo& box) override {
+    std::string name = "input box " + Q16(box.caption) + ": " + Q16(box.prompt);
+    Log(name);
+    std::vector<Word> words;
+    if (!Answer("password", name, words)) return std::nullopt;
+    if (words.size() != 2 || (!words[1].quoted && words[1].text != "cancel"))
+      return Refuse("password takes a quoted text or cancel");
+    if (!words[1].quoted) {
+      Log("  -> cancel");
+      return std::nullopt;
+    }
+    // A masked box's text stays out of the transcript.
+    Log(box.bMasked ? "  -> (typed)" : "  -> " + script::Quote(words[1].text));
+    return FromUtf8(words[1].text);
+  }
+
+  // What is left once the session has returned: only blank lines and comments may be.
+  void Finish() {
+    std::vector<Word> words;
+    if (!m_failed && Next(words)) Fail(At() + "no window is open for this line");
+  }
+
+  ScriptResult Result() const { return {!m_failed && m_expectFailures == 0, m_transcript, m_error}; }
+
+private:
+  bool Next(std::vector<Word>& words) {
+    while (m_pos < m_lines.size()) {
+      m_lineNo = int(++m_pos);
+      std::string why;
+      if (!script::SplitLine(m_lines[m_pos - 1], words, why)) {
+        Fail(At() + why);
+        return false;
+      }
+      if (words.empty()) continue;
+      Log("> " + m_lines[m_pos - 1]);
+      if (auto it = Verbs().find(words[0].text); it != Verbs().end()) {
+        std::vector<std::string> args;
+        for (size_t i = 1; i < words.size(); ++i) args.push_back(words[i].text);
+        if (std::string e = it->second(args); !e.empty()) {
+          Fail(At() + e);
+          return false;
+        }
+        continue;
+      }
+      return true;
+    }
+    return false;
+  }
+
+  // Reads the line that answers box name; it must be a verb line.
+  bool Answer(const std::string& verb, const std::string& name, std::vector<Word>& words) {
+    if (m_failed) return false;
+    if (!Next(words)) {
+      if (!m_failed) Fail(name + " is not answered: the script ended");
+      return false;
+    }
+    if (words[0].text != verb) {
+      Fail(At() + name + " is not answered (this line is not \"" + verb + "\")");
+      return false;
+    }
+    return true;
+  }
+
+  std::nullopt_t Refuse(const std::string& why) {
+    Fail(At() + why);
+    return std::nullopt;
+  }
+
+  static bool HasButton(unsigned type, int id) {
+    switch (type) {
+      case MB_OK: return id == IDOK;
+      case MB_OKCANCEL: return id == IDOK || id == IDCANCEL;
+      case MB_YESNO: return id == IDYES || id == IDNO;
+      case MB_YESNOCANCEL: return id == IDYES || id == IDNO || id == IDCANCEL;
+      default: return id == IDOK || id == IDCANCEL;
+    }
+  }
+
+  std::string Act(CWnd& top, const std::vector<Word>& w) {
+    const std::string& verb = w[0].text;
+    auto count = [&](size_t n) { return w.size() == n; };
+    int id = 0, n = 0;
+    if (verb == "click" && count(2) && script::ParseInt(w[1].text, id)) return user::Click(top, id);
+    if (verb == "dblclick" && count(2) && script::ParseInt(w[1].text, id)) return user::DoubleClick(top, id);
+    if (verb == "select" && count(3) && script::ParseInt(w[1].text, id) && script::ParseInt(w[2].text, n))
+      return user::Select(top, id, n);
+    if (verb == "text" && count(3) && script::ParseInt(w[1].text, id) && w[2].quoted)
+      return user::Type(top, id, FromUtf8(w[2].text));
+    if (verb == "tab" && count(2) && script::ParseInt(w[1].text, n)) return user::Tab(top, n);
+    if (verb == "key" && count(2)) {
+      int vk = 0;
+      bool ctrl = false, alt = false;
+      if (!script::ParseKey(w[1].text, vk, ctrl, alt)) return "unknown key " + w[1].text;
+      return user::Key(top, vk, ctrl, alt);
+    }
+    if (verb == "tick" && (count(1) || (count(2) && script::ParseInt(w[1].text, n) && n > 0))) {
+      unsigned period = ShortestTimerPeriod();
+      if (period == 0) return "no timer is running";
+      Wait(int64_t(period) * (count(1) ? 1 : n));
+      return {};
+    }
+    if (verb == "expect" && count(3) && script::ParseInt(w[1].text, id) && w[2].quoted) {
+      CWnd* c = user::FindControl(top, id);
+      if (!c) return "no control " + w[1].text;
+      std::string got = ToUtf8(user::ControlText(*c));
+      if (got != w[2].text) ExpectFailed(w[1].text + " is " + script::Quote(got) + ", expected " + script::Quote(w[2].text));
+      return {};
+    }
+    if (verb == "expect-state" && count(3) && script::ParseInt(w[1].text, id)) return ExpectState(top, id, w[2].text);
+    if (verb == "dump" && count(1)) {
+      Log(user::Dump(top), false);
+      return {};
+    }
+    if (verb == "answer" || verb == "file" || verb == "password") return "no box is open for \"" + verb + "\"";
+    return "cannot read this line";
+  }
+
+  std::string ExpectState(CWnd& top, int id, const std::string& state) {
+    CWnd* c = user::FindControl(top, id);
+    if (!c) return "no control " + std::to_string(id);
+    CWnd* parent = c->GetParent();
+    int check = parent ? parent->IsDlgButtonChecked(id) : BST_UNCHECKED;
+    std::string now;
+    if (state == "enabled" || state == "disabled") now = c->IsWindowEnabled() ? "enabled" : "disabled";
+    else if (state == "visible" || state == "hidden") now = c->IsWindowVisible() ? "visible" : "hidden";
+    else if (state == "checked" || state == "unchecked" || state == "indeterminate")
+      now = check == BST_CHECKED ? "checked" : check == BST_INDETERMINATE ? "indeterminate" : "unchecked";
+    else return "unknown state " + state;
+    if (now != state) ExpectFailed(std::to_string(id) + " is " + now + ", expected " + state);
+    return {};
+  }
+
+  void ExpectFailed(const std::string& what) {
+    ++m_expectFailures;
+    std::string msg = At() + "expect failed: " + what;
+    Log(msg);
+    if (m_error.empty()) m_error = msg;
+  }
+
+  std::string At() const { return "line " + std::to_string(m_lineNo) + ": "; }
+
+  void Fail(const std::string& why) {
+    if (m_failed) return;
+    m_failed = true;
+    if (m_error.empty()) m_error = why;
+    Log("error: " + why);
+  }
+
+  void Log(const std::string& line, bool newline = true) {
+    m_transcript += line;
+    if (newline) m_transcript += '\n';
+  }
+
+  std::vector<std::string> m_lines;
+  size_t m_pos = 0;
+  int m_lineNo = 0;
+  bool m_failed = false;
+  int m_expectFailures = 0;
+  std::string m_transcript;
+  std::string m_error;
+};
+}  // namespace
+
+ScriptResult RunScript(std::string_view script, const std::function<void()>& session) {
+  ScriptDriver driver(script);
+  SessionDriver* prev = SetSessionDriver(&driver);
+  session();
+  driver.Finish();
+  SetSessionDriver(prev);
+  return driver.Result();
+}
+
+void RegisterScriptVerb(const std::string& name, ScriptVerb handler) { Verbs()[name] = std::move(handler); }
+}  // namespace tk
