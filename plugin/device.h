@@ -5,8 +5,11 @@
 // Result codes: a 32-bit int, 0 for success. Codes the device itself produces:
 //   2   an argument is out of range (an axis other than 0 and 1, a goal beyond the
 //       coordinate range, a NaN, an entity the list cannot take)
-//   3   the operation cannot run in the current state (list full, not initialised)
+//   3   the operation cannot run in the current state (not initialised by InitQtc yet,
+//       or another blocking operation is running: a call made while a wait dispatches
+//       window events)
 //   4   homing timed out
+//   10  the command list is full
 //   100 the user stopped the marking
 //   110 a stop input stopped the marking
 //   140 homing asks for a silent re-initialisation
@@ -109,7 +112,14 @@ void gf_InitQtcCfg(QtcCfg& cfg);
 // is left as it was.
 int gf_ReadQtcCfg(QtcCfg& cfg, const std::u16string& path);
 // gf_SaveQtcCfg(cfg, path) -> nonzero when written. The file is replaced atomically: a
-// failed write leaves the old file whole.
+// failed write leaves the old file whole. A record that the reader would refuse (a member
+// out of range, a text without its terminating NUL) is not written: 0.
+//
+// The file is text (UTF-8), one "name = value" a line, closed by a line "end". Ranges:
+// flags 0 or 1; nEndPulseMs 0..60000; nListDelay up to 3600000; nRunCounter >= 0;
+// nHomeMode -1..1; nDirSign -1 or 1; dStepPerRotation 1..1e9; speeds 1..1e7 pulses/s;
+// dAccTime 0..3600000 ms; dHomeOffset within the int range; every real finite; port bits,
+// nSleepTime and nHomeTimeout any int.
 int gf_SaveQtcCfg(const QtcCfg& cfg, const std::u16string& path);
 
 // gf_SetParamPassword(cfg, password) -> nonzero when szParamPassword now holds the salted,
@@ -134,7 +144,8 @@ int gf_StartMarkDlg(const std::u16string& caption, const std::u16string& questio
 class CQtcDev {
 public:
   // CQtcDev(index): device number index (it names the configuration file "markcfg%d"),
-  // configuration from gf_InitQtcCfg, axes at coordinate 0, not initialised.
+  // configuration from gf_InitQtcCfg, axes at coordinate 0, not initialised: until
+  // InitQtc, the axis, port and list operations answer 3 and CheckLaserState 0.
   explicit CQtcDev(int index = 0);
   CQtcDev(const CQtcDev&) = delete;
   CQtcDev& operator=(const CQtcDev&) = delete;
@@ -151,17 +162,21 @@ public:
   // listJumpTo(x, y, mode) -> 0 when a jump (laser off) to (x, y) was queued.
   virtual int listJumpTo(double x, double y, int mode);
   // WaitForMarkFinish() -> 0 when the queue has been marked; 100 when the user stopped it,
-  // 110 when a stop input (wStopHighMask/wStopLowMask) became active. Blocks while the
-  // queue is marked; pending window events (timers) are dispatched meanwhile.
+  // 110 when a stop input (wStopHighMask/wStopLowMask) is or becomes active. Blocks while
+  // the queue is marked, which takes the time of its delays, of its curves at their pens'
+  // speeds and of the jumps; pending window events (timers) are dispatched meanwhile. The
+  // list is empty afterwards and clockIdle starts.
   virtual int WaitForMarkFinish();
 
-  // InitQtc(mode, flag) -> 0: (re)initialises the controller: outputs to 0, list empty.
+  // InitQtc(mode, flag) -> 0: (re)initialises the controller: outputs (and wOutImage) to
+  // 0, list empty, laser awake. Axis coordinates and homing are kept.
   virtual int InitQtc(int mode, int flag);
   // AxisGotoOrigin(axis, mode) -> 0 when the axis is homed (it then stands at coordinate
   // 0); 4 on a homing time-out (nHomeTimeout); 140 when the device asks to be
   // re-initialised. An axis with nHomeMode 0 has no homing: 0 at once.
   virtual int AxisGotoOrigin(int axis, int mode);
-  // IsAxisGoHome(axis) -> nonzero once the axis has been homed (always for nHomeMode 0).
+  // IsAxisGoHome(axis) -> nonzero once the axis has been homed (always for nHomeMode 0);
+  // 0 for an axis other than 0 and 1. A homing that starts clears it.
   virtual int IsAxisGoHome(int axis);
   // AxisMoveToGoal(axis, goal, mode, flag) -> 0 when the axis stands at goal (pulses).
   // Takes the time of a trapezoidal profile from dMinSpeed, dMaxSpeed and dAccTime.
