@@ -179,6 +179,10 @@ std::string Click(CWnd& top, int id) {
       break;
     }
     case CtlKind::Edit:
+      // A click after the text: the caret goes to its end.
+      SetFocusWindow(c);
+      c->selStart = c->selEnd = int(c->text.size());
+      break;
     case CtlKind::ListBox: SetFocusWindow(c); break;
     case CtlKind::GroupBox:
     case CtlKind::EtchedLine: break;
