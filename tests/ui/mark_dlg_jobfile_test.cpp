@@ -1,0 +1,167 @@
+// The Load, Save and Save-as buttons of the marking dialog and the job they load and save.
+#include <gtest/gtest.h>
+
+#include "model/job_file.h"
+#include "model/settings_file.h"
+#include "tests/ui/mark_dlg_fixture.h"
+
+namespace {
+
+class MarkDlgJobFile : public MarkDlgTest {
+protected:
+  std::u16string JobPath(const std::string& name) const { return (m_dir / name).u16string(); }
+
+  // A job file of one text condition per text.
+  void WriteJob(const std::u16string& path, std::initializer_list<std::u16string_view> texts) {
+    CGradCondArray job;
+    for (std::u16string_view text : texts) {
+      GradCond c;
+      c.m_nType = kCondText;
+      SetCondText(c.m_strText, text);
+      job.Add(c);
+    }
+    ASSERT_TRUE(WriteJobFile(path, job));
+  }
+  std::vector<std::u16string> JobTexts(const std::u16string& path) {
+    CGradCondArray job;
+    EXPECT_TRUE(ReadJobFile(path, job));
+    std::vector<std::u16string> texts;
+    for (int i = 0; i < job.GetSize(); ++i) texts.emplace_back(GetCondText(job.ElementAt(i).m_strText));
+    return texts;
+  }
+  // The job in the dialog gets one condition with text.
+  void AddToJob(std::u16string_view text) {
+    Then([this, text] {
+      GradCond c;
+      c.m_nType = kCondText;
+      SetCondText(c.m_strText, text);
+      dlg->m_condArray.Add(c);
+    });
+  }
+  void ExpectJobDialog(const tk::FileDialogInfo& d, bool bOpen, const std::u16string& initial) {
+    EXPECT_EQ(d.bOpen, bOpen);
+    EXPECT_EQ(d.filter, u"tavrel files(*.tavrel)|*.tavrel||");
+    EXPECT_EQ(d.defExt, u"tavrel");
+    EXPECT_EQ(d.fileName, initial);
+    EXPECT_EQ(d.flags, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT);
+  }
+};
+
+TEST_F(MarkDlgJobFile, LoadReplacesTheJobSelectsTheFirstLineAndShowsThePath) {
+  std::u16string path = JobPath("two.tavrel");
+  WriteJob(path, {u"first", u"second"});
+  AddToJob(u"old");
+  user.fileAnswers.push_back(path);
+  Click(IDC_LOAD);
+  Then([&] {
+    ASSERT_EQ(dlg->m_condArray.GetSize(), 2);
+    EXPECT_EQ(GetCondText(dlg->m_condArray.ElementAt(1).m_strText), u"second");
+    EXPECT_EQ(dlg->m_listCond.GetCount(), 2);
+    EXPECT_EQ(dlg->m_listCond.GetCurSel(), 0);
+    EXPECT_EQ(dlg->m_strJobFile, path);
+    EXPECT_EQ(dlg->GetWindowText(), path);
+  });
+  Open();
+  ASSERT_EQ(user.fileDialogs.size(), 1u);
+  ExpectJobDialog(user.fileDialogs[0], true, u"");
+}
+
+TEST_F(MarkDlgJobFile, LoadOfAnUnreadableFileKeepsTheJobButTakesItsPath) {
+  std::u16string path = JobPath("gone.tavrel");
+  AddToJob(u"kept");
+  Then([&] { dlg->RefreshCondList(); });
+  user.fileAnswers.push_back(path);
+  Click(IDC_LOAD);
+  Then([&] {
+    ASSERT_EQ(dlg->m_condArray.GetSize(), 1);
+    EXPECT_EQ(dlg->m_listCond.GetCount(), 1);
+    EXPECT_EQ(dlg->m_strJobFile, path);
+    EXPECT_EQ(dlg->GetWindowText(), path);
+  });
+  Open();
+  EXPECT_TRUE(user.boxes.empty());
+}
+
+TEST_F(MarkDlgJobFile, CancelledDialogsChangeNothing) {
+  std::u16string path = JobPath("job.tavrel");
+  WriteJob(path, {u"on disk"});
+  Then([&] {
+    dlg->m_strJobFile = path;
+    dlg->SetWindowText(u"title");
+  });
+  AddToJob(u"in memory");
+  Click(IDC_LOAD);     // no answer: Cancel
+  Click(IDC_SAVE_AS);  // Cancel
+  Then([&] {
+    EXPECT_EQ(dlg->m_condArray.GetSize(), 1);
+    EXPECT_EQ(dlg->m_strJobFile, path);
+    EXPECT_EQ(dlg->GetWindowText(), u"title");
+  });
+  Open();
+  ASSERT_EQ(user.fileDialogs.size(), 2u);
+  ExpectJobDialog(user.fileDialogs[0], true, path);
+  ExpectJobDialog(user.fileDialogs[1], false, path);
+  EXPECT_EQ(JobTexts(path), std::vector<std::u16string>{u"on disk"});
+}
+
+TEST_F(MarkDlgJobFile, SaveWritesTheKnownFileInPlaceWithoutADialog) {
+  std::u16string path = JobPath("job.tavrel");
+  WriteJob(path, {u"old"});
+  Then([&] {
+    dlg->m_strJobFile = path;
+    dlg->SetWindowText(u"title");
+  });
+  AddToJob(u"new");
+  Click(IDC_SAVE);
+  Then([&] { EXPECT_EQ(dlg->GetWindowText(), u"title"); });
+  Open();
+  EXPECT_TRUE(user.fileDialogs.empty());
+  EXPECT_EQ(JobTexts(path), std::vector<std::u16string>{u"new"});
+}
+
+struct SaveAsCase {
+  const char* name;
+  bool bKnownFile;  // m_strJobFile names a file, which is no longer on disk
+};
+
+class MarkDlgSaveFallsBack : public MarkDlgJobFile, public testing::WithParamInterface<SaveAsCase> {};
+
+TEST_P(MarkDlgSaveFallsBack, ToSaveAsWhenThereIsNoFileToWrite) {
+  const SaveAsCase& k = GetParam();
+  std::u16string known = JobPath("deleted.tavrel"), chosen = JobPath("chosen.tavrel");
+  Then([&] {
+    if (k.bKnownFile) dlg->m_strJobFile = known;
+  });
+  AddToJob(u"saved");
+  user.fileAnswers.push_back(chosen);
+  Key('S', true);  // Ctrl+S is the Save button
+  Then([&] {
+    EXPECT_EQ(dlg->m_strJobFile, chosen);
+    EXPECT_EQ(dlg->GetWindowText(), chosen);
+  });
+  Open();
+  ASSERT_EQ(user.fileDialogs.size(), 1u);
+  ExpectJobDialog(user.fileDialogs[0], false, k.bKnownFile ? known : u"");
+  EXPECT_EQ(JobTexts(chosen), std::vector<std::u16string>{u"saved"});
+  EXPECT_FALSE(Exists(known));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MarkDlgSaveFallsBack,
+                         testing::Values(SaveAsCase{"NoJobFile", false},
+                                         SaveAsCase{"DeletedJobFile", true}),
+                         [](const testing::TestParamInfo<SaveAsCase>& i) { return i.param.name; });
+
+TEST_F(MarkDlgJobFile, OpeningReloadsTheLastJobFile) {
+  std::u16string path = JobPath("last \u00e9.tavrel");
+  WriteJob(path, {u"A\nB", u"C"});
+  ASSERT_TRUE(WritePlugSettings(SettingsPath(), path, 0));
+  Then([&] {
+    ASSERT_EQ(dlg->m_condArray.GetSize(), 2);
+    EXPECT_EQ(GetCondText(dlg->m_condArray.ElementAt(0).m_strText), u"A\nB");
+    EXPECT_EQ(dlg->m_listCond.GetCurSel(), 0);
+    EXPECT_EQ(dlg->GetWindowText(), path);
+  });
+  Open();
+}
+
+}  // namespace
