@@ -5,6 +5,7 @@
 
 #include "device/sim_state.h"
 #include "host/native_file.h"
+#include "toolkit/clock.h"
 
 namespace {
 constexpr std::string_view kResultOps[] = {
@@ -31,6 +32,7 @@ void CQtcDevSim::ScheduleInputs(int64_t atMs, uint16_t mask, uint16_t bits) {
   const auto at = std::upper_bound(changes.begin(), changes.end(), atMs,
                                    [](int64_t t, const device::InputChange& c) { return t < c.atMs; });
   changes.insert(at, {atMs, mask, bits});
+  m_dev.m_pSim->ApplyDueInputs(tk::NowMs());
 }
 
 uint16_t CQtcDevSim::Outputs() const { return m_dev.m_pSim->wOutputs; }

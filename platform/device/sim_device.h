@@ -19,8 +19,19 @@
 class CQtcDev;
 
 namespace device {
-// Makes dev the host's device (null: no device attached).
+// Makes dev the host's device (null: no device attached). Until it is called the host has
+// its own device, number 0.
 void SetQtcDev(CQtcDev* dev);
+
+// Adds the verb "device" to session scripts (toolkit/script.h), acting on the host's
+// device (times from now, in ms):
+//   device input BIT 0|1 [after MS]    one input bit goes high (1) or low (0)
+//   device inputs IMAGE [after MS]     all 16 inputs (decimal, or hex with 0x)
+//   device stop [after MS]             the user stops the marking running then
+//   device fail OP CODE N [on]         OP answers CODE on its Nth call (on: and after)
+//   device laser ready|fault
+//   device home-switch AXIS PULSES|none
+void RegisterScriptVerbs();
 }  // namespace device
 
 class CQtcDevSim {
@@ -31,8 +42,9 @@ public:
   void SetInputs(uint16_t image);
   void SetInput(int bit, bool high);  // a bit outside 0..15 changes nothing
   uint16_t Inputs() const;
-  // The bits of mask take the values in bits once the clock reaches atMs (during a device
-  // wait exactly then, else at the next device call). Changes keep the order given.
+  // The bits of mask take the values in bits once the clock reaches atMs: at once when it
+  // has, during a device wait exactly then, else at the next device call. Changes for the
+  // same time keep the order given.
   void ScheduleInputs(int64_t atMs, uint16_t mask, uint16_t bits);
 
   // ---- Outputs as the controller drives them (0 after InitQtc).

@@ -1,11 +1,15 @@
-// The device library's password and start dialogs, answered by a session driver.
+// The device library's password and start dialogs, answered by a session driver, and the
+// script verb that acts on the device.
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
+#include "device/sim_device.h"
 #include "plugin/device.h"
+#include "toolkit/clock.h"
 #include "toolkit/defs.h"
+#include "toolkit/script.h"
 #include "toolkit/session.h"
 
 namespace {
@@ -63,5 +67,45 @@ TEST_F(DialogsTest, PasswordEntryIsMaskedAndReportsCancel) {
   text = u"before";
   EXPECT_EQ(gf_DlgInputPassword(text), 0);
   EXPECT_EQ(text, u"before");
+}
+}  // namespace
+
+namespace {
+// A script acts on the host's device while it answers the start dialog.
+TEST(DeviceScriptTest, ScriptSetsInputsFaultsAndStops) {
+  tk::UseVirtualClock(true);
+  CQtcDev dev;
+  CQtcDevSim sim(dev);
+  CQtcDev* old = gf_GetQtcDev();
+  device::SetQtcDev(&dev);
+  device::RegisterScriptVerbs();
+  dev.InitQtc(1, 0);
+  const int64_t t0 = tk::NowMs();
+  int answer = 0;
+  const tk::ScriptResult r = tk::RunScript(
+      "device inputs 0x0101\n"
+      "device input 8 0\n"
+      "device input 2 1 after 50\n"
+      "device fail WritePort 9 1\n"
+      "device stop after 30\n"
+      "answer ok\n",
+      [&] { answer = gf_StartMarkDlg(u"Prompt", u"Start?"); });
+  EXPECT_TRUE(r.ok) << r.error;
+  EXPECT_EQ(answer, 1);
+  EXPECT_EQ(sim.Inputs(), 0x0001);
+  EXPECT_EQ(dev.WritePort(1), 9);
+  dev.PrepareList(1);
+  dev.listDelayTime(1000);
+  EXPECT_EQ(dev.WaitForMarkFinish(), 100);
+  EXPECT_EQ(tk::NowMs(), t0 + 30);
+  dev.AxisMoveToGoal(0, 1000, 0, 0);
+  EXPECT_EQ(sim.Inputs(), 0x0005);
+
+  const tk::ScriptResult bad =
+      tk::RunScript("device input 16 1\nanswer ok\n", [&] { gf_StartMarkDlg(u"P", u"?"); });
+  EXPECT_FALSE(bad.ok);
+  EXPECT_NE(bad.error.find("device takes"), std::string::npos) << bad.error;
+  device::SetQtcDev(old);
+  tk::UseVirtualClock(false);
 }
 }  // namespace

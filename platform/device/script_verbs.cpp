@@ -1,0 +1,84 @@
+// The verb "device" of session scripts: a script acts on the simulated controller from
+// outside, as the machine's wiring and its operator would.
+#include <charconv>
+#include <string>
+#include <vector>
+
+#include "device/sim_device.h"
+#include "plugin/device.h"
+#include "toolkit/clock.h"
+#include "toolkit/script.h"
+
+namespace {
+using Args = std::vector<std::string>;
+
+// An int in decimal, or in hex after "0x".
+bool ParseInt(const std::string& s, int64_t& v) {
+  const bool hex = s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X');
+  const char* first = s.data() + (hex ? 2 : 0);
+  const char* last = s.data() + s.size();
+  const auto [end, ec] = std::from_chars(first, last, v, hex ? 16 : 10);
+  return !s.empty() && ec == std::errc() && end == last;
+}
+
+// "... after MS" at args[at]: the time it names; now when absent. false when malformed.
+bool When(const Args& args, size_t at, int64_t& when) {
+  when = tk::NowMs();
+  if (args.size() == at) return true;
+  int64_t ms = 0;
+  if (args.size() != at + 2 || args[at] != "after" || !ParseInt(args[at + 1], ms) || ms < 0)
+    return false;
+  when += ms;
+  return true;
+}
+
+std::string Run(const Args& args) {
+  CQtcDev* dev = gf_GetQtcDev();
+  if (!dev) return "no device is attached";
+  CQtcDevSim sim(*dev);
+  const std::string sub = args.empty() ? "" : args[0];
+  int64_t a = 0, b = 0, c = 0, when = 0;
+  if (sub == "input" && args.size() >= 3 && ParseInt(args[1], a) && a >= 0 && a <= 15 &&
+      ParseInt(args[2], b) && (b == 0 || b == 1) && When(args, 3, when)) {
+    const auto bit = static_cast<uint16_t>(1u << a);
+    sim.ScheduleInputs(when, bit, b ? bit : 0);
+    return "";
+  }
+  if (sub == "inputs" && args.size() >= 2 && ParseInt(args[1], a) && a >= 0 && a <= 0xFFFF &&
+      When(args, 2, when)) {
+    sim.ScheduleInputs(when, 0xFFFF, static_cast<uint16_t>(a));
+    return "";
+  }
+  if (sub == "stop" && When(args, 1, when)) {
+    sim.ScheduleStop(when);
+    return "";
+  }
+  if (sub == "fail" && (args.size() == 4 || (args.size() == 5 && args[4] == "on")) &&
+      ParseInt(args[2], b) && b >= INT32_MIN && b <= INT32_MAX && ParseInt(args[3], c) &&
+      c >= 1 && c <= INT32_MAX) {
+    return sim.FailCall(args[1], static_cast<int>(b), static_cast<int>(c), args.size() == 5)
+               ? ""
+               : "no operation " + args[1] + " to fail";
+  }
+  if (sub == "laser" && args.size() == 2 && (args[1] == "ready" || args[1] == "fault")) {
+    sim.SetLaserFault(args[1] == "fault");
+    return "";
+  }
+  if (sub == "home-switch" && args.size() == 3 && ParseInt(args[1], a) && (a == 0 || a == 1)) {
+    if (args[2] == "none") {
+      sim.RemoveHomeSwitch(static_cast<int>(a));
+      return "";
+    }
+    if (ParseInt(args[2], b)) {
+      sim.SetHomeSwitch(static_cast<int>(a), b);
+      return "";
+    }
+  }
+  return "device takes: input BIT 0|1 [after MS], inputs IMAGE [after MS], stop [after MS], "
+         "fail OP CODE N [on], laser ready|fault, home-switch AXIS PULSES|none";
+}
+}  // namespace
+
+namespace device {
+void RegisterScriptVerbs() { tk::RegisterScriptVerb("device", Run); }
+}  // namespace device
