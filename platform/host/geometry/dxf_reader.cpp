@@ -1,0 +1,228 @@
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "host/geometry/vector_readers.h"
+
+namespace host::geo {
+namespace {
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kChordTolerance = 0.001;
+constexpr int kMaxArcSteps = 1024;
+
+struct Pair {
+  int code;
+  std::string_view value;
+};
+
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+  return s;
+}
+
+// NextLine(bytes) -> the next line, trimmed, taken off the front of bytes.
+std::string_view NextLine(std::string_view& bytes) {
+  const size_t lf = bytes.find('\n');
+  const std::string_view line = Trim(bytes.substr(0, lf));
+  bytes.remove_prefix(lf == std::string_view::npos ? bytes.size() : lf + 1);
+  return line;
+}
+
+// The group-code / value pairs of the file; none when a code is not a number or the last
+// pair is cut short. Blank lines at the very end are not a pair.
+std::optional<std::vector<Pair>> Pairs(std::string_view bytes) {
+  std::vector<Pair> pairs;
+  while (bytes.find_first_not_of(" \t\r\n") != std::string_view::npos) {
+    const std::string_view c = NextLine(bytes);
+    if (bytes.empty()) return std::nullopt;
+    int code = 0;
+    auto [end, ec] = std::from_chars(c.data(), c.data() + c.size(), code);
+    if (ec != std::errc() || end != c.data() + c.size() || code < 0 || code > 1071)
+      return std::nullopt;
+    pairs.push_back({code, NextLine(bytes)});
+  }
+  return pairs;
+}
+
+class Reader {
+public:
+  explicit Reader(std::vector<Polyline>& out) : m_out(out) {}
+  bool bOk = true;
+
+  double Num(std::string_view v) {
+    double d = 0;
+    if (!v.empty() && v.front() == '+') v.remove_prefix(1);
+    auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), d);
+    if (ec != std::errc() || end != v.data() + v.size() || !std::isfinite(d)) bOk = false;
+    return bOk ? d : 0.0;
+  }
+
+  void Add(Polyline line) {
+    m_nPoints += line.pts.size();
+    if (m_nPoints > kMaxImportPoints) bOk = false;
+    if (bOk && line.pts.size() >= 2) m_out.push_back(std::move(line));
+  }
+
+  // Points of the arc about c of radius r from angle a0 turning by sweep (radians),
+  // appended after the start point.
+  void ArcPoints(const Pt2d& c, double r, double a0, double sweep, std::vector<Pt2d>& pts) {
+    double step = kPi / 2;
+    if (r > kChordTolerance) step = std::min(step, 2 * std::acos(1 - kChordTolerance / r));
+    int n = static_cast<int>(std::ceil(std::fabs(sweep) / step));
+    n = std::max(1, std::min(n, kMaxArcSteps));
+    for (int i = 1; i <= n; ++i) {
+      const double a = a0 + sweep * i / n;
+      pts.push_back(Pt2d(c.x + r * std::cos(a), c.y + r * std::sin(a)));
+    }
+  }
+
+  // The bulge of a vertex turns the segment to the next vertex into an arc of included
+  // angle 4 atan(bulge), counter-clockwise when positive.
+  void BulgeTo(const Pt2d& p0, const Pt2d& p1, double bulge, std::vector<Pt2d>& pts) {
+    const Pt2d chord = p1 - p0;
+    const double len = std::hypot(chord.x, chord.y);
+    if (std::fabs(bulge) < 1e-12 || len == 0) {
+      pts.push_back(p1);
+      return;
+    }
+    const double theta = 4 * std::atan(bulge);
+    const Pt2d normal(-chord.y / len, chord.x / len);
+    const Pt2d centre = (p0 + p1) * 0.5 + normal * (len * (1 - bulge * bulge) / (4 * bulge));
+    const double r = std::hypot(p0.x - centre.x, p0.y - centre.y);
+    ArcPoints(centre, r, std::atan2(p0.y - centre.y, p0.x - centre.x), theta, pts);
+    pts.back() = p1;
+  }
+
+  void Vertices(const std::vector<Pt2d>& v, const std::vector<double>& bulge, bool closed) {
+    if (v.empty()) return;
+    Polyline line{{v[0]}, closed};
+    for (size_t i = 0; i + 1 < v.size(); ++i) BulgeTo(v[i], v[i + 1], bulge[i], line.pts);
+    if (closed && v.size() > 1) BulgeTo(v.back(), v[0], bulge.back(), line.pts);
+    Add(std::move(line));
+  }
+
+  void Entity(std::string_view type, const std::vector<Pair>& g) {
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0, r = 0, a0 = 0, a1 = 360, ez = 1;
+    int flags = 0;
+    std::vector<Pt2d> v;
+    std::vector<double> bulge;
+    for (const Pair& p : g) {
+      switch (p.code) {
+        case 10: x0 = Num(p.value); if (type == "LWPOLYLINE") { v.push_back(Pt2d(x0, 0)); bulge.push_back(0); } break;
+        case 20: y0 = Num(p.value); if (type == "LWPOLYLINE" && !v.empty()) v.back().y = y0; break;
+        case 11: x1 = Num(p.value); break;
+        case 21: y1 = Num(p.value); break;
+        case 40: r = Num(p.value); break;
+        case 42: if (!bulge.empty()) bulge.back() = Num(p.value); break;
+        case 50: a0 = Num(p.value); break;
+        case 51: a1 = Num(p.value); break;
+        case 70: flags = static_cast<int>(Num(p.value)); break;
+        case 230: ez = Num(p.value); break;
+        default: break;
+      }
+    }
+    if (!bOk) return;
+    // An extrusion direction of -z mirrors the entity's own x axis.
+    const double mx = ez < 0 ? -1.0 : 1.0;
+    if (type == "LINE") {
+      Add({{Pt2d(x0, y0), Pt2d(x1, y1)}, false});
+    } else if (type == "CIRCLE" || type == "ARC") {
+      if (!(r > 0)) return;
+      const Pt2d c(x0 * mx, y0);
+      double start = a0 * kPi / 180, sweep = 2 * kPi;
+      if (type == "ARC") {
+        sweep = std::fmod(a1 - a0, 360.0);
+        if (sweep <= 0) sweep += 360.0;
+        sweep *= kPi / 180;
+      }
+      if (mx < 0) {
+        start = kPi - start;
+        sweep = -sweep;
+      }
+      Polyline line{{Pt2d(c.x + r * std::cos(start), c.y + r * std::sin(start))}, type == "CIRCLE"};
+      ArcPoints(c, r, start, sweep, line.pts);
+      if (type == "CIRCLE") line.pts.back() = line.pts.front();
+      Add(std::move(line));
+    } else if (type == "LWPOLYLINE") {
+      for (Pt2d& p : v) p.x *= mx;
+      if (mx < 0)
+        for (double& b : bulge) b = -b;
+      Vertices(v, bulge, (flags & 1) != 0);
+    }
+  }
+
+  // The ENTITIES section from pairs[i], just after its name; -> the index after ENDSEC.
+  size_t Entities(const std::vector<Pair>& pairs, size_t i) {
+    std::vector<Pt2d> polyV;
+    std::vector<double> polyB;
+    bool inPolyline = false, polyClosed = false;
+    while (i < pairs.size() && bOk) {
+      if (pairs[i].code != 0) {
+        bOk = false;
+        break;
+      }
+      const std::string_view type = pairs[i].value;
+      if (type == "ENDSEC") return i + 1;
+      size_t j = i + 1;
+      while (j < pairs.size() && pairs[j].code != 0) ++j;
+      const std::vector<Pair> group(pairs.begin() + i + 1, pairs.begin() + j);
+      if (type == "POLYLINE") {
+        inPolyline = true;
+        polyClosed = false;
+        polyV.clear();
+        polyB.clear();
+        for (const Pair& p : group)
+          if (p.code == 70) polyClosed = (static_cast<int>(Num(p.value)) & 1) != 0;
+      } else if (type == "VERTEX" && inPolyline) {
+        Pt2d p;
+        double b = 0;
+        for (const Pair& q : group) {
+          if (q.code == 10) p.x = Num(q.value);
+          if (q.code == 20) p.y = Num(q.value);
+          if (q.code == 42) b = Num(q.value);
+        }
+        polyV.push_back(p);
+        polyB.push_back(b);
+        if (polyV.size() > kMaxImportPoints) bOk = false;
+      } else if (type == "SEQEND" && inPolyline) {
+        inPolyline = false;
+        Vertices(polyV, polyB, polyClosed);
+      } else {
+        Entity(type, group);
+      }
+      i = j;
+    }
+    bOk = false;  // the file ended inside the section
+    return i;
+  }
+
+private:
+  std::vector<Polyline>& m_out;
+  size_t m_nPoints = 0;
+};
+}  // namespace
+
+bool ReadDxf(std::string_view bytes, std::vector<Polyline>& out) {
+  const std::optional<std::vector<Pair>> pairs = Pairs(bytes);
+  if (!pairs) return false;
+  std::vector<Polyline> lines;
+  Reader reader(lines);
+  bool sawEntities = false;
+  for (size_t i = 0; i < pairs->size() && reader.bOk;) {
+    const Pair& p = (*pairs)[i];
+    if (p.code == 0 && p.value == "EOF") break;
+    if (p.code == 0 && p.value == "SECTION" && i + 1 < pairs->size() && (*pairs)[i + 1].code == 2 &&
+        (*pairs)[i + 1].value == "ENTITIES") {
+      i = reader.Entities(*pairs, i + 2);
+      sawEntities = true;
+    } else {
+      ++i;
+    }
+  }
+  if (!reader.bOk || !sawEntities) return false;
+  out = std::move(lines);
+  return true;
+}
+}  // namespace host::geo

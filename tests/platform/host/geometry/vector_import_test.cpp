@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "host/geometry/vector_readers.h"
+#include "plugin/host.h"
+#include "tests/platform/host/geometry/geometry_helpers.h"
+#include "tests/platform/host/host_test_folder.h"
+
+namespace {
+// DXF text from "code value" pairs separated by '|'.
+std::string Dxf(const std::string& entities) {
+  std::string body = "0|SECTION|2|HEADER|9|$ACADVER|1|AC1015|0|ENDSEC|0|SECTION|2|ENTITIES|" +
+                     entities + "0|ENDSEC|0|EOF|";
+  for (char& c : body)
+    if (c == '|') c = '\n';
+  return body;
+}
+
+const std::string kOneOfEach =
+    "0|LINE|8|0|10|1.5|20|2|30|0|11|4|21|-6|"
+    "0|LWPOLYLINE|90|3|70|1|10|0|20|0|10|5|20|0|10|5|20|5|"
+    "0|POLYLINE|70|0|0|VERTEX|10|1|20|1|0|VERTEX|10|2|20|3|0|SEQEND|"
+    "0|ARC|10|10|20|10|40|2|50|0|51|90|"
+    "0|CIRCLE|10|-5|20|0|40|1|"
+    "0|TEXT|10|0|20|0|1|skipped|";
+
+void ExpectOnCircle(const std::vector<Pt2d>& pts, Pt2d c, double r) {
+  for (const Pt2d& p : pts) EXPECT_NEAR(std::hypot(p.x - c.x, p.y - c.y), r, 1e-9);
+}
+
+TEST(DxfReader, OneOfEachEntityKind) {
+  std::vector<host::geo::Polyline> out;
+  ASSERT_TRUE(host::geo::ReadDxf(Dxf(kOneOfEach), out));
+  ASSERT_EQ(out.size(), 5u);
+  EXPECT_EQ(out[0].pts, (std::vector<Pt2d>{{1.5, 2}, {4, -6}}));
+  EXPECT_EQ(out[1].pts, (std::vector<Pt2d>{{0, 0}, {5, 0}, {5, 5}, {0, 0}}));  // closed
+  EXPECT_EQ(out[2].pts, (std::vector<Pt2d>{{1, 1}, {2, 3}}));
+
+  const auto& arc = out[3].pts;  // counter-clockwise from 0 to 90 degrees
+  EXPECT_NEAR(arc.front().x, 12, 1e-9);
+  EXPECT_NEAR(arc.front().y, 10, 1e-9);
+  EXPECT_NEAR(arc.back().x, 10, 1e-9);
+  EXPECT_NEAR(arc.back().y, 12, 1e-9);
+  ExpectOnCircle(arc, {10, 10}, 2);
+  EXPECT_GT(arc.size(), 10u);  // chords within 0.001 of the arc
+
+  const auto& circle = out[4].pts;
+  EXPECT_EQ(circle.front(), circle.back());
+  EXPECT_NEAR(circle.front().x, -4, 1e-9);
+  ExpectOnCircle(circle, {-5, 0}, 1);
+}
+
+TEST(DxfReader, BulgeMakesAHalfCircle) {
+  std::vector<host::geo::Polyline> out;
+  ASSERT_TRUE(host::geo::ReadDxf(Dxf("0|LWPOLYLINE|90|2|70|0|10|0|20|0|42|1|10|4|20|0|"), out));
+  ASSERT_EQ(out.size(), 1u);
+  ExpectOnCircle(out[0].pts, {2, 0}, 2);
+  EXPECT_EQ(out[0].pts.back(), Pt2d(4, 0));
+  for (const Pt2d& p : out[0].pts) EXPECT_LE(p.y, 1e-9);  // counter-clockwise: below the chord
+}
+
+TEST(DxfReader, RefusesBrokenFiles) {
+  const std::string good = Dxf(kOneOfEach);
+  const std::string cases[] = {
+      good.substr(0, good.find("ENDSEC", good.find("ENTITIES"))),  // cut inside ENTITIES
+      good.substr(0, good.size() / 2),
+      "AutoCAD Binary DXF\r\n\x1a",
+      "hello world\n",
+      Dxf("0|LINE|10|abc|20|0|11|1|21|1|"),  // a coordinate that is no number
+      Dxf("0|LINE|10|nan|20|0|11|1|21|1|"),
+      Dxf("0|LINE|10|1e999|20|0|11|1|21|1|"),
+      Dxf("0|LINE|x10|1|"),                  // a group code that is no number
+      "0\nSECTION\n2\nHEADER\n0\nENDSEC\n0\nEOF\n",  // no ENTITIES
+      "",
+  };
+  for (const std::string& bytes : cases) {
+    std::vector<host::geo::Polyline> out = {{{Pt2d(7, 7)}, false}};
+    EXPECT_FALSE(host::geo::ReadDxf(bytes, out)) << bytes;
+    EXPECT_EQ(out.size(), 1u);  // untouched
+  }
+}
+
+TEST(HpglReader, SquareInAbsoluteAndRelativeForm) {
+  const char* forms[] = {
+      "IN;SP1;PU0,0;PD400,0,400,400,0,400,0,0;PU;",
+      "IN;PA;PU0,0;PR;PD400,0,0,400,-400,0,0,-400;PU;SP0;",
+      "in;pu 0 0;pd 400 0 400 400\r\n0 400 0 0;LBignored\x03pu;",
+  };
+  for (const char* form : forms) {
+    std::vector<host::geo::Polyline> out;
+    ASSERT_TRUE(host::geo::ReadHpgl(form, out)) << form;
+    ASSERT_EQ(out.size(), 1u) << form;
+    EXPECT_EQ(out[0].pts, (std::vector<Pt2d>{{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}})) << form;
+  }
+}
+
+TEST(HpglReader, RefusesBrokenFiles) {
+  const char* cases[] = {"PD1,2,3;", "PU1,x;", "\x01\x02garbage", "PD99999999999,0;", "P", "12;"};
+  for (const char* bytes : cases) {
+    std::vector<host::geo::Polyline> out;
+    EXPECT_FALSE(host::geo::ReadHpgl(bytes, out)) << bytes;
+  }
+}
+
+class VectorFile : public HostFolderTest {};
+
+TEST_F(VectorFile, ImportsByExtensionWithItsPen) {
+  WriteBytes(Path("square.PLT"), "IN;PU0,0;PD400,0,400,400,0,400,0,0;");
+  WriteBytes(Path("drawing.dxf"), Dxf(kOneOfEach));
+  struct Case {
+    const char* name;
+    size_t curves;
+  } cases[] = {{"square.PLT", 1}, {"drawing.dxf", 5}};
+  for (const Case& c : cases) {
+    CEntVectorFile v;
+    v.SetPen(4);
+    ASSERT_NE(v.ImportFile(Path(c.name)), 0) << c.name;
+    const auto curves = geotest::Curves(&v, false);
+    ASSERT_EQ(curves.size(), c.curves);
+    for (const CEntCurve2d* curve : curves) EXPECT_EQ(curve->GetPen(), 4);
+    EXPECT_FALSE(v.GetBox().bEmpty);
+  }
+}
+
+TEST_F(VectorFile, RefusesOtherExtensionsMissingAndEmptyFiles) {
+  WriteBytes(Path("square.svg"), "IN;PU0,0;PD400,0;");
+  WriteBytes(Path("empty.plt"), "IN;SP1;");
+  WriteBytes(Path("garbage.dxf"), std::string("\0\xff\x10", 3));
+  for (const char* name : {"square.svg", "empty.plt", "garbage.dxf", "missing.dxf", "noext"}) {
+    CEntVectorFile v;
+    (new CEntCurve2d(Pt2d(0, 0), Pt2d(1, 1)))->InsertToChildTail(&v);
+    EXPECT_EQ(v.ImportFile(Path(name)), 0) << name;
+    EXPECT_EQ(v.GetChildCount(), 1) << name;  // the old drawing stays
+  }
+}
+}  // namespace
