@@ -12,7 +12,7 @@ protected:
   std::u16string JobPath(const std::string& name) const { return (m_dir / name).u16string(); }
 
   // A job file of one text condition per text.
-  void WriteJob(const std::u16string& path, std::initializer_list<std::u16string_view> texts) {
+  void WriteJob(const std::u16string& path, const std::vector<std::u16string_view>& texts) {
     CGradCondArray job;
     for (std::u16string_view text : texts) {
       GradCond c;
@@ -47,17 +47,29 @@ protected:
   }
 };
 
-TEST_F(MarkDlgJobFile, LoadReplacesTheJobSelectsTheFirstLineAndShowsThePath) {
-  std::u16string path = JobPath("two.tavrel");
-  WriteJob(path, {u"first", u"second"});
+struct LoadCase {
+  const char* name;
+  std::vector<std::u16string_view> texts;  // of the file's conditions
+  int selected;                            // the list line selected after loading
+};
+
+class MarkDlgLoad : public MarkDlgJobFile, public testing::WithParamInterface<LoadCase> {};
+
+TEST_P(MarkDlgLoad, ReplacesTheJobSelectsTheFirstLineAndShowsThePath) {
+  const LoadCase& k = GetParam();
+  std::u16string path = JobPath("job.tavrel");
+  WriteJob(path, k.texts);
   AddToJob(u"old");
+  Then([&] { dlg->RefreshCondList(); });
   user.fileAnswers.push_back(path);
   Click(IDC_LOAD);
   Then([&] {
-    ASSERT_EQ(dlg->m_condArray.GetSize(), 2);
-    EXPECT_EQ(GetCondText(dlg->m_condArray.ElementAt(1).m_strText), u"second");
-    EXPECT_EQ(dlg->m_listCond.GetCount(), 2);
-    EXPECT_EQ(dlg->m_listCond.GetCurSel(), 0);
+    ASSERT_EQ(dlg->m_condArray.GetSize(), static_cast<int>(k.texts.size()));
+    if (!k.texts.empty()) {
+      EXPECT_EQ(GetCondText(dlg->m_condArray.ElementAt(0).m_strText), k.texts[0]);
+    }
+    EXPECT_EQ(dlg->m_listCond.GetCount(), static_cast<int>(k.texts.size()));
+    EXPECT_EQ(dlg->m_listCond.GetCurSel(), k.selected);
     EXPECT_EQ(dlg->m_strJobFile, path);
     EXPECT_EQ(dlg->GetWindowText(), path);
   });
@@ -65,6 +77,11 @@ TEST_F(MarkDlgJobFile, LoadReplacesTheJobSelectsTheFirstLineAndShowsThePath) {
   ASSERT_EQ(user.fileDialogs.size(), 1u);
   ExpectJobDialog(user.fileDialogs[0], true, u"");
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, MarkDlgLoad,
+                         testing::Values(LoadCase{"TwoConditions", {u"first", u"second"}, 0},
+                                         LoadCase{"EmptyJob", {}, -1}),
+                         [](const testing::TestParamInfo<LoadCase>& i) { return i.param.name; });
 
 TEST_F(MarkDlgJobFile, LoadOfAnUnreadableFileKeepsTheJobButTakesItsPath) {
   std::u16string path = JobPath("gone.tavrel");
