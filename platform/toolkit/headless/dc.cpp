@@ -104,6 +104,18 @@ void PlaceholderLine(TkDC* dc, std::u16string_view line, int x, int y, int cw, i
   }
 }
 
+// The text as shown: without DT_NOPREFIX an '&' marks the next character (shown
+// underlined in Win32) and "&&" is one '&'.
+std::u16string Shown(std::u16string_view text, unsigned fmt) {
+  if (fmt & DT_NOPREFIX) return std::u16string(text);
+  std::u16string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == u'&' && i + 1 < text.size()) ++i;
+    out.push_back(text[i]);
+  }
+  return out;
+}
+
 std::vector<std::u16string> BreakLines(std::u16string_view text, unsigned fmt, int cw, int width) {
   std::vector<std::u16string> lines;
   std::u16string cur;
@@ -235,7 +247,7 @@ int CDC::DrawText(std::u16string_view text, CRect* pRect, unsigned nFormat) {
   FontDesc font = m_pFont && m_pFont->m_bCreated ? m_pFont->m_desc : FontDesc();
   int ch = font.nHeight != 0 ? std::abs(font.nHeight) : 13;
   int cw = font.nWidth > 0 ? font.nWidth : std::max(1, ch / 2);
-  std::vector<std::u16string> lines = BreakLines(text, nFormat, cw, pRect->Width());
+  std::vector<std::u16string> lines = BreakLines(Shown(text, nFormat), nFormat, cw, pRect->Width());
   int widest = 0;
   for (const auto& l : lines) widest = std::max(widest, int(l.size()) * cw);
   int height = int(lines.size()) * ch;

@@ -26,7 +26,7 @@ struct Painter {
     dc.SetBkMode(TRANSPARENT);
     dc.SetTextColor(w->enabled ? Sys(COLOR_BTNTEXT) : Sys(COLOR_GRAYTEXT));
   }
-  void Text(std::u16string_view t, CRect r, unsigned fmt) { dc.DrawText(t, &r, fmt | DT_NOPREFIX); }
+  void Text(std::u16string_view t, CRect r, unsigned fmt) { dc.DrawText(t, &r, fmt); }
   void Frame(const CRect& r) { dc.FrameRect(r, &frame); }
 };
 
@@ -60,7 +60,8 @@ void Entries(TkWindow* w, Painter& p, const CRect& area) {
     } else {
       if (sel) p.dc.FillSolidRect(rc, Sys(COLOR_HIGHLIGHT));
       COLORREF old = p.dc.SetTextColor(sel ? Sys(COLOR_HIGHLIGHTTEXT) : Sys(COLOR_WINDOWTEXT));
-      p.Text(w->entries[size_t(i)].text, CRect(rc.left + 2, rc.top, rc.right, rc.bottom), DT_SINGLELINE | DT_VCENTER);
+      p.Text(w->entries[size_t(i)].text, CRect(rc.left + 2, rc.top, rc.right, rc.bottom),
+             DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
       p.dc.SetTextColor(old);
     }
     y += w->itemHeight;
@@ -145,7 +146,7 @@ void RenderControl(TkWindow* w) {
       p.dc.SetTextColor(w->enabled ? Sys(COLOR_WINDOWTEXT) : Sys(COLOR_GRAYTEXT));
       CRect in = all;
       in.DeflateRect(2, 2);
-      p.Text(w->text, in, (w->ctlStyles & ctl::MultiLine) ? 0u : DT_SINGLELINE | DT_VCENTER);
+      p.Text(w->text, in, DT_NOPREFIX | ((w->ctlStyles & ctl::MultiLine) ? 0u : DT_SINGLELINE | DT_VCENTER));
       break;
     }
     case CtlKind::ListBox: {
@@ -166,7 +167,7 @@ void RenderControl(TkWindow* w) {
         p.dc.SelectClipRect(nullptr);
       } else if (w->curSel >= 0 && w->curSel < int(w->entries.size())) {
         p.dc.SetTextColor(Sys(COLOR_WINDOWTEXT));
-        p.Text(w->entries[size_t(w->curSel)].text, face, DT_SINGLELINE | DT_VCENTER);
+        p.Text(w->entries[size_t(w->curSel)].text, face, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
       }
       CRect button(all.right - arrow, 0, all.right, all.bottom);
       p.dc.FillSolidRect(button, Sys(COLOR_BTNFACE));

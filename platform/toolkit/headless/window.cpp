@@ -118,10 +118,18 @@ void Destroy(TkWindow* w) {
     drop(w->parent->children);
     return;
   }
-  // Owned pop-ups destroyed with w are freed too.
+  // Owned pop-ups destroyed with w are freed too; a window whose own destruction is still
+  // running (one that destroys this pop-up from its OnDestroy) is not.
   auto& tops = TopLevels();
+  auto ownedByW = [w](const TkWindow* p) {
+    for (const TkWindow* o = p->owner; o; o = o->owner)
+      if (o == w) return true;
+    return false;
+  };
+  tops.erase(std::remove_if(tops.begin(), tops.end(),
+                            [&](const auto& p) { return !p || (p.get() != w && p->destroying && ownedByW(p.get())); }),
+             tops.end());
   drop(tops);
-  tops.erase(std::remove_if(tops.begin(), tops.end(), [](const auto& p) { return !p || p->destroying; }), tops.end());
 }
 
 const std::vector<std::unique_ptr<TkWindow>>& TopLevelWindows() { return TopLevels(); }
