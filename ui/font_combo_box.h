@@ -19,6 +19,9 @@ public:
   void OnListColor(CComboBox* pList);
   // A pointer move over the watched list, in the list's client coordinates.
   void ListWatchProc(CPoint pt);
+  // Every pointer move over the open list: through ListWatchProc while it is watched, then
+  // the list's own handling.
+  void OnListMouseMove(CPoint pt) override;
   // The list closed: the watch ends and the preview hides.
   void OnListClose();
 
@@ -30,7 +33,6 @@ public:
 protected:
   // The list opening and closing; the parent dialog is told as well.
   bool OnChildNotify(int code) override;
-  void OnListMouseMove(CPoint pt) override;
 
 private:
   CComboBox* m_pWatchedList = nullptr;  // the combo whose open list is watched

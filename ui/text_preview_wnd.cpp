@@ -20,6 +20,40 @@ int TruncPixel(float v) {
   if (v > kLimit) return 32767;
   return int(v);
 }
+
+// A line from a to b. A segment that reaches far outside the clip box is first cut to the
+// box grown by a margin, so that a font's wild coordinates cost no more than the box's
+// size to draw; segments near the box are drawn exactly as given.
+void DrawSegment(CDC* pDC, CPoint a, CPoint b, const CRect& clip) {
+  constexpr int kMargin = 64;
+  CRect box = clip;
+  box.InflateRect(kMargin, kMargin);
+  if (box.PtInRect(a) && box.PtInRect(b)) {
+    pDC->MoveTo(a.x, a.y);
+    pDC->LineTo(b.x, b.y);
+    return;
+  }
+  // Liang-Barsky against the grown box.
+  const double dx = double(b.x) - a.x, dy = double(b.y) - a.y;
+  double t0 = 0.0, t1 = 1.0;
+  auto edge = [&](double p, double q) {
+    if (p == 0.0) return q >= 0.0;
+    const double t = q / p;
+    if (p < 0.0) {
+      if (t > t1) return false;
+      if (t > t0) t0 = t;
+    } else {
+      if (t < t0) return false;
+      if (t < t1) t1 = t;
+    }
+    return true;
+  };
+  if (!edge(-dx, a.x - double(box.left)) || !edge(dx, double(box.right - 1) - a.x) ||
+      !edge(-dy, a.y - double(box.top)) || !edge(dy, double(box.bottom - 1) - a.y))
+    return;
+  pDC->MoveTo(int(a.x + t0 * dx), int(a.y + t0 * dy));
+  pDC->LineTo(int(a.x + t1 * dx), int(a.y + t1 * dy));
+}
 }  // namespace
 
 CTextPreviewWnd::CTextPreviewWnd() {
@@ -113,17 +147,18 @@ void CTextPreviewWnd::DrawStrokes(const std::u16string& path, const std::u16stri
   const float fWidth = float(r.right - r.left);
   float x0 = 10.0f;
 
+  const CRect clip = pDC->GetClipBox();
   auto drawStroke = [&](const VxtStroke& stroke) {
     if (stroke.nKind != 1 && stroke.nKind != 2 && stroke.nKind != 3) return;
+    CPoint prev;
     for (uint32_t i = 0; i < stroke.nPoints; ++i) {
-      const int px = TruncPixel(s * stroke.pPoints[i].x + x0);
-      const int py = (r.bottom - TruncPixel(s * stroke.pPoints[i].y)) - r.top;
+      const CPoint pt(TruncPixel(s * stroke.pPoints[i].x + x0),
+                      (r.bottom - TruncPixel(s * stroke.pPoints[i].y)) - r.top);
       if (stroke.nKind == 1)
-        DrawDot(pDC, px, py, m_crInk);
-      else if (i == 0)
-        pDC->MoveTo(px, py);
-      else
-        pDC->LineTo(px, py);
+        DrawDot(pDC, pt.x, pt.y, m_crInk);
+      else if (i > 0)
+        DrawSegment(pDC, prev, pt, clip);
+      prev = pt;
     }
   };
 
