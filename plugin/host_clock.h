@@ -1,6 +1,7 @@
 #pragma once
-// The host's stopwatch. Time comes from the host's time source (host/time_source.h),
-// the steady clock or the virtual clock that the simulated device advances.
+// The host's stopwatch. Time comes from the program's one clock (toolkit/clock.h, tk::NowMs):
+// the steady clock, or the virtual clock that the simulated device and the toolkit's waits
+// advance, so that part times follow the simulated motion exactly.
 
 #include <cstdint>
 

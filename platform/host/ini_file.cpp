@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -16,10 +17,31 @@ struct Entry {
   std::u16string value;
 };
 
+// Hashing and comparing names without regard to ASCII case, so that a lookup by any
+// spelling needs no lower-case copy.
+struct NoCaseHash {
+  using is_transparent = void;
+  size_t operator()(std::u16string_view s) const {
+    uint64_t h = 1469598103934665603ull;
+    for (char16_t c : s) h = (h ^ host::LowerAscii(c)) * 1099511628211ull;
+    return static_cast<size_t>(h ^ (h >> 32));
+  }
+};
+struct NoCaseEqual {
+  using is_transparent = void;
+  bool operator()(std::u16string_view a, std::u16string_view b) const {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+      if (host::LowerAscii(a[i]) != host::LowerAscii(b[i])) return false;
+    return true;
+  }
+};
+using NameIndex = std::unordered_map<std::u16string, size_t, NoCaseHash, NoCaseEqual>;
+
 struct Section {
   std::u16string name;
   std::vector<Entry> entries;
-  std::unordered_map<std::u16string, size_t> index;  // lower-case key -> entry
+  NameIndex index;  // key, any case -> entry
 };
 
 bool ValidSectionName(std::u16string_view name) {
@@ -35,30 +57,34 @@ bool ValidKeyName(std::u16string_view key) {
 
 struct CQIniFile::Image {
   std::vector<Section> sections;
-  std::unordered_map<std::u16string, size_t> index;  // lower-case name -> section
+  NameIndex index;  // name, any case -> section
 
   const Section* Find(std::u16string_view name) const {
-    auto it = index.find(host::LowerAscii(host::TrimBlanks(name)));
+    auto it = index.find(host::TrimBlanks(name));
     return it == index.end() ? nullptr : &sections[it->second];
   }
   const Entry* Find(std::u16string_view section, std::u16string_view key) const {
     const Section* s = Find(section);
     if (!s) return nullptr;
-    auto it = s->index.find(host::LowerAscii(host::TrimBlanks(key)));
+    auto it = s->index.find(host::TrimBlanks(key));
     return it == s->index.end() ? nullptr : &s->entries[it->second];
   }
   Section& Get(std::u16string_view name) {
-    auto [it, added] = index.try_emplace(host::LowerAscii(name), sections.size());
-    if (added) sections.push_back(Section{std::u16string(name), {}, {}});
-    return sections[it->second];
+    auto it = index.find(name);
+    if (it != index.end()) return sections[it->second];
+    index.emplace(std::u16string(name), sections.size());
+    sections.push_back(Section{std::u16string(name), {}, {}});
+    return sections.back();
   }
   // Add(section, key, value, replace): the first value of a key stays unless replace.
   static void Add(Section& s, std::u16string_view key, std::u16string value, bool replace) {
-    auto [it, added] = s.index.try_emplace(host::LowerAscii(key), s.entries.size());
-    if (added)
+    auto it = s.index.find(key);
+    if (it == s.index.end()) {
+      s.index.emplace(std::u16string(key), s.entries.size());
       s.entries.push_back(Entry{std::u16string(key), std::move(value)});
-    else if (replace)
+    } else if (replace) {
       s.entries[it->second].value = std::move(value);
+    }
   }
 };
 

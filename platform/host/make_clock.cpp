@@ -1,18 +1,18 @@
-#include "host/time_source.h"
 #include "plugin/host_clock.h"
+#include "toolkit/clock.h"
 
 CMakeClock::CMakeClock(int start) {
   if (start) Start();
 }
 
 void CMakeClock::Start() {
-  m_nStartMs = host::NowMs();
+  m_nStartMs = tk::NowMs();
   m_bStarted = 1;
 }
 
 int64_t CMakeClock::GetTotalTime() const {
   if (!m_bStarted) return 0;
-  const int64_t elapsed = host::NowMs() - m_nStartMs;
+  const int64_t elapsed = tk::NowMs() - m_nStartMs;
   return elapsed > 0 ? elapsed : 0;
 }
 

@@ -48,7 +48,9 @@ std::string LockFolder() {
 // can reach outside the folder; long names end in a hash of the whole name instead.
 std::string LockFileName(const std::string& utf8) {
   static const char kHex[] = "0123456789abcdef";
-  std::string out = "zorat-mutex-" + std::to_string(::getuid()) + "-";
+  std::string out = "zorat-mutex-";
+  out += std::to_string(::getuid());
+  out += '-';
   const size_t shown = utf8.size() <= 96 ? utf8.size() : 64;
   for (size_t i = 0; i < shown; ++i) {
     const auto b = static_cast<unsigned char>(utf8[i]);
@@ -58,9 +60,11 @@ std::string LockFileName(const std::string& utf8) {
   if (shown < utf8.size()) {
     uint64_t h = 1469598103934665603ull;
     for (unsigned char b : utf8) h = (h ^ b) * 1099511628211ull;
-    out += "-" + std::to_string(h);
+    out += '-';
+    out += std::to_string(h);
   }
-  return out + ".lock";
+  out += ".lock";
+  return out;
 }
 
 void WriteMarker(int fd, char marker) {
@@ -112,7 +116,9 @@ MutexHandle gf_CreateMutex(const char16_t* name) {
   }
   auto m = std::make_unique<NamedMutex>();
   if (!utf8.empty()) {
-    const std::string path = LockFolder() + "/" + LockFileName(utf8);
+    std::string path = LockFolder();
+    path += '/';
+    path += LockFileName(utf8);
     m->fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (m->fd < 0) return nullptr;
     m->key = utf8;
