@@ -83,7 +83,7 @@ TEST_F(MarkDlgSettings, CloseWritesTheJobFileAndInvertAndKeepsTheRest) {
 
 TEST_F(MarkDlgSettings, DeviceConfigurationFileIsNamedByTheDeviceNumber) {
   dev.nDevIndex = 1;
-  Then([&] { EXPECT_EQ(dlg->DeviceCfgPath(), PlugPath("markcfg1")); });
+  Then([&] { EXPECT_EQ(dlg->DeviceCfgPath(), gf_GetPlugPath() + u"markcfg1"); });
   Open();
   // Absent at the first opening: the defaults were saved under that name.
   EXPECT_TRUE(Exists(PlugPath("markcfg1")));
