@@ -103,6 +103,7 @@ int CQtcDev::WaitForMarkFinish() {
     const int code = WaitSliced(s, totalMs < 0 ? 0 : totalMs, [&] { return ActiveStop(s, cfg); },
                                 waited);
     s.bBusy = false;
+    if (code == kStopInput) wInImage = s.wInputs;  // the inputs the stop was read from
     for (SimState::Queued& q : s.list) {
       if (code != kOk && q.endMs > static_cast<double>(waited)) break;
       s.head = q.headAfter;
