@@ -62,6 +62,7 @@ public:
       Fail("the script ended while " + WindowName(wnd) + " is open");
       return false;
     }
+    Log("> " + m_lines[m_pos - 1]);
     std::string why = Act(wnd, words);
     if (!why.empty()) {
       Fail(At() + why);
@@ -80,7 +81,6 @@ public:
     auto it = kAnswers.find(words[1].text);
     if (it == kAnswers.end() || words[1].quoted) return Refuse("answer takes ok, cancel, yes or no");
     if (!HasButton(box.type & MB_TYPEMASK, it->second)) return Refuse("the box has no button " + words[1].text);
-    Log("  -> " + words[1].text);
     return it->second;
   }
 
@@ -90,11 +90,7 @@ public:
     std::vector<Word> words;
     if (!Answer("file", name, words)) return std::nullopt;
     if (words.size() != 2) return Refuse("file takes a path or cancel");
-    if (!words[1].quoted && words[1].text == "cancel") {
-      Log("  -> cancel");
-      return std::nullopt;
-    }
-    Log("  -> " + script::Quote(words[1].text));
+    if (!words[1].quoted && words[1].text == "cancel") return std::nullopt;
     return FromUtf8(words[1].text);
   }
 
@@ -102,15 +98,11 @@ public:
     std::string name = "input box " + Q16(box.caption) + ": " + Q16(box.prompt);
     Log(name);
     std::vector<Word> words;
+    m_masked = box.bMasked;
     if (!Answer("password", name, words)) return std::nullopt;
     if (words.size() != 2 || (!words[1].quoted && words[1].text != "cancel"))
       return Refuse("password takes a quoted text or cancel");
-    if (!words[1].quoted) {
-      Log("  -> cancel");
-      return std::nullopt;
-    }
-    // A masked box's text stays out of the transcript.
-    Log(box.bMasked ? "  -> (typed)" : "  -> " + script::Quote(words[1].text));
+    if (!words[1].quoted) return std::nullopt;
     return FromUtf8(words[1].text);
   }
 
@@ -132,8 +124,8 @@ private:
         return false;
       }
       if (words.empty()) continue;
-      Log("> " + m_lines[m_pos - 1]);
       if (auto it = Verbs().find(words[0].text); it != Verbs().end()) {
+        Log("> " + m_lines[m_pos - 1]);
         std::vector<std::string> args;
         for (size_t i = 1; i < words.size(); ++i) args.push_back(words[i].text);
         if (std::string e = it->second(args); !e.empty()) {
@@ -158,6 +150,9 @@ private:
       Fail(At() + name + " is not answered (this line is not \"" + verb + "\")");
       return false;
     }
+    // A password typed into a masked box stays out of the transcript.
+    bool masked = verb == "password" && words.size() == 2 && words[1].quoted && m_masked;
+    Log("> " + (masked ? verb + " (typed)" : m_lines[m_pos - 1]));
     return true;
   }
 
@@ -255,6 +250,7 @@ private:
   size_t m_pos = 0;
   int m_lineNo = 0;
   bool m_failed = false;
+  bool m_masked = false;  // the box being answered hides what is typed
   int m_expectFailures = 0;
   std::string m_transcript;
   std::string m_error;
