@@ -165,7 +165,8 @@ public:
   // 110 when a stop input (wStopHighMask/wStopLowMask) is or becomes active. Blocks while
   // the queue is marked, which takes the time of its delays, of its curves at their pens'
   // speeds and of the jumps; pending window events (timers) are dispatched meanwhile. The
-  // list is empty afterwards and clockIdle starts.
+  // list is empty afterwards and clockIdle starts. On 110, wInImage holds the inputs the
+  // stop was read from.
   virtual int WaitForMarkFinish();
 
   // InitQtc(mode, flag) -> 0: (re)initialises the controller: outputs (and wOutImage) to

@@ -24,8 +24,8 @@ void gf_InitQtcCfg(QtcCfg& cfg) {
     cfg.nHomeTimeout[a] = 30;
   }
   for (int i = 0; i < 16; ++i) {
-    const std::u16string name = u"Input " + std::u16string(i < 10 ? 0 : 1, u'1') +
-                                static_cast<char16_t>(u'0' + i % 10);
+    const std::u16string name =
+        u"Input " + std::u16string(i < 10 ? 0 : 1, u'1') + static_cast<char16_t>(u'0' + i % 10);
     std::memcpy(cfg.szInputName[i], name.data(), name.size() * sizeof(char16_t));
   }
 }

@@ -9,9 +9,10 @@ namespace {
 constexpr double kIntMin = INT32_MIN, kIntMax = INT32_MAX;
 constexpr double kMaxSpeed = 1e7;  // pulses/s
 
-#define ONE(member, kind, lo, hi) {#member, CfgKind::kind, offsetof(QtcCfg, member), 1, lo, hi}
+#define ONE(member, kind, lo, hi) \
+  { #member, CfgKind::kind, offsetof(QtcCfg, member), 1, lo, hi }
 #define AXES(member, kind, lo, hi) \
-  {#member, CfgKind::kind, offsetof(QtcCfg, member), kQtcAxisCount, lo, hi}
+  { #member, CfgKind::kind, offsetof(QtcCfg, member), kQtcAxisCount, lo, hi }
 #define FLAG(member) ONE(member, Int, 0, 1)
 #define BIT(member) ONE(member, Int, kIntMin, kIntMax)  // outside 0..15: none
 
@@ -61,11 +62,16 @@ constexpr CfgField kFields[] = {
 size_t CfgEntrySize(CfgKind kind) {
   switch (kind) {
     case CfgKind::Int:
-    case CfgKind::NonZero: return sizeof(int32_t);
-    case CfgKind::Mask: return sizeof(uint16_t);
-    case CfgKind::Real: return sizeof(double);
-    case CfgKind::Password: return sizeof(QtcCfg::szParamPassword);
-    case CfgKind::Name: return sizeof(QtcCfg::szInputName[0]);
+    case CfgKind::NonZero:
+      return sizeof(int32_t);
+    case CfgKind::Mask:
+      return sizeof(uint16_t);
+    case CfgKind::Real:
+      return sizeof(double);
+    case CfgKind::Password:
+      return sizeof(QtcCfg::szParamPassword);
+    case CfgKind::Name:
+      return sizeof(QtcCfg::szInputName[0]);
   }
   return 0;
 }

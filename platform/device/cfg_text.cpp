@@ -55,15 +55,18 @@ bool EntryValid(const QtcCfg& cfg, const CfgField& f, int i) {
   std::u16string text;
   switch (f.kind) {
     case CfgKind::Int:
-    case CfgKind::NonZero: return IntInRange(f, Load<int32_t>(p));
-    case CfgKind::Mask: return true;
+    case CfgKind::NonZero:
+      return IntInRange(f, Load<int32_t>(p));
+    case CfgKind::Mask:
+      return true;
     case CfgKind::Real: {
       const double v = Load<double>(p);
       return std::isfinite(v) && v >= f.lo && v <= f.hi;
     }
     case CfgKind::Password:
       return LoadText(p, CfgEntrySize(f.kind), text) && IsValidPasswordForm(text);
-    case CfgKind::Name: return LoadText(p, CfgEntrySize(f.kind), text);
+    case CfgKind::Name:
+      return LoadText(p, CfgEntrySize(f.kind), text);
   }
   return false;
 }
@@ -80,13 +83,12 @@ void AppendHex4(std::string& out, unsigned v) {
 void AppendQuoted(std::string& out, std::u16string_view text) {
   out += '"';
   size_t run = 0;  // start of the units not yet written
-  auto flush = [&](size_t end) {
-    out += host::Utf16ToUtf8(text.substr(run, end - run));
-  };
+  auto flush = [&](size_t end) { out += host::Utf16ToUtf8(text.substr(run, end - run)); };
   for (size_t i = 0; i < text.size(); ++i) {
     const char16_t c = text[i];
     const bool high = c >= 0xD800 && c <= 0xDBFF;
-    const bool pairs = high && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF;
+    const bool pairs =
+        high && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF;
     if (pairs) {
       ++i;
       continue;

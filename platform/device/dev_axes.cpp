@@ -26,21 +26,21 @@ void Busy(SimState& s, int64_t ms) {
 }  // namespace
 
 int CQtcDev::AxisMoveToGoal(int axis, int goal, int mode, int flag) {
-  return Call(*m_pSim, "AxisMoveToGoal", {Arg(axis), Arg(goal), Arg(mode), Arg(flag)},
-              [&](uint64_t) {
-                SimState& s = *m_pSim;
-                if (!IsAxis(axis)) return kBadArg;
-                if (!s.bInit || s.bBusy) return kCannotRun;
-                SimAxis& ax = s.axes[axis];
-                const int64_t distance = int64_t{goal} - ax.coor;
-                const int64_t ms = MoveTimeMs(static_cast<double>(distance), cfg.dMinSpeed[axis],
-                                              cfg.dMaxSpeed[axis], cfg.dAccTime[axis]);
-                if (ms < 0) return kBadArg;
-                Busy(s, ms);
-                ax.motor += distance * MotorDir(cfg, axis);
-                ax.coor = goal;
-                return kOk;
-              });
+  std::vector<std::string> args = {Arg(axis), Arg(goal), Arg(mode), Arg(flag)};
+  return Call(*m_pSim, "AxisMoveToGoal", std::move(args), [&](uint64_t) {
+    SimState& s = *m_pSim;
+    if (!IsAxis(axis)) return kBadArg;
+    if (!s.bInit || s.bBusy) return kCannotRun;
+    SimAxis& ax = s.axes[axis];
+    const int64_t distance = int64_t{goal} - ax.coor;
+    const int64_t ms = MoveTimeMs(static_cast<double>(distance), cfg.dMinSpeed[axis],
+                                  cfg.dMaxSpeed[axis], cfg.dAccTime[axis]);
+    if (ms < 0) return kBadArg;
+    Busy(s, ms);
+    ax.motor += distance * MotorDir(cfg, axis);
+    ax.coor = goal;
+    return kOk;
+  });
 }
 
 // Homing searches the home switch at the homing speed, in the direction of nHomeMode,
@@ -68,9 +68,9 @@ int CQtcDev::AxisGotoOrigin(int axis, int mode) {
     if (searchMs < 0 || offsetMs < 0) return kBadArg;
 
     ax.bHomed = false;
-    const int64_t limitMs =
-        cfg.nHomeTimeout[axis] > 0 ? std::min<int64_t>(cfg.nHomeTimeout[axis] * 1000LL, kMaxOpMs)
-                                   : kMaxOpMs;
+    const int64_t limitMs = cfg.nHomeTimeout[axis] > 0
+                                ? std::min<int64_t>(cfg.nHomeTimeout[axis] * 1000LL, kMaxOpMs)
+                                : kMaxOpMs;
     if (!ax.bSwitch || searchMs + offsetMs > limitMs) {
       const int64_t ms = ax.bSwitch ? limitMs : std::min(searchMs, limitMs);
       Busy(s, ms);

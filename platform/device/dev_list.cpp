@@ -38,8 +38,8 @@ int ActiveStop(SimState& s, const QtcCfg& cfg) {
 
 std::string MatrixArg(const CMatrix2d* m) {
   if (!m) return "null";
-  return "[" + Arg(m->a) + "," + Arg(m->b) + "," + Arg(m->c) + "," + Arg(m->d) + "," +
-         Arg(m->e) + "," + Arg(m->f) + "]";
+  return "[" + Arg(m->a) + "," + Arg(m->b) + "," + Arg(m->c) + "," + Arg(m->d) + "," + Arg(m->e) +
+         "," + Arg(m->f) + "]";
 }
 }  // namespace
 
@@ -66,16 +66,16 @@ int CQtcDev::listDelayTime(int ms) {
 
 int CQtcDev::MarkEntArray(CEntity* entity, int mode, double dx, double dy,
                           const CMatrix2d* matrix) {
-  return Call(*m_pSim, "MarkEntArray",
-              {EntitySummaryJson(entity), Arg(mode), Arg(dx), Arg(dy), MatrixArg(matrix)},
-              [&](uint64_t) {
-                if (!m_pSim->bInit || m_pSim->bBusy) return kCannotRun;
-                if (!entity) return kBadArg;
-                ListItem item;
-                item.kind = ListItem::Mark;
-                if (const int code = CopyEntity(*entity, dx, dy, matrix, item.ent)) return code;
-                return Queue(*m_pSim, std::move(item));
-              });
+  std::vector<std::string> args = {EntitySummaryJson(entity), Arg(mode), Arg(dx), Arg(dy),
+                                   MatrixArg(matrix)};
+  return Call(*m_pSim, "MarkEntArray", std::move(args), [&](uint64_t) {
+    if (!m_pSim->bInit || m_pSim->bBusy) return kCannotRun;
+    if (!entity) return kBadArg;
+    ListItem item;
+    item.kind = ListItem::Mark;
+    if (const int code = CopyEntity(*entity, dx, dy, matrix, item.ent)) return code;
+    return Queue(*m_pSim, std::move(item));
+  });
 }
 
 int CQtcDev::listJumpTo(double x, double y, int mode) {
@@ -100,8 +100,8 @@ int CQtcDev::WaitForMarkFinish() {
     const int64_t totalMs = static_cast<int64_t>(std::ceil(endMs - 1e-6));
     s.bBusy = true;
     int64_t waited = 0;
-    const int code = WaitSliced(s, totalMs < 0 ? 0 : totalMs, [&] { return ActiveStop(s, cfg); },
-                                waited);
+    const int code = WaitSliced(
+        s, totalMs < 0 ? 0 : totalMs, [&] { return ActiveStop(s, cfg); }, waited);
     s.bBusy = false;
     if (code == kStopInput) wInImage = s.wInputs;  // the inputs the stop was read from
     for (SimState::Queued& q : s.list) {

@@ -8,7 +8,7 @@
 
 namespace device {
 class Faults {
-public:
+ public:
   // Add(op, code, nth, fromThenOn): nth >= 1.
   void Add(std::string_view op, int code, int nth, bool bFromThenOn);
   void Clear() { m_rules.clear(); }
@@ -16,13 +16,13 @@ public:
   // fault on op counts the call.
   bool Fire(std::string_view op, int& code);
 
-private:
+ private:
   struct Rule {
     std::string op;
     int code;
     int nth;
     bool bFromThenOn;
-    int calls = 0;  // calls counted, up to nth
+    int calls = 0;        // calls counted, up to nth
     bool bSpent = false;  // a one-off fault that has fired
   };
   std::vector<Rule> m_rules;

@@ -25,7 +25,7 @@ std::string JsonString(std::u16string_view text) {
     } else if (c == u'\\') {
       escape(i, "\\\\");
     } else if (c < 0x20 || (c >= 0xD800 && c <= 0xDFFF)) {
-      const char esc[] = {'\\', 'u', kHex[c >> 12], kHex[(c >> 8) & 15], kHex[(c >> 4) & 15],
+      const char esc[] = {'\\',        'u', kHex[c >> 12], kHex[(c >> 8) & 15], kHex[(c >> 4) & 15],
                           kHex[c & 15]};
       escape(i, std::string_view(esc, sizeof esc));
     }

@@ -103,13 +103,15 @@ std::string EntitySummaryJson(const CEntity* entity) {
 
 double ItemMs(const ListItem& item, Pt2d& head, double jumpSpeed) {
   switch (item.kind) {
-    case ListItem::Delay: return item.delayMs;
+    case ListItem::Delay:
+      return item.delayMs;
     case ListItem::Jump: {
       const double ms = Dist(head, item.to) / jumpSpeed * 1000.0;
       head = item.to;
       return ms;
     }
-    case ListItem::Mark: break;
+    case ListItem::Mark:
+      break;
   }
   double ms = 0;
   for (const MarkedCurve& c : item.ent.curves) {

@@ -23,7 +23,7 @@ int64_t MoveTimeMs(double distance, double vMin, double vMax, double accMs) {
   vMax = std::max(vMax, vMin);
   const double tAcc = accMs / 1000.0;
   if (vMax == vMin || tAcc == 0.0) return ToMs(d / vMax);
-  const double a = (vMax - vMin) / tAcc;           // pulses/s^2
+  const double a = (vMax - vMin) / tAcc;            // pulses/s^2
   const double dRamp = (vMin + vMax) * 0.5 * tAcc;  // pulses covered by one ramp
   if (2.0 * dRamp <= d) return ToMs(2.0 * tAcc + (d - 2.0 * dRamp) / vMax);
   // Triangle: ramp up to vPeak over d/2 and down again.

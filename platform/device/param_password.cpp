@@ -108,8 +108,7 @@ std::u16string PasswordUpper(std::u16string_view text) {
       c = static_cast<char16_t>(c - 32);
     else if (c >= 0x450 && c <= 0x45F)
       c = static_cast<char16_t>(c - 80);
-    else if ((c >= 0x100 && c <= 0x12F) || (c >= 0x132 && c <= 0x137) ||
-             (c >= 0x14A && c <= 0x177))
+    else if ((c >= 0x100 && c <= 0x12F) || (c >= 0x132 && c <= 0x137) || (c >= 0x14A && c <= 0x177))
       c = static_cast<char16_t>(c & ~1u);  // upper case even, lower case odd
     else if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E))
       c = static_cast<char16_t>((c & 1u) ? c : c - 1);  // upper case odd, lower case even
@@ -141,8 +140,7 @@ int gf_SetParamPassword(QtcCfg& cfg, const std::u16string& password) {
   if (!password.empty()) {
     uint8_t salt[device::kPasswordSaltBytes];
     if (!device::RandomBytes(salt, sizeof salt) ||
-        !device::MakePasswordForm(password, salt, sizeof salt, device::kPasswordIterations,
-                                  form))
+        !device::MakePasswordForm(password, salt, sizeof salt, device::kPasswordIterations, form))
       return 0;
   }
   std::memset(cfg.szParamPassword, 0, sizeof cfg.szParamPassword);
@@ -156,9 +154,8 @@ int gf_CheckParamPassword(const QtcCfg& cfg, const std::u16string& typed) {
   device::ParsedForm parsed;
   if (!device::ParseForm(stored, parsed)) return 0;
   std::array<uint8_t, device::kPasswordHashBytes> hash{};
-  if (!device::Pbkdf2Sha256(host::Utf16ToUtf8(device::PasswordUpper(typed)),
-                            parsed.salt.data(), parsed.saltLen, parsed.iterations,
-                            hash.data(), hash.size()))
+  if (!device::Pbkdf2Sha256(host::Utf16ToUtf8(device::PasswordUpper(typed)), parsed.salt.data(),
+                            parsed.saltLen, parsed.iterations, hash.data(), hash.size()))
     return 0;
   // Constant time: every byte is compared whatever the first difference.
   unsigned diff = 0;

@@ -60,9 +60,7 @@ int CQtcDev::ExecMarkCmdFile(int before) {
 
 int CQtcDev::IsEntWillChange(CEntity* entity) {
   return device::Call(*m_pSim, "IsEntWillChange", {device::EntitySummaryJson(entity)},
-                      [&](uint64_t) {
-    return entity && device::WillChange(*entity) ? 1 : 0;
-  });
+                      [&](uint64_t) { return entity && device::WillChange(*entity) ? 1 : 0; });
 }
 
 void CQtcDev::IsSleepTimeCloseLaser() {

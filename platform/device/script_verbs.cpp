@@ -54,8 +54,8 @@ std::string Run(const Args& args) {
     return "";
   }
   if (sub == "fail" && (args.size() == 4 || (args.size() == 5 && args[4] == "on")) &&
-      ParseInt(args[2], b) && b >= INT32_MIN && b <= INT32_MAX && ParseInt(args[3], c) &&
-      c >= 1 && c <= INT32_MAX) {
+      ParseInt(args[2], b) && b >= INT32_MIN && b <= INT32_MAX && ParseInt(args[3], c) && c >= 1 &&
+      c <= INT32_MAX) {
     return sim.FailCall(args[1], static_cast<int>(b), static_cast<int>(c), args.size() == 5)
                ? ""
                : "no operation " + args[1] + " to fail";

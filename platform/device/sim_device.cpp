@@ -9,10 +9,9 @@
 
 namespace {
 constexpr std::string_view kResultOps[] = {
-    "PrepareList",   "listDelayTime",     "MarkEntArray", "listJumpTo",
-    "WaitForMarkFinish", "InitQtc",       "AxisGotoOrigin", "IsAxisGoHome",
-    "AxisMoveToGoal", "UpdateCurAxisCoor", "ReadPort",     "WritePort",
-    "CheckLaserState", "ExecMarkCmdFile", "IsEntWillChange",
+    "PrepareList", "listDelayTime",  "MarkEntArray",    "listJumpTo",      "WaitForMarkFinish",
+    "InitQtc",     "AxisGotoOrigin", "IsAxisGoHome",    "AxisMoveToGoal",  "UpdateCurAxisCoor",
+    "ReadPort",    "WritePort",      "CheckLaserState", "ExecMarkCmdFile", "IsEntWillChange",
 };
 bool IsAxis(int axis) { return axis >= 0 && axis < kQtcAxisCount; }
 }  // namespace
@@ -29,8 +28,9 @@ uint16_t CQtcDevSim::Inputs() const { return m_dev.m_pSim->wInputs; }
 
 void CQtcDevSim::ScheduleInputs(int64_t atMs, uint16_t mask, uint16_t bits) {
   auto& changes = m_dev.m_pSim->inputChanges;
-  const auto at = std::upper_bound(changes.begin(), changes.end(), atMs,
-                                   [](int64_t t, const device::InputChange& c) { return t < c.atMs; });
+  const auto at =
+      std::upper_bound(changes.begin(), changes.end(), atMs,
+                       [](int64_t t, const device::InputChange& c) { return t < c.atMs; });
   changes.insert(at, {atMs, mask, bits});
   m_dev.m_pSim->ApplyDueInputs(tk::NowMs());
 }
@@ -74,7 +74,8 @@ void CQtcDevSim::RemoveHomeSwitch(int axis) {
 }
 
 bool CQtcDevSim::FailCall(std::string_view op, int code, int nth, bool bFromThenOn) {
-  if (nth < 1 || std::find(std::begin(kResultOps), std::end(kResultOps), op) == std::end(kResultOps))
+  if (nth < 1 ||
+      std::find(std::begin(kResultOps), std::end(kResultOps), op) == std::end(kResultOps))
     return false;
   m_dev.m_pSim->faults.Add(op, code, nth, bFromThenOn);
   return true;

@@ -35,7 +35,7 @@ void RegisterScriptVerbs();
 }  // namespace device
 
 class CQtcDevSim {
-public:
+ public:
   explicit CQtcDevSim(CQtcDev& dev) : m_dev(dev) {}
 
   // ---- Inputs: the 16 input bits as wired to the controller.
@@ -91,6 +91,6 @@ public:
   // WriteTrace(path) -> true when path holds the trace as JSON Lines (replaced whole).
   bool WriteTrace(const std::u16string& path) const;
 
-private:
+ private:
   CQtcDev& m_dev;
 };

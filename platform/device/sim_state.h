@@ -16,8 +16,8 @@
 
 namespace device {
 // Result codes the simulated controller produces itself.
-constexpr int kOk = 0, kBadArg = 2, kCannotRun = 3, kTimeout = 4, kListFull = 10,
-              kUserStop = 100, kStopInput = 110;
+constexpr int kOk = 0, kBadArg = 2, kCannotRun = 3, kTimeout = 4, kListFull = 10, kUserStop = 100,
+              kStopInput = 110;
 
 // A change of inputs at a simulated time: the bits of mask take the values in bits.
 struct InputChange {
@@ -27,16 +27,16 @@ struct InputChange {
 };
 
 struct SimAxis {
-  int32_t coor = 0;         // the coordinate the controller reports, in pulses
-  int64_t motor = 0;        // the motor's own position: coordinates through the direction
+  int32_t coor = 0;   // the coordinate the controller reports, in pulses
+  int64_t motor = 0;  // the motor's own position: coordinates through the direction
   bool bHomed = false;
-  bool bSwitch = true;      // false: the home switch is never found
-  int64_t switchAt = 0;     // motor position of the home switch (modulo one turn)
+  bool bSwitch = true;   // false: the home switch is never found
+  int64_t switchAt = 0;  // motor position of the home switch (modulo one turn)
 };
 
 struct SimState {
   bool bInit = false;
-  bool bBusy = false;       // inside a blocking operation
+  bool bBusy = false;  // inside a blocking operation
   bool bLaserFault = false;
   bool bLaserAsleep = false;
   uint16_t wInputs = 0;

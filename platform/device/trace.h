@@ -25,7 +25,7 @@ struct TraceEntry {
 };
 
 class Trace {
-public:
+ public:
   // Begin(op, args, now) -> the sequence number of the new entry.
   uint64_t Begin(std::string_view op, std::vector<std::string> args, int64_t now);
   // End(seq, ret, now, injected): the call returned. An entry already dropped is ignored.
@@ -40,7 +40,7 @@ public:
   void Clear() { m_entries.clear(); }
   std::string JsonLines() const;
 
-private:
+ private:
   TraceEntry* Find(uint64_t seq);
 
   std::deque<TraceEntry> m_entries;

@@ -34,7 +34,7 @@ QtcCfg MakeSample() {
   cfg.nHomeMode[1] = -1;
   cfg.nDirSign[0] = -1;
   cfg.dStepPerRotation[1] = 720.5;
-  cfg.dMinSpeed[0] = 0.1 + 1;   // not exact in binary: must come back bit for bit
+  cfg.dMinSpeed[0] = 0.1 + 1;  // not exact in binary: must come back bit for bit
   cfg.dHomeOffset[1] = -12.25;
   cfg.nHomeTimeout[0] = -1;
   cfg.bNoReturnToStart[1] = 1;
@@ -51,7 +51,7 @@ QtcCfg Sample() {
 }
 
 class CfgFileTest : public FileTest {
-protected:
+ protected:
   void TearDown() override {
     host::FailWritesAfter(-1);
     FileTest::TearDown();
@@ -90,8 +90,8 @@ TEST_F(CfgFileTest, DefaultsAreARotaryTableWithNothingWired) {
     EXPECT_EQ(cfg.nHomeMode[a], 0);
     EXPECT_LE(cfg.dMinSpeed[a], cfg.dMaxSpeed[a]);
   }
-  for (int bit : {cfg.nHoldOutBit, cfg.nMarkingOutBit, cfg.nEndPulseBit, cfg.nStartInBit,
-                  cfg.nLightInBit})
+  for (int bit :
+       {cfg.nHoldOutBit, cfg.nMarkingOutBit, cfg.nEndPulseBit, cfg.nStartInBit, cfg.nLightInBit})
     EXPECT_TRUE(bit < 0 || bit > 15);
   EXPECT_EQ(cfg.szParamPassword[0], 0);
   ASSERT_TRUE(gf_SaveQtcCfg(cfg, Path("markcfg0")));
@@ -114,11 +114,14 @@ TEST_F(CfgFileTest, RefusesBadFilesAndLeavesTheRecord) {
     std::string text;
   } cases[] = {
       {"empty", ""},
-      {"garbage", "\x7f" "ELF\x01\x02 binary"},
+      {"garbage",
+       "\x7f"
+       "ELF\x01\x02 binary"},
       {"cut before the end line", good.substr(0, good.size() - 4)},
       {"cut inside a value", good.substr(0, good.find("nSleepTime = ") + 14)},
       {"cut inside a text", good.substr(0, good.find("szInputName[2]") + 20)},
-      {"negative pulses per turn", replace("dStepPerRotation[1] = 720.5", "dStepPerRotation[1] = -720")},
+      {"negative pulses per turn",
+       replace("dStepPerRotation[1] = 720.5", "dStepPerRotation[1] = -720")},
       {"NaN speed", replace("dMaxSpeed[0] = 2000", "dMaxSpeed[0] = nan")},
       {"infinite speed", replace("dMaxSpeed[0] = 2000", "dMaxSpeed[0] = 1e999")},
       {"home mode 2", replace("nHomeMode[0] = 0", "nHomeMode[0] = 2")},
@@ -139,8 +142,10 @@ TEST_F(CfgFileTest, RefusesBadFilesAndLeavesTheRecord) {
       {"another format", replace("format = 1", "format = 2")},
       {"text after the end", good + "nSleepTime = 1\n"},
       {"unquoted text", replace("szInputName[0] = \"Input 0\"", "szInputName[0] = Input 0")},
-      {"text past its quote", replace("szInputName[0] = \"Input 0\"", "szInputName[0] = \"In\"put 0\"")},
-      {"raw control character", replace("szInputName[0] = \"Input 0\"", "szInputName[0] = \"In\tput\"")},
+      {"text past its quote",
+       replace("szInputName[0] = \"Input 0\"", "szInputName[0] = \"In\"put 0\"")},
+      {"raw control character",
+       replace("szInputName[0] = \"Input 0\"", "szInputName[0] = \"In\tput\"")},
       {"escaped NUL", replace("szInputName[0] = \"Input 0\"", "szInputName[0] = \"In\\u0000\"")},
       {"unknown escape", replace("szInputName[0] = \"Input 0\"", "szInputName[0] = \"In\\q\"")},
       {"name of 256 units", replace(std::string(255, 'x'), std::string(256, 'x'))},
@@ -185,7 +190,9 @@ TEST_F(CfgFileTest, SaveRefusesARecordItCouldNotReadBack) {
       bad([](QtcCfg& c) { c.dMinSpeed[1] = std::numeric_limits<double>::quiet_NaN(); }),
       bad([](QtcCfg& c) { c.dStepPerRotation[0] = 0; }),
       bad([](QtcCfg& c) { c.nDirSign[0] = 0; }),
-      bad([](QtcCfg& c) { std::fill(std::begin(c.szInputName[3]), std::end(c.szInputName[3]), u'y'); }),
+      bad([](QtcCfg& c) {
+        std::fill(std::begin(c.szInputName[3]), std::end(c.szInputName[3]), u'y');
+      }),
       bad([](QtcCfg& c) { SetText(c.szParamPassword, 128, u"SECRET"); }),  // in the clear
   };
   for (const QtcCfg& cfg : cases) {

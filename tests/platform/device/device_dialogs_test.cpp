@@ -15,7 +15,7 @@
 namespace {
 // Answers every box from its fields and remembers what it was shown.
 class Answers : public tk::SessionDriver {
-public:
+ public:
   std::optional<int> button;
   std::optional<std::u16string> typed;
   tk::MessageBoxInfo box{};
@@ -38,7 +38,7 @@ public:
 };
 
 class DialogsTest : public testing::Test {
-protected:
+ protected:
   void SetUp() override { m_pOld = tk::SetSessionDriver(&answers); }
   void TearDown() override { tk::SetSessionDriver(m_pOld); }
   Answers answers;

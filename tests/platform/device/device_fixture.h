@@ -12,7 +12,7 @@
 #include "toolkit/clock.h"
 
 class DeviceTest : public testing::Test {
-protected:
+ protected:
   void SetUp() override {
     tk::UseVirtualClock(true);
     EXPECT_EQ(dev.InitQtc(1, 0), 0);

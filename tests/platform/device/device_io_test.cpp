@@ -103,11 +103,17 @@ TEST_F(IoTest, TraceAsJsonLines) {
   dev.IsSleepTimeCloseLaser();
   const std::string t = std::to_string(t0), t2 = std::to_string(t0 + 690);
   EXPECT_EQ(sim.TraceJsonLines(),
-            "{\"seq\":2,\"t\":" + t + ",\"op\":\"WritePort\",\"args\":[5],\"ret\":0}\n"
-            "{\"seq\":3,\"t\":" + t + ",\"op\":\"AxisMoveToGoal\",\"args\":[1,1000,0,0],\"ret\":0}\n"
-            "{\"seq\":4,\"t\":" + t2 + ",\"op\":\"MarkEntArray\",\"args\":[{\"kind\":1,\"name\":"
-            "\"a\\\"b\",\"pen\":3,\"points\":2,\"curves\":1},0,0.5,0,null],\"ret\":0}\n"
-            "{\"seq\":5,\"t\":" + t2 + ",\"op\":\"IsSleepTimeCloseLaser\",\"args\":[],\"ret\":null}\n");
+            "{\"seq\":2,\"t\":" + t +
+                ",\"op\":\"WritePort\",\"args\":[5],\"ret\":0}\n"
+                "{\"seq\":3,\"t\":" +
+                t +
+                ",\"op\":\"AxisMoveToGoal\",\"args\":[1,1000,0,0],\"ret\":0}\n"
+                "{\"seq\":4,\"t\":" +
+                t2 +
+                ",\"op\":\"MarkEntArray\",\"args\":[{\"kind\":1,\"name\":"
+                "\"a\\\"b\",\"pen\":3,\"points\":2,\"curves\":1},0,0.5,0,null],\"ret\":0}\n"
+                "{\"seq\":5,\"t\":" +
+                t2 + ",\"op\":\"IsSleepTimeCloseLaser\",\"args\":[],\"ret\":null}\n");
 }
 
 TEST_F(IoTest, TraceKeepsTheNewestEntriesWithinItsLimit) {

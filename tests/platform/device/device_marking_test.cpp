@@ -10,7 +10,7 @@
 
 namespace {
 class MarkingTest : public DeviceTest {
-protected:
+ protected:
   // A line of length units along x from (0, 0), pen 0 (500 units/s by default).
   static CEntCurve2d* Line(CEntity* parent, double length, double y = 0) {
     auto* c = new CEntCurve2d(Pt2d(0, y), Pt2d(length, y));
@@ -28,15 +28,15 @@ protected:
 TEST_F(MarkingTest, MarkingTakesTheTimeOfWhatWasQueued) {
   CEntGroup a, b;
   a.SetPen(1);
-  Line(&a, 100);                                          // 200 ms
+  Line(&a, 100);  // 200 ms
   auto* down = new CEntCurve2d(Pt2d(100, 50), Pt2d(100, 150));
   down->SetPen(7);
-  down->InsertToChildTail(&b);                            // jump 50 (10 ms), mark 200 ms
+  down->InsertToChildTail(&b);  // jump 50 (10 ms), mark 200 ms
   ASSERT_EQ(dev.PrepareList(1), 0);
   ASSERT_EQ(dev.listDelayTime(90), 0);
   ASSERT_EQ(dev.MarkEntArray(&a, 0, 0, 0, nullptr), 0);
   ASSERT_EQ(dev.MarkEntArray(&b, 0, 0, 0, nullptr), 0);
-  ASSERT_EQ(dev.listJumpTo(0, 0, 0), 0);                  // 180.28 units: 36.06 ms
+  ASSERT_EQ(dev.listJumpTo(0, 0, 0), 0);  // 180.28 units: 36.06 ms
   EXPECT_EQ(tk::NowMs(), t0);
   ASSERT_EQ(dev.WaitForMarkFinish(), 0);
   EXPECT_EQ(LastMs(), 537);
@@ -93,6 +93,7 @@ TEST_F(MarkingTest, StopInputEndsTheWaitWith110WhenItComes) {
   QueueTwoSeconds();
   EXPECT_EQ(dev.WaitForMarkFinish(), 110);
   EXPECT_EQ(LastMs(), 0);
+  EXPECT_EQ(dev.wInImage, 0x0024);  // the inputs the stop was read from
 }
 
 TEST_F(MarkingTest, StopInputInBothMasksIsActiveHigh) {
@@ -188,12 +189,12 @@ TEST_F(MarkingTest, MarkingAnEntityThatChangesInvalidatesUndo) {
 
 // A window whose timer counts its ticks.
 class TickWnd : public CWnd {
-public:
+ public:
   int m_nTicks = 0;
   int m_nMoveCode = -1;
   CQtcDev* m_pDev = nullptr;
 
-protected:
+ protected:
   void OnTimer(uintptr_t) override {
     ++m_nTicks;
     if (m_pDev) m_nMoveCode = m_pDev->AxisMoveToGoal(1, 5, 0, 0);

@@ -1,10 +1,10 @@
 // Move times of the trapezoidal profile, worked out by hand.
+#include "device/motion.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
-
-#include "device/motion.h"
 
 namespace {
 TEST(MotionTest, TrapezoidTriangleAndConstantSpeed) {

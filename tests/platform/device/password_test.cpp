@@ -57,15 +57,10 @@ TEST(PasswordTest, TypedTextIsUpperCasedBeforeTheCompare) {
     std::u16string typed;
     bool ok;
   } cases[] = {
-      {u"OPEN\u00c4\u0416", true},
-      {u"open\u00e4\u0436", true},
-      {u"OpEn\u00e4\u0416", true},
-      {u"OPEN\u00c4", false},
-      {u"OPEN\u00c4\u0416 ", false},
-      {u"", false},
+      {u"OPEN\u00c4\u0416", true}, {u"open\u00e4\u0436", true},   {u"OpEn\u00e4\u0416", true},
+      {u"OPEN\u00c4", false},      {u"OPEN\u00c4\u0416 ", false}, {u"", false},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(gf_CheckParamPassword(cfg, c.typed), c.ok ? 1 : 0);
+  for (const auto& c : cases) EXPECT_EQ(gf_CheckParamPassword(cfg, c.typed), c.ok ? 1 : 0);
 }
 
 TEST(PasswordTest, PasswordWithLowerCaseNeverMatches) {
