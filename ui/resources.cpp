@@ -5,11 +5,13 @@
 #include "toolkit/resources.h"
 #include "ui/cond_edit_dlg.h"
 #include "ui/mark_dlg.h"
+#include "ui/page_ext_axis.h"
 
 namespace {
 const DialogTemplate* const s_dialogs[] = {
     &CMarkDlg::kTemplate,
     &CCondEditDlg::kTemplate,
+    &CPageExtAxis::kTemplate,
 };
 const IconResource* const s_icons[] = {
     &CMarkDlg::kIconMoveTop,

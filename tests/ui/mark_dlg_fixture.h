@@ -38,6 +38,8 @@ public:
   std::vector<tk::MessageBoxInfo> boxes;
   std::vector<tk::FileDialogInfo> fileDialogs;
   std::deque<std::optional<std::u16string>> fileAnswers;  // none left: Cancel
+  std::vector<tk::InputBoxInfo> inputBoxes;
+  std::deque<std::optional<std::u16string>> inputAnswers;  // none left: Cancel
 
   void OnModalOpened(CWnd& wnd) override { opened.push_back(&wnd); }
   void OnModalClosed(CWnd& wnd, intptr_t result) override { closed.emplace_back(&wnd, result); }
@@ -59,7 +61,13 @@ public:
     fileAnswers.pop_front();
     return answer;
   }
-  std::optional<std::u16string> AnswerInputBox(const tk::InputBoxInfo&) override { return std::nullopt; }
+  std::optional<std::u16string> AnswerInputBox(const tk::InputBoxInfo& box) override {
+    inputBoxes.push_back(box);
+    if (inputAnswers.empty()) return std::nullopt;
+    auto answer = inputAnswers.front();
+    inputAnswers.pop_front();
+    return answer;
+  }
 };
 
 class MarkDlgTest : public testing::Test {
@@ -81,6 +89,7 @@ protected:
     m_pPrevDriver = tk::SetSessionDriver(&user);
   }
   void TearDown() override {
+    EXPECT_TRUE(user.actions.empty()) << user.actions.size() << " user actions were never performed";
     tk::SetSessionDriver(m_pPrevDriver);
     std::error_code ec;
     std::filesystem::remove_all(m_dir, ec);

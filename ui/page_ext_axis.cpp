@@ -1,0 +1,114 @@
+#include "ui/page_ext_axis.h"
+
+#include <climits>
+#include <cmath>
+#include <string>
+
+#include "plugin/device.h"
+#include "plugin/host.h"
+#include "toolkit/defs.h"
+
+int ReadLeadingInt(std::u16string_view text) {
+  size_t i = 0;
+  while (i < text.size() && (text[i] == u' ' || text[i] == u'\t')) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) negative = text[i++] == u'-';
+  long long value = 0;
+  for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i) {
+    value = value * 10 + (text[i] - u'0');
+    if (value > static_cast<long long>(INT_MAX) + 1) value = static_cast<long long>(INT_MAX) + 1;
+  }
+  if (negative) value = -value;
+  if (value > INT_MAX) value = INT_MAX;
+  return static_cast<int>(value);
+}
+
+namespace {
+std::u16string IntText(double value) {
+  const double cut = std::isnan(value) ? 0.0 : std::trunc(value);
+  const int n = cut >= INT_MAX ? INT_MAX : cut <= INT_MIN ? INT_MIN : static_cast<int>(cut);
+  return gf_GetFloatStr(n, 0);
+}
+
+// A speed field: its integer, raised to floor when below it.
+double AtLeast(double value, double floor) { return value < floor ? floor : value; }
+}  // namespace
+
+void CPageExtAxis::SetLabel(int id, const char16_t* key, const char16_t* def) {
+  SetDlgItemText(id, gf_Str(key, def));
+}
+
+void CPageExtAxis::SetLabels() {
+  const std::u16string perSecond = gf_Str(u"PULSE", u"pulse") + u"/" + gf_Str(u"SECOND", u"s");
+  SetLabel(IDC_AXIS_INVERT, u"INVERT", u"Invert");
+  SetLabel(IDC_AXIS_ZERO, u"ZERO", u"Zero");
+  SetLabel(IDC_AXIS_STEPS_LABEL, u"STEPPERRO", u"Step per rotation");
+  SetLabel(IDC_AXIS_MIN_SPEED_LABEL, u"MINSPD", u"Min Speed");
+  SetLabel(IDC_AXIS_MAX_SPEED_LABEL, u"MAXSPD", u"Max Speed");
+  SetLabel(IDC_AXIS_HOME_SPEED_LABEL, u"ZEROSPD", u"Zero Speed");
+  SetLabel(IDC_AXIS_HOME_OFFSET_LABEL, u"ZEROOFF", u"Zero Offset");
+  SetLabel(IDC_AXIS_ACC_LABEL, u"ACCTIME", u"Acc. time");
+  SetLabel(IDC_AXIS_ACC_UNIT, u"MS", u"ms");
+  SetLabel(IDC_AXIS_HOME_OFFSET_UNIT, u"PULSE", u"pulse");
+  SetLabel(IDC_AXIS_STEPS_UNIT, u"PULSE", u"pulse");
+  SetDlgItemText(IDC_AXIS_MIN_SPEED_UNIT, perSecond);
+  SetDlgItemText(IDC_AXIS_MAX_SPEED_UNIT, perSecond);
+  SetDlgItemText(IDC_AXIS_HOME_SPEED_UNIT, perSecond);
+  SetLabel(IDC_AXIS_RETURN_START, u"FINISHGOTOSTARTPT", u"Finish goto start postion");
+}
+
+void CPageExtAxis::ShowHomeMode() {
+  const int mode = m_pCfg->nHomeMode[m_nAxis];
+  CheckDlgButton(IDC_AXIS_ZERO, mode < 0 ? BST_UNCHECKED : mode > 0 ? BST_CHECKED : BST_INDETERMINATE);
+}
+
+bool CPageExtAxis::OnInitDialog() {
+  const bool result = CPropertyPage::OnInitDialog();
+  const QtcCfg& cfg = *m_pCfg;
+  const int a = m_nAxis;
+  SetLabels();
+  CheckDlgButton(IDC_AXIS_INVERT, cfg.bDirInvert[a]);
+  ShowHomeMode();
+  CheckDlgButton(IDC_AXIS_RETURN_START, cfg.bNoReturnToStart[a] == 0 ? BST_CHECKED : BST_UNCHECKED);
+  CheckDlgButton(IDC_AXIS_DIR_MINUS, cfg.nDirSign[a] < 0 ? BST_CHECKED : BST_UNCHECKED);
+  CheckDlgButton(IDC_AXIS_DIR_PLUS, cfg.nDirSign[a] > 0 ? BST_CHECKED : BST_UNCHECKED);
+  SetDlgItemText(IDC_AXIS_STEPS, gf_GetFloatStr(cfg.dStepPerRotation[a], 3));
+  SetDlgItemText(IDC_AXIS_HOME_SPEED, IntText(cfg.dHomeSpeed[a]));
+  SetDlgItemText(IDC_AXIS_MIN_SPEED, IntText(cfg.dMinSpeed[a]));
+  SetDlgItemText(IDC_AXIS_MAX_SPEED, IntText(cfg.dMaxSpeed[a]));
+  SetDlgItemText(IDC_AXIS_ACC, gf_GetFloatStr(cfg.dAccTime[a], 3));
+  SetDlgItemText(IDC_AXIS_HOME_OFFSET, gf_GetFloatStr(cfg.dHomeOffset[a], 3));
+  SetLabel(IDC_AXIS_HOME_TIMEOUT_LABEL, u"ZEROTIMEOUT", u"Zero time out");
+  SetLabel(IDC_AXIS_HOME_TIMEOUT_UNIT, u"SECOND", u"s");
+  SetDlgItemText(IDC_AXIS_HOME_TIMEOUT, gf_GetFloatStr(cfg.nHomeTimeout[a], 0));
+  return result;
+}
+
+bool CPageExtAxis::OnCommand(int id, int code) {
+  if (id == IDC_AXIS_ZERO && code == BN_CLICKED) {
+    int& mode = m_pCfg->nHomeMode[m_nAxis];
+    mode = mode == 0 ? 1 : mode == 1 ? -1 : 0;
+    ShowHomeMode();
+    return true;
+  }
+  return CPropertyPage::OnCommand(id, code);
+}
+
+// The minimum speed is settled before the two speeds that are held against it.
+void CPageExtAxis::OnOK() {
+  QtcCfg& cfg = *m_pCfg;
+  const int a = m_nAxis;
+  cfg.bDirInvert[a] = IsDlgButtonChecked(IDC_AXIS_INVERT) == BST_CHECKED ? 1 : 0;
+  const int zero = IsDlgButtonChecked(IDC_AXIS_ZERO);
+  cfg.nHomeMode[a] = zero == BST_CHECKED ? 1 : zero == BST_UNCHECKED ? -1 : 0;
+  cfg.nDirSign[a] = IsDlgButtonChecked(IDC_AXIS_DIR_MINUS) == BST_CHECKED ? -1 : 1;
+  cfg.bNoReturnToStart[a] = IsDlgButtonChecked(IDC_AXIS_RETURN_START) == BST_CHECKED ? 0 : 1;
+  cfg.dStepPerRotation[a] = AtLeast(ATOF(GetDlgItemText(IDC_AXIS_STEPS)), 1.0);
+  cfg.dMinSpeed[a] = AtLeast(ReadLeadingInt(GetDlgItemText(IDC_AXIS_MIN_SPEED)), 1.0);
+  cfg.dHomeSpeed[a] = AtLeast(ReadLeadingInt(GetDlgItemText(IDC_AXIS_HOME_SPEED)), cfg.dMinSpeed[a]);
+  cfg.dMaxSpeed[a] = AtLeast(ReadLeadingInt(GetDlgItemText(IDC_AXIS_MAX_SPEED)), cfg.dMinSpeed[a]);
+  cfg.dAccTime[a] = AtLeast(ATOF(GetDlgItemText(IDC_AXIS_ACC)), 1.0);
+  cfg.dHomeOffset[a] = ATOF(GetDlgItemText(IDC_AXIS_HOME_OFFSET));
+  cfg.nHomeTimeout[a] = ReadLeadingInt(GetDlgItemText(IDC_AXIS_HOME_TIMEOUT));
+  CPropertyPage::OnOK();
+}
