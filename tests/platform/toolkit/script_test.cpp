@@ -156,8 +156,10 @@ TEST(Script, OverwritePromptIsAnsweredToo) {
   FILE* f = std::fopen(existing.c_str(), "w");
   ASSERT_NE(f, nullptr);
   std::fclose(f);
-  Outcome run = RunMain("click 1010\nanswer yes\nfile \"" + dir + "exists\"\nanswer no\nfile \"" + dir +
-                    "exists\"\nanswer yes\nkey ESC\n");
+  std::string quoted = "\"";
+  for (char c : dir + "exists") quoted += c == '\\' ? std::string("\\\\") : std::string(1, c);
+  quoted += "\"";
+  Outcome run = RunMain("click 1010\nanswer yes\nfile " + quoted + "\nanswer no\nfile " + quoted + "\nanswer yes\nkey ESC\n");
   EXPECT_TRUE(run.result.ok) << run.result.error << "\n" << run.result.transcript;
   EXPECT_EQ(run.path, tk::FromUtf8(existing));
   EXPECT_TRUE(Has(run.result.transcript, "message box \"Confirm Save As\": \"exists.tavrel already exists.\\nDo you want to replace it?\""))
