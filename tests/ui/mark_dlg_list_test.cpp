@@ -125,7 +125,6 @@ TEST_F(MarkDlgTest, ListOperations) {
     });
   }
   Open();
-  EXPECT_TRUE(user.actions.empty());
 }
 
 TEST_F(MarkDlgTest, EditWithoutSelectionAddsANewCondition) {

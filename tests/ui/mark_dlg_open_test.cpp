@@ -187,7 +187,7 @@ TEST_F(MarkDlgTest, ClosingByEveryWay) {
     EXPECT_EQ(way.result, Open());
     EXPECT_EQ(way.totalParts, dlg->m_nTotalParts);
     EXPECT_TRUE(Exists(SettingsPath()));
-    EXPECT_TRUE(user.actions.empty());
+    EXPECT_TRUE(user.actions.empty());  // the dialog closed by this way, not for want of actions
   }
 }
 
