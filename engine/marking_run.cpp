@@ -143,7 +143,9 @@ void CMarkDlg::OnMark() {
 }
 
 void CMarkDlg::RunMarking() {
-  UpdateData(true);
+  // A field that refused its control's text has been reported (the standard message, the
+  // focus on the control); the run does not start on the value it had before.
+  if (!UpdateData(true)) return;
   const QtcCfg& cfg = m_pDev->cfg;
   if (!m_bContinuous && cfg.bOnePartPerStart && m_nPartCount >= m_nTotalParts) {
     MessageBox(gf_Str(u"CURNUMGREATETOTALNUM", u"Current mark count already great total count!"),

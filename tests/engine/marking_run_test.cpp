@@ -418,3 +418,38 @@ TEST_F(MarkingRunTest, AfterTheRunChangingDocumentEntitiesAreRebuiltAndUndoIsCle
     EXPECT_EQ(1, dev.bUndoInvalid);
   });
 }
+
+TEST_F(MarkingRunTest, ABadTotalIsReportedAndTheRunDoesNotStart) {
+  Run([&] {
+    SetJob(1);
+    dlg->SetDlgItemText(IDC_TOTAL_PARTS, u"12x");
+    dlg->OnMark();
+    EXPECT_EQ(std::vector<std::u16string>{u"Please enter an integer."}, BoxTexts());
+    EXPECT_EQ(0, Count("CheckLaserState"));
+    EXPECT_EQ(0, dlg->m_nPartCount);
+    EXPECT_EQ(1, dev.cfg.nRunCounter);  // the command itself went through
+  });
+}
+
+TEST_F(MarkingRunTest, RefreshEntityRebuildsEachKindThatChanges) {
+  auto* group = new CEntGroup;
+  auto* hatch = new CEntHatchGroup;
+  hatch->InsertToChildTail(group);
+  const Pt2d square[] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}};
+  (new CEntCurve2d(square, 5))->InsertToChildTail(hatch);
+  auto* inHatch = new CEntSerialText;
+  inHatch->InsertToChildTail(hatch);
+  auto* still = new CEntSerialText;
+  still->m_bRegenerate = 0;
+  still->InsertToChildTail(group);
+  CMarkDlg refresher(nullptr);
+
+  refresher.RefreshEntity(group);
+  refresher.RefreshEntity(nullptr);
+  EXPECT_EQ(2, inHatch->m_nCurrent);
+  EXPECT_EQ(1, still->m_nCurrent);
+  int hatchLines = 0;
+  for (CEntity* c = hatch->GetFirstChild(); c; c = c->GetNextSibling()) hatchLines += (c->GetFlags() & ENT_FLAG_HATCHLINE) != 0;
+  EXPECT_GT(hatchLines, 0);
+  delete group;
+}
