@@ -2,6 +2,7 @@
 // the ends of a run, the refusals, the mutex, the locked controls and the document update.
 
 #include <future>
+#include <set>
 #include <thread>
 
 #include "tests/engine/engine_fixture.h"
@@ -14,14 +15,17 @@ namespace {
 class HookedDlg : public CMarkDlg {
 public:
   using CMarkDlg::CMarkDlg;
-  std::function<void()> duringRun;
+  std::function<void()> duringRun;  // once, before the dialog's own handling
+  std::function<void()> afterTick;  // after the dialog's handling of every tick of a run
   void OnTimer(uintptr_t id) override {
-    if (m_bMarking && duringRun) {
+    const bool bMarking = m_bMarking != 0;
+    if (bMarking && duringRun) {
       auto step = std::move(duringRun);
       duringRun = nullptr;
       step();
     }
     CMarkDlg::OnTimer(id);
+    if (bMarking && afterTick) afterTick();
   }
 };
 
@@ -452,4 +456,22 @@ TEST_F(MarkingRunTest, RefreshEntityRebuildsEachKindThatChanges) {
   for (CEntity* c = hatch->GetFirstChild(); c; c = c->GetNextSibling()) hatchLines += (c->GetFlags() & ENT_FLAG_HATCHLINE) != 0;
   EXPECT_GT(hatchLines, 0);
   delete group;
+}
+
+TEST_F(MarkingRunTest, TheTimerShowsThePartTimeDuringARunUnlessTheDeviceHoldsIt) {
+  cfg.bNoReturnToStart[0] = 1;  // no ticks after the pass has shown its time
+  Run<HookedDlg>([&] {
+    SetJob(1);
+    dlg->m_condArray.ElementAt(0).m_ptEnd = Pt2d(0, 2000);  // seconds of marking
+    std::set<std::u16string> shown;
+    Hooked().afterTick = [&] { shown.insert(Text(IDC_PART_TIME)); };
+    dlg->OnMark();
+    EXPECT_GT(shown.size(), 10u);
+
+    // Held from the first tick on: the text stays as it was then.
+    shown.clear();
+    Hooked().duringRun = [&] { dev.bPartTimeHold = 1; };
+    dlg->OnMark();
+    EXPECT_EQ(1u, shown.size());
+  });
 }
