@@ -121,6 +121,12 @@ MutexHandle gf_CreateMutex(const char16_t* name) {
     path += LockFileName(utf8);
     m->fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (m->fd < 0) return nullptr;
+    // A lock file someone else made in a shared folder is not ours to trust.
+    struct stat st;
+    if (::fstat(m->fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::getuid()) {
+      ::close(m->fd);
+      return nullptr;
+    }
     m->key = utf8;
     s_registry[utf8] = m.get();
   }

@@ -1,7 +1,10 @@
 // hershey_to_vxt: turns a Hershey font in the ".jhf" text form into a Vxt stroke font of
 // the host, for the printable ASCII codes 32..126 in file order.
 //
-//   hershey_to_vxt INPUT.jhf OUTPUT.vxt "Font name"
+//   hershey_to_vxt INPUT.jhf OUTPUT.vxt "Font name" [--dots]
+//
+// With --dots the font is a dot-matrix font: every stroke becomes dots 2 units apart
+// along it (both ends included).
 //
 // A .jhf glyph is a 5-column number, a 3-column vertex count, then that many pairs of
 // characters, each coordinate the character's code minus 'R'; the first pair is the
@@ -10,6 +13,7 @@
 // the base line at the descent, 7.
 #include <cstdio>
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -40,6 +44,25 @@ bool ReadGlyphs(const std::string& text, std::vector<std::string>& glyphs, int& 
   return true;
 }
 
+// AsDots(line) -> a dot stroke with dots kDotStep apart along line, both ends included.
+constexpr float kDotStep = 2.0f;
+host::VxtStroke AsDots(const host::VxtStroke& line) {
+  host::VxtStroke dots;
+  dots.nKind = 1;
+  dots.points.push_back(line.points.front());
+  float carried = 0;  // length since the last dot
+  for (size_t i = 1; i < line.points.size(); ++i) {
+    const host::VxtPoint a = line.points[i - 1], b = line.points[i];
+    const float length = std::hypot(b.x - a.x, b.y - a.y);
+    float at = kDotStep - carried;
+    for (; at <= length; at += kDotStep)
+      dots.points.push_back({a.x + (b.x - a.x) * at / length, a.y + (b.y - a.y) * at / length});
+    carried = length - (at - kDotStep);
+  }
+  if (carried > kDotStep / 4) dots.points.push_back(line.points.back());
+  return dots;
+}
+
 std::vector<host::VxtStroke> ToStrokes(const std::string& pairs, float advance) {
   std::vector<host::VxtStroke> strokes;
   host::VxtStroke current;
@@ -62,8 +85,9 @@ std::vector<host::VxtStroke> ToStrokes(const std::string& pairs, float advance) 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::fprintf(stderr, "usage: hershey_to_vxt INPUT.jhf OUTPUT.vxt \"Font name\"\n");
+  const bool dots = argc == 5 && std::string(argv[4]) == "--dots";
+  if (argc != 4 && !dots) {
+    std::fprintf(stderr, "usage: hershey_to_vxt INPUT.jhf OUTPUT.vxt \"Font name\" [--dots]\n");
     return 2;
   }
   std::ifstream in(argv[1], std::ios::binary);
@@ -81,8 +105,13 @@ int main(int argc, char** argv) {
   font.fDoubleAdvance = static_cast<float>(kBottom - kTop);
   font.fDesignHeight = static_cast<float>(kBottom - kTop);
   font.fDescent = static_cast<float>(kBottom - kBaseLine);
-  for (uint32_t code = 32; code <= 126; ++code)
-    font.glyphs[code] = ToStrokes(glyphs[code - 32], font.fSingleAdvance);
+  font.nKind = dots ? 4 : 1;
+  for (uint32_t code = 32; code <= 126; ++code) {
+    std::vector<host::VxtStroke> strokes = ToStrokes(glyphs[code - 32], font.fSingleAdvance);
+    if (dots)
+      for (host::VxtStroke& stroke : strokes) stroke = AsDots(stroke);
+    font.glyphs[code] = std::move(strokes);
+  }
   std::string bytes;
   if (!host::EncodeVxt(font, bytes)) {
     std::fprintf(stderr, "hershey_to_vxt: the font does not fit the Vxt format\n");

@@ -184,6 +184,8 @@ TEST_F(FontMgr, RegistersTheWorkPathsFonts) {
 
 TEST_F(FontMgr, TheShippedStrokeFontHasLettersAndDigits) {
   CFontMgr* mgr = gf_GetFontMgr();  // the program's folder, where the build puts the fonts
+  EXPECT_EQ(mgr->GetFontAttrib(mgr->GetFontID(u"Roman Dots")), uint32_t{FONT_ATTRIB_DOT});
+  EXPECT_EQ(mgr->GetFontAttrib(mgr->GetFontID(u"Script Simplex")), uint32_t{FONT_ATTRIB_STROKE});
   const int id = mgr->GetFontID(u"Roman Simplex");
   ASSERT_GE(id, 0);
   const FontRecord* r = mgr->GetFontRecord(id);
