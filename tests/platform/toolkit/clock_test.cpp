@@ -1,0 +1,110 @@
+// Window timers on the virtual clock: each runs at its own time while a wait dispatches.
+#include <gtest/gtest.h>
+
+#include "toolkit/clock.h"
+#include "toolkit/wnd.h"
+#include "toolkit/wnd_class.h"
+
+namespace {
+class Ticker : public CWnd {
+public:
+  std::vector<std::pair<uintptr_t, int64_t>> ticks;  // timer id and when it ran
+  std::function<void(Ticker&, uintptr_t)> onTick;
+  void Create() {
+    tk::RegisterWndClass(u"TavrelTestTicker", 0, -1);
+    ASSERT_TRUE(CreateEx(0, u"TavrelTestTicker", u"", WS_POPUP, CRect(0, 0, 10, 10), nullptr));
+  }
+
+protected:
+  void OnTimer(uintptr_t id) override {
+    ticks.emplace_back(id, tk::NowMs());
+    if (onTick) onTick(*this, id);
+  }
+};
+
+struct VirtualClock {
+  VirtualClock() { tk::UseVirtualClock(true); }
+  ~VirtualClock() { tk::UseVirtualClock(false); }
+};
+
+TEST(Clock, TimersRunAtTheirOwnTimesDuringAWait) {
+  VirtualClock vc;
+  Ticker w;
+  w.Create();
+  const int64_t t0 = tk::NowMs();
+  EXPECT_EQ(w.SetTimer(1, 100), 1u);
+  EXPECT_EQ(w.SetTimer(2, 250), 2u);
+  EXPECT_EQ(tk::ShortestTimerPeriod(), 100u);
+  tk::Wait(520);
+  EXPECT_EQ(tk::NowMs(), t0 + 520);
+  EXPECT_EQ(w.ticks, (std::vector<std::pair<uintptr_t, int64_t>>{
+                         {1, t0 + 100}, {1, t0 + 200}, {2, t0 + 250}, {1, t0 + 300}, {1, t0 + 400}, {1, t0 + 500}, {2, t0 + 500}}));
+  tk::PumpMessages();  // nothing is due now
+  EXPECT_EQ(w.ticks.size(), 7u);
+}
+
+TEST(Clock, KilledOrDestroyedTimersStop) {
+  VirtualClock vc;
+  Ticker w;
+  w.Create();
+  w.SetTimer(1, 10);
+  w.onTick = [](Ticker& self, uintptr_t id) { self.KillTimer(id); };  // a one-shot
+  tk::Wait(100);
+  EXPECT_EQ(w.ticks.size(), 1u);
+  EXPECT_FALSE(w.KillTimer(1));
+  w.onTick = nullptr;
+  w.SetTimer(3, 10);
+  w.DestroyWindow();
+  tk::Wait(100);
+  EXPECT_EQ(w.ticks.size(), 1u);
+  EXPECT_EQ(tk::ShortestTimerPeriod(), 0u);
+  EXPECT_EQ(w.SetTimer(3, 10), 0u);  // no window, no timer
+}
+
+TEST(Clock, RestartingATimerStartsItsPeriodAgain) {
+  VirtualClock vc;
+  Ticker w;
+  w.Create();
+  const int64_t t0 = tk::NowMs();
+  w.SetTimer(1, 100);
+  tk::Wait(60);
+  w.SetTimer(1, 100);
+  tk::Wait(100);
+  ASSERT_EQ(w.ticks.size(), 1u);
+  EXPECT_EQ(w.ticks[0].second, t0 + 160);
+}
+
+TEST(Clock, WaitInsideATimerHandlerKeepsTimeExact) {
+  // A marking run started from a handler waits on the device while the dialog's timer
+  // goes on refreshing.
+  VirtualClock vc;
+  Ticker w;
+  w.Create();
+  const int64_t t0 = tk::NowMs();
+  w.SetTimer(1, 100);
+  w.SetTimer(2, 1000);
+  bool inRun = false;
+  w.onTick = [&](Ticker&, uintptr_t id) {
+    if (id == 2 && !inRun) {
+      inRun = true;
+      tk::Wait(300);
+    }
+  };
+  tk::Wait(1000);
+  EXPECT_EQ(tk::NowMs(), t0 + 1300);
+  EXPECT_EQ(std::count_if(w.ticks.begin(), w.ticks.end(), [](auto& t) { return t.first == 1; }), 13);
+}
+
+TEST(Clock, SwitchingClocksKeepsTheTime) {
+  tk::UseVirtualClock(false);
+  int64_t before = tk::NowMs();
+  tk::UseVirtualClock(true);
+  EXPECT_TRUE(tk::IsVirtualClock());
+  EXPECT_GE(tk::NowMs(), before);
+  int64_t v = tk::NowMs();
+  tk::Wait(5000);  // at once in wall time
+  EXPECT_EQ(tk::NowMs(), v + 5000);
+  tk::UseVirtualClock(false);
+  EXPECT_GE(tk::NowMs(), v + 5000);
+}
+}  // namespace
