@@ -18,7 +18,7 @@ int Steps(double dd, double tol) {
 double Len(const Pt2d& p) { return std::hypot(p.x, p.y); }
 }  // namespace
 
-void FlattenQuad(const Pt2d& p0, const Pt2d& c, const Pt2d& p1, double tol, std::vector<Pt2d>& out) {
+void FlattenQuad(Pt2d p0, Pt2d c, Pt2d p1, double tol, std::vector<Pt2d>& out) {
   const int n = Steps(2 * Len(p0 - c * 2 + p1), tol);
   for (int i = 1; i < n; ++i) {
     const double t = double(i) / n, u = 1 - t;
@@ -27,7 +27,7 @@ void FlattenQuad(const Pt2d& p0, const Pt2d& c, const Pt2d& p1, double tol, std:
   out.push_back(p1);
 }
 
-void FlattenCubic(const Pt2d& p0, const Pt2d& c0, const Pt2d& c1, const Pt2d& p1, double tol,
+void FlattenCubic(Pt2d p0, Pt2d c0, Pt2d c1, Pt2d p1, double tol,
                   std::vector<Pt2d>& out) {
   const double dd = 6 * std::max(Len(p0 - c0 * 2 + c1), Len(c0 - c1 * 2 + p1));
   const int n = Steps(dd, tol);

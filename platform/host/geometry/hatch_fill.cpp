@@ -46,7 +46,7 @@ std::vector<Row> Scan(const std::vector<Ring>& rings, double dist) {
   std::vector<Row> rows;
   std::vector<const Edge*> active;
   std::vector<double> xs;
-  size_t next = 0;
+  size_t next = 0, spans = 0;
   const double top = ymax - 1e-9 * (ymax - ymin);
   for (int k = 1;; ++k) {
     const double y = ymin + k * dist;
@@ -60,6 +60,8 @@ std::vector<Row> Scan(const std::vector<Ring>& rings, double dist) {
     Row row{y, k, {}};
     for (size_t i = 0; i + 1 < xs.size(); i += 2)
       if (xs[i + 1] > xs[i]) row.spans.push_back({xs[i], xs[i + 1]});
+    spans += row.spans.size();
+    if (spans > kMaxHatchSpans) return {};
     if (!row.spans.empty()) rows.push_back(std::move(row));
   }
   return rows;
@@ -140,6 +142,12 @@ double BoxHeight(const std::vector<Ring>& rings) {
     }
   return hi - lo;
 }
+
+size_t EdgeCount(const std::vector<Ring>& rings) {
+  size_t n = 0;
+  for (const Ring& r : rings) n += r.size();
+  return n;
+}
 }  // namespace
 
 HatchSpec HatchSpecOf(int attrib, double lineDist, double angle, double edgeDist) {
@@ -168,6 +176,8 @@ std::vector<Polyline> HatchRegion(const std::vector<Ring>& rings, const HatchSpe
   if (spec.bFollowEdge) AddRings(region, out);
   switch (spec.kind) {
     case HatchKind::Rings:
+      // No ring lies deeper than half the height (in every turned frame alike).
+      if (BoxHeight(local) / 2 / dist * double(EdgeCount(local)) > kMaxRingWork) return {};
       for (int k = 1; k <= kMaxHatchRows; ++k) {
         const std::vector<Ring> ring = OffsetInward(local, edge + k * dist);
         if (ring.empty()) break;

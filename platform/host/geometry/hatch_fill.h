@@ -1,6 +1,7 @@
 #pragma once
 // Hatch lines over a region (closed rings, even-odd), as the host's hatch groups make them.
 
+#include <cstddef>
 #include <vector>
 
 #include "host/geometry/polyline.h"
@@ -34,7 +35,10 @@ HatchSpec HatchSpecOf(int attrib, double lineDist, double angle, double edgeDist
 // Rings lie at the edge distance plus 1, 2, 3 ... line distances inside the outline.
 //
 // Nothing is made for a line distance that is not a positive finite number, or when the
-// region would need more than kMaxHatchRows lines or rings.
+// region would need more than kMaxHatchRows lines or rings, more than kMaxHatchSpans line
+// pieces, or rings whose count times the outline's edges passes kMaxRingWork.
 constexpr double kMaxHatchRows = 1e6;
+constexpr size_t kMaxHatchSpans = 4'000'000;
+constexpr double kMaxRingWork = 1e6;
 std::vector<Polyline> HatchRegion(const std::vector<Ring>& rings, const HatchSpec& spec);
 }  // namespace host::geo

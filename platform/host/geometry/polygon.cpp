@@ -35,18 +35,61 @@ double SegmentDistance(const Pt2d& p, const Pt2d& a, const Pt2d& b) {
   return std::hypot(d.x, d.y);
 }
 
-// FartherThan(rings, p, d) -> true when no edge comes within d of p.
-bool FartherThan(const std::vector<Ring>& rings, const Pt2d& p, double d) {
-  for (const Ring& r : rings)
-    for (size_t i = 0, j = r.size() - 1; i < r.size(); j = i++) {
-      const Pt2d& a = r[j];
-      const Pt2d& b = r[i];
-      if (p.x + d < std::min(a.x, b.x) || p.x - d > std::max(a.x, b.x)) continue;
-      if (p.y + d < std::min(a.y, b.y) || p.y - d > std::max(a.y, b.y)) continue;
-      if (SegmentDistance(p, a, b) < d) return false;
-    }
-  return true;
-}
+// The edges of the rings sorted by their least x, so that a query near a point only looks
+// at the edges in a narrow band around it.
+class EdgeIndex {
+public:
+  explicit EdgeIndex(const std::vector<Ring>& rings) {
+    for (const Ring& r : rings)
+      for (size_t i = 0, j = r.size() - 1; i < r.size(); j = i++) {
+        m_edges.push_back({r[j], r[i]});
+        m_dMaxWidth = std::max(m_dMaxWidth, std::fabs(r[i].x - r[j].x));
+      }
+    std::sort(m_edges.begin(), m_edges.end(), [](const Edge& l, const Edge& r) { return l.MinX() < r.MinX(); });
+  }
+
+  // FartherThan(p, d) -> true when no edge comes within d of p.
+  bool FartherThan(const Pt2d& p, double d) const {
+    bool far = true;
+    Band(p.x - d, p.x + d, [&](const Edge& e) {
+      if (p.y + d < std::min(e.a.y, e.b.y) || p.y - d > std::max(e.a.y, e.b.y)) return true;
+      far = SegmentDistance(p, e.a, e.b) >= d;
+      return far;
+    });
+    return far;
+  }
+
+  // Inside(p) -> true when a ray from p downwards crosses the edges an odd number of times.
+  bool Inside(const Pt2d& p) const {
+    bool inside = false;
+    Band(p.x, p.x, [&](const Edge& e) {
+      if ((e.a.x > p.x) != (e.b.x > p.x) &&
+          p.y > (e.b.y - e.a.y) * (p.x - e.a.x) / (e.b.x - e.a.x) + e.a.y)
+        inside = !inside;
+      return true;
+    });
+    return inside;
+  }
+
+private:
+  struct Edge {
+    Pt2d a, b;
+    double MinX() const { return std::min(a.x, b.x); }
+  };
+
+  // Band(x0, x1, f): f(edge) for the edges whose x range may meet [x0, x1], until f says
+  // false.
+  template <typename F>
+  void Band(double x0, double x1, F f) const {
+    auto it = std::lower_bound(m_edges.begin(), m_edges.end(), x0 - m_dMaxWidth,
+                               [](const Edge& e, double x) { return e.MinX() < x; });
+    for (; it != m_edges.end() && it->MinX() <= x1; ++it)
+      if (std::max(it->a.x, it->b.x) >= x0 && !f(*it)) return;
+  }
+
+  std::vector<Edge> m_edges;
+  double m_dMaxWidth = 0;
+};
 
 // The rings turned so that the region lies to the left of every edge: rings nested an
 // even number of times run counter-clockwise, holes clockwise.
@@ -224,21 +267,6 @@ std::vector<Ring> CleanRings(const std::vector<Ring>& rings) {
   return out;
 }
 
-bool InsideEvenOdd(const std::vector<Ring>& rings, const Pt2d& p) {
-  bool inside = false;
-  for (const Ring& r : rings)
-    if (PointInRing(r, p)) inside = !inside;
-  return inside;
-}
-
-double DistanceToEdges(const std::vector<Ring>& rings, const Pt2d& p) {
-  double best = INFINITY;
-  for (const Ring& r : rings)
-    for (size_t i = 0, j = r.size() - 1; i < r.size(); j = i++)
-      best = std::min(best, SegmentDistance(p, r[j], r[i]));
-  return best;
-}
-
 std::vector<Ring> OffsetInward(const std::vector<Ring>& rings, double t) {
   if (!(t > 0) || !std::isfinite(t) || rings.empty()) return {};
   const std::vector<Ring> oriented = Oriented(rings);
@@ -249,6 +277,7 @@ std::vector<Ring> OffsetInward(const std::vector<Ring>& rings, double t) {
   // Keep the pieces of the moved edges that lie inside the region and a full t away from
   // its boundary (less the sag of an arc's chord): what remains bounds the offset region.
   const double eps = 1e-9 * (t + Extent(rings));
+  const EdgeIndex index(rings);
   std::vector<std::pair<Pt2d, Pt2d>> pieces;
   for (Segment& s : segs) {
     std::sort(s.cuts.begin(), s.cuts.end(),
@@ -257,7 +286,7 @@ std::vector<Ring> OffsetInward(const std::vector<Ring>& rings, double t) {
     auto emit = [&](const Pt2d& to) {
       if (from == to) return;
       const Pt2d mid = (from + to) * 0.5;
-      if (InsideEvenOdd(rings, mid) && FartherThan(rings, mid, t - s.slack - eps))
+      if (index.Inside(mid) && index.FartherThan(mid, t - s.slack - eps))
         pieces.push_back({from, to});
       from = to;
     };

@@ -11,10 +11,6 @@ double SignedArea(const Ring& ring);
 // CleanRings(rings) -> the rings without repeated or non-finite points; rings with fewer
 // than 3 points or no area are dropped.
 std::vector<Ring> CleanRings(const std::vector<Ring>& rings);
-// InsideEvenOdd(rings, p) -> true when p lies inside an odd number of the rings.
-bool InsideEvenOdd(const std::vector<Ring>& rings, const Pt2d& p);
-// DistanceToEdges(rings, p) -> the distance from p to the nearest edge of the rings.
-double DistanceToEdges(const std::vector<Ring>& rings, const Pt2d& p);
 
 // OffsetInward(rings, t) -> the rings bounding the points of the region that lie at least
 // t inside its boundary (t > 0): straight edges move in by t, corners that point into the

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -8,11 +9,32 @@
 
 namespace {
 using geotest::Rect;
-using host::geo::DistanceToEdges;
-using host::geo::InsideEvenOdd;
 using host::geo::OffsetInward;
 using host::geo::Ring;
 using host::geo::SignedArea;
+
+// Plain forms of the two questions the offset answers, for checking it.
+bool InsideEvenOdd(const std::vector<Ring>& rings, const Pt2d& p) {
+  bool inside = false;
+  for (const Ring& r : rings)
+    for (size_t i = 0, j = r.size() - 1; i < r.size(); j = i++)
+      if ((r[i].y > p.y) != (r[j].y > p.y) &&
+          p.x < (r[j].x - r[i].x) * (p.y - r[i].y) / (r[j].y - r[i].y) + r[i].x)
+        inside = !inside;
+  return inside;
+}
+
+double DistanceToEdges(const std::vector<Ring>& rings, const Pt2d& p) {
+  double best = INFINITY;
+  for (const Ring& r : rings)
+    for (size_t i = 0, j = r.size() - 1; i < r.size(); j = i++) {
+      const Pt2d ab = r[i] - r[j];
+      const double len2 = ab.x * ab.x + ab.y * ab.y;
+      const double u = std::clamp(((p.x - r[j].x) * ab.x + (p.y - r[j].y) * ab.y) / len2, 0.0, 1.0);
+      best = std::min(best, std::hypot(p.x - r[j].x - ab.x * u, p.y - r[j].y - ab.y * u));
+    }
+  return best;
+}
 
 // Every point of the offset lies inside the region and t away from its boundary, up to
 // the chords of the rounded inner corners.
