@@ -52,6 +52,10 @@ int WaitSliced(SimState& s, int64_t ms, const std::function<int()>& stop, int64_
     if (stop)
       if (const int code = stop()) return code;
     if (waited >= ms) return 0;
+    if (!stop) {  // nothing to watch: one wait, in which timers still run at their times
+      tk::Wait(ms - waited);
+      continue;
+    }
     int64_t step = std::min(ms - waited, kSliceMs);
     if (const auto next = s.NextEvent(); next && *next > now) step = std::min(step, *next - now);
     tk::Wait(step);

@@ -83,7 +83,7 @@ inline std::string Arg(int v) { return Arg(int64_t{v}); }
 // WaitSliced(s, ms, stop, waited) -> 0 when ms of simulated time have passed, letting
 // window events run meanwhile; or the non-zero code of stop, asked at the start, at every
 // scheduled event and at least every kSliceMs, which ends the wait early. waited = the
-// milliseconds waited. stop may be empty.
+// milliseconds waited. Without stop the wait is one piece.
 constexpr int64_t kSliceMs = 10;
 int WaitSliced(SimState& s, int64_t ms, const std::function<int()>& stop, int64_t& waited);
 }  // namespace device

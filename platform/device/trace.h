@@ -2,7 +2,10 @@
 // The record of every call the device received, in the order the calls began: arguments
 // (as JSON values), result and simulated time. Written as JSON Lines, one object a call:
 //   {"seq":N,"t":MS,"op":"NAME","args":[...],"ret":CODE}
-// "t" is the time the call began; "ret" is null for an operation without a result.
+// "t" is the time the call began; "ret" is null for an operation without a result. "args"
+// follow the operation's own order; an entity is an object {"kind","name","pen","points",
+// "curves"}, a matrix the array [a,b,c,d,e,f] or null; ReadPort's one argument is the image
+// it read (none when it failed).
 
 #include <cstdint>
 #include <deque>
