@@ -20,7 +20,10 @@ bool IsPortBit(int bit) { return bit >= 0 && bit <= 15; }
 // INT_MIN (the value an x86 conversion yields), so the device refuses the goal instead of
 // the conversion being undefined.
 int DegToPulse(double deg, double pulsesPerDeg) {
-  const double pulses = deg * pulsesPerDeg;
+  // Rounded to a double before truncating: the 32-bit x87 target would otherwise truncate
+  // the extended-precision product (-0.3 * 10 as -2.99999...).
+  volatile double product = deg * pulsesPerDeg;
+  const double pulses = product;
   if (std::isnan(pulses)) return std::numeric_limits<int32_t>::min();
   if (pulses >= 2147483647.0) return std::numeric_limits<int32_t>::max();
   if (pulses <= -2147483648.0) return std::numeric_limits<int32_t>::min();
