@@ -5,6 +5,7 @@
 #include "toolkit/headless/dispatch.h"
 #include "toolkit/headless/surface.h"
 #include "toolkit/headless/window.h"
+#include "toolkit/property_sheet.h"
 #include "toolkit/sys_color.h"
 #include "toolkit/wnd_class_info.h"
 
@@ -21,6 +22,24 @@ void PaintAll(TkWindow* w) {
   if (!IsShown(w)) return;
   if (w->invalid) PaintWindow(w);
   for (size_t i = 0; i < w->children.size(); ++i) PaintAll(w->children[i].get());
+}
+
+// A sheet's tab strip above its pages: one tab a page, the active one in the window colour.
+void PaintTabs(TkWindow* w) {
+  auto* sheet = dynamic_cast<CPropertySheet*>(ObjectOf(w));
+  if (!sheet) return;
+  CRasterDC dc(w->raster);
+  CBrush frame(tk::GetSysColor(COLOR_BTNSHADOW));
+  dc.SetBkMode(TRANSPARENT);
+  int x = 7;
+  for (int i = 0; i < sheet->GetPageCount(); ++i) {
+    std::u16string text = sheet->GetTabText(i);
+    CRect tab(x, 7, x + 12 + 6 * int(text.size()), 27);
+    if (i == sheet->GetActiveIndex()) dc.FillSolidRect(tab, tk::GetSysColor(COLOR_WINDOW));
+    dc.FrameRect(tab, &frame);
+    dc.DrawText(text, &tab, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    x = tab.right;
+  }
 }
 
 void Compose(Raster& out, const Raster& src, CPoint at) {
@@ -54,8 +73,11 @@ void PaintWindow(TkWindow* w) {
       RenderControl(w);
       break;
     case WinKind::Dialog:
+      SizeRaster(w, tk::GetSysColor(COLOR_BTNFACE));
+      break;
     case WinKind::Sheet:
       SizeRaster(w, tk::GetSysColor(COLOR_BTNFACE));
+      PaintTabs(w);
       break;
     case WinKind::Custom: {
       const WndClassInfo* cls = FindWndClass(w->className);

@@ -6,6 +6,7 @@
 #include "toolkit/edit.h"
 #include "toolkit/message_box.h"
 #include "toolkit/user_input.h"
+#include "toolkit/wnd_class.h"
 
 namespace {
 using namespace fixture;
@@ -202,6 +203,33 @@ TEST(Modal, DestroyRunsOnDestroyWhileControlsExistThenUnbindsThem) {
   dlg.DoModal();
   EXPECT_EQ(dlg.log, std::vector<std::string>{"destroy with controls"});
   EXPECT_EQ(dlg.m_edit.m_hWnd, nullptr);
+}
+
+TEST(Modal, OwnedPopUpGoesBeforeItsOwner) {
+  Session s;
+  std::vector<std::string> order;
+  struct Tip : CWnd {
+    std::vector<std::string>* order = nullptr;
+    void OnDestroy() override { order->push_back("pop-up"); }
+  } tip;
+  tip.order = &order;
+  struct Owner : Fields {
+    Tip* tip = nullptr;
+    std::vector<std::string>* order = nullptr;
+    bool OnInitDialog() override {
+      tk::RegisterWndClass(u"TavrelTestOwned", 0, -1);
+      tip->CreateEx(WS_EX_TOPMOST, u"TavrelTestOwned", u"", WS_POPUP, CRect(0, 0, 5, 5), this);
+      EXPECT_EQ(tip->GetParent(), this);
+      return Fields::OnInitDialog();
+    }
+    void OnDestroy() override { order->push_back("dialog"); }
+  } dlg;
+  dlg.tip = &tip;
+  dlg.order = &order;
+  Script(s.driver, {[](CWnd& top) { tk::user::Click(top, IDCANCEL); }});
+  dlg.DoModal();
+  EXPECT_EQ(order, (std::vector<std::string>{"pop-up", "dialog"}));
+  EXPECT_EQ(tip.m_hWnd, nullptr);
 }
 
 TEST(KeyFilter, SeesEveryKeyFirstAndMayConsumeIt) {

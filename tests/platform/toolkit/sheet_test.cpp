@@ -4,6 +4,7 @@
 
 #include "fixture.h"
 #include "toolkit/ddx.h"
+#include "toolkit/headless/raster.h"
 #include "toolkit/property_sheet.h"
 #include "toolkit/user_input.h"
 
@@ -113,6 +114,12 @@ TEST(PropertySheet, CaptionAndTabTextsSetByCode) {
     EXPECT_EQ(top.GetWindowText(), u"Axes");
     std::string dump = tk::user::Dump(top);
     EXPECT_NE(dump.find("tab 1 \"Latitude\""), std::string::npos) << dump;
+    Raster shot = tk::headless::Snapshot(top);  // the tabs are in the picture
+    auto drawn = [&](const std::u16string& t) {
+      return std::any_of(shot.texts.begin(), shot.texts.end(), [&](const TextRecord& r) { return r.text == t; });
+    };
+    EXPECT_TRUE(drawn(u"First"));
+    EXPECT_TRUE(drawn(u"Latitude"));
     tk::user::Click(top, IDCANCEL);
   }});
   sh.sheet.DoModal();
