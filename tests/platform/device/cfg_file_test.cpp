@@ -50,7 +50,7 @@ QtcCfg Sample() {
   return sample;
 }
 
-class CfgFileTest : public FileTest {
+class DeviceCfgFileTest : public FileTest {
  protected:
   void TearDown() override {
     host::FailWritesAfter(-1);
@@ -63,7 +63,7 @@ class CfgFileTest : public FileTest {
   }
 };
 
-TEST_F(CfgFileTest, SavedRecordReadsBackBitForBit) {
+TEST_F(DeviceCfgFileTest, SavedRecordReadsBackBitForBit) {
   const QtcCfg saved = Sample();
   ASSERT_TRUE(gf_SaveQtcCfg(saved, Path("markcfg0")));
   QtcCfg read;
@@ -73,7 +73,7 @@ TEST_F(CfgFileTest, SavedRecordReadsBackBitForBit) {
   EXPECT_TRUE(gf_CheckParamPassword(read, u"secret"));
 }
 
-TEST_F(CfgFileTest, FileIsReadableTextWithoutThePassword) {
+TEST_F(DeviceCfgFileTest, FileIsReadableTextWithoutThePassword) {
   const std::string text = SavedText();
   EXPECT_NE(text.find("\ndStepPerRotation[1] = 720.5\n"), std::string::npos);
   EXPECT_NE(text.find("\nwStopLowMask = 0x8020\n"), std::string::npos);
@@ -82,7 +82,7 @@ TEST_F(CfgFileTest, FileIsReadableTextWithoutThePassword) {
   EXPECT_EQ(text.substr(text.size() - 5), "\nend\n");
 }
 
-TEST_F(CfgFileTest, DefaultsAreARotaryTableWithNothingWired) {
+TEST_F(DeviceCfgFileTest, DefaultsAreARotaryTableWithNothingWired) {
   QtcCfg cfg;
   gf_InitQtcCfg(cfg);
   for (int a = 0; a < kQtcAxisCount; ++a) {
@@ -101,7 +101,7 @@ TEST_F(CfgFileTest, DefaultsAreARotaryTableWithNothingWired) {
 }
 
 // Each case edits one line of a good file; every one must be refused.
-TEST_F(CfgFileTest, RefusesBadFilesAndLeavesTheRecord) {
+TEST_F(DeviceCfgFileTest, RefusesBadFilesAndLeavesTheRecord) {
   const std::string good = SavedText();
   auto replace = [&](const std::string& from, const std::string& to) {
     std::string s = good;
@@ -165,7 +165,7 @@ TEST_F(CfgFileTest, RefusesBadFilesAndLeavesTheRecord) {
   EXPECT_FALSE(gf_ReadQtcCfg(cfg, u""));
 }
 
-TEST_F(CfgFileTest, AcceptsHandEditing) {
+TEST_F(DeviceCfgFileTest, AcceptsHandEditing) {
   std::string text = SavedText();
   for (size_t at = 0; (at = text.find('\n', at)) != std::string::npos; at += 2)
     text.replace(at, 1, "\r\n");  // line ends of a Windows editor
@@ -178,7 +178,7 @@ TEST_F(CfgFileTest, AcceptsHandEditing) {
   EXPECT_EQ(cfg.dStepPerRotation[1], 720.5);
 }
 
-TEST_F(CfgFileTest, SaveRefusesARecordItCouldNotReadBack) {
+TEST_F(DeviceCfgFileTest, SaveRefusesARecordItCouldNotReadBack) {
   ASSERT_TRUE(gf_SaveQtcCfg(Sample(), Path("markcfg0")));
   const std::string old = ReadBytes(Path("markcfg0"));
   const auto bad = [](void (*edit)(QtcCfg&)) {
@@ -201,7 +201,7 @@ TEST_F(CfgFileTest, SaveRefusesARecordItCouldNotReadBack) {
   }
 }
 
-TEST_F(CfgFileTest, FailedWriteKeepsTheOldFileWhole) {
+TEST_F(DeviceCfgFileTest, FailedWriteKeepsTheOldFileWhole) {
   ASSERT_TRUE(gf_SaveQtcCfg(Sample(), Path("markcfg0")));
   const std::string old = ReadBytes(Path("markcfg0"));
   QtcCfg changed = Sample();

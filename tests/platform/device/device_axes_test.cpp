@@ -5,12 +5,12 @@
 #include "device_fixture.h"
 
 namespace {
-using AxesTest = DeviceTest;
+using DeviceAxesTest = DeviceTest;
 
-TEST_F(AxesTest, MoveTakesTheProfileTimeAndEndsAtTheGoal) {
+TEST_F(DeviceAxesTest, MoveTakesTheProfileTimeAndEndsAtTheGoal) {
   ASSERT_EQ(dev.AxisMoveToGoal(0, 1000, 0, 0), 0);
   EXPECT_EQ(Last().t, t0);
-  EXPECT_EQ(LastMs(), 690);  // see MotionTest for the working
+  EXPECT_EQ(LastMs(), 690);  // see DeviceMotionTest for the working
   ASSERT_EQ(dev.AxisMoveToGoal(0, 900, 0, 0), 0);
   EXPECT_EQ(Last().t, t0 + 690);
   EXPECT_EQ(LastMs(), 186);
@@ -20,7 +20,7 @@ TEST_F(AxesTest, MoveTakesTheProfileTimeAndEndsAtTheGoal) {
   EXPECT_EQ(tk::NowMs(), t0 + 876);
 }
 
-TEST_F(AxesTest, DirectionTurnsTheMotorNeverTheCoordinate) {
+TEST_F(DeviceAxesTest, DirectionTurnsTheMotorNeverTheCoordinate) {
   const struct {
     int invert, sign, motor;
   } cases[] = {{0, 1, 250}, {1, 1, -250}, {0, -1, -250}, {1, -1, 250}};
@@ -37,13 +37,13 @@ TEST_F(AxesTest, DirectionTurnsTheMotorNeverTheCoordinate) {
   }
 }
 
-TEST_F(AxesTest, AxisWithoutHomingCountsAsHomed) {
+TEST_F(DeviceAxesTest, AxisWithoutHomingCountsAsHomed) {
   EXPECT_EQ(dev.IsAxisGoHome(0), 1);
   EXPECT_EQ(dev.AxisGotoOrigin(0, 0), 0);
   EXPECT_EQ(LastMs(), 0);
 }
 
-TEST_F(AxesTest, HomingSearchesTheSwitchThenMovesTheOffset) {
+TEST_F(DeviceAxesTest, HomingSearchesTheSwitchThenMovesTheOffset) {
   dev.cfg.nHomeMode[0] = 1;
   dev.cfg.dHomeOffset[0] = 100;
   sim.SetHomeSwitch(0, 900);
@@ -58,7 +58,7 @@ TEST_F(AxesTest, HomingSearchesTheSwitchThenMovesTheOffset) {
   EXPECT_EQ(dev.nAxisCoor[0], 0);
 }
 
-TEST_F(AxesTest, HomingBackwardsGoesRoundTheTurn) {
+TEST_F(DeviceAxesTest, HomingBackwardsGoesRoundTheTurn) {
   dev.cfg.nHomeMode[1] = -1;
   sim.SetHomeSwitch(1, 900);
   ASSERT_EQ(dev.AxisGotoOrigin(1, 0), 0);
@@ -66,7 +66,7 @@ TEST_F(AxesTest, HomingBackwardsGoesRoundTheTurn) {
   EXPECT_EQ(sim.MotorPosition(1), -2700);
 }
 
-TEST_F(AxesTest, HomingTimesOutAndLeavesTheAxisNotHomed) {
+TEST_F(DeviceAxesTest, HomingTimesOutAndLeavesTheAxisNotHomed) {
   dev.cfg.nHomeMode[0] = 1;
   sim.SetHomeSwitch(0, 1800);  // 3.6 s away
   dev.cfg.nHomeTimeout[0] = 1;
@@ -81,7 +81,7 @@ TEST_F(AxesTest, HomingTimesOutAndLeavesTheAxisNotHomed) {
   EXPECT_EQ(LastMs(), 7200);
 }
 
-TEST_F(AxesTest, LosesHomingWhenAHomingFails) {
+TEST_F(DeviceAxesTest, LosesHomingWhenAHomingFails) {
   dev.cfg.nHomeMode[0] = 1;
   ASSERT_EQ(dev.AxisGotoOrigin(0, 0), 0);
   sim.RemoveHomeSwitch(0);
@@ -89,7 +89,7 @@ TEST_F(AxesTest, LosesHomingWhenAHomingFails) {
   EXPECT_EQ(dev.IsAxisGoHome(0), 0);
 }
 
-TEST_F(AxesTest, BadArgumentsGiveCode2AtOnce) {
+TEST_F(DeviceAxesTest, BadArgumentsGiveCode2AtOnce) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   for (int axis : {-1, 2, INT_MIN}) {
     EXPECT_EQ(dev.AxisMoveToGoal(axis, 10, 0, 0), 2);

@@ -37,7 +37,7 @@ class Answers : public tk::SessionDriver {
   }
 };
 
-class DialogsTest : public testing::Test {
+class DeviceDialogsTest : public testing::Test {
  protected:
   void SetUp() override { m_pOld = tk::SetSessionDriver(&answers); }
   void TearDown() override { tk::SetSessionDriver(m_pOld); }
@@ -45,7 +45,7 @@ class DialogsTest : public testing::Test {
   tk::SessionDriver* m_pOld = nullptr;
 };
 
-TEST_F(DialogsTest, StartDialogAsksTheQuestion) {
+TEST_F(DeviceDialogsTest, StartDialogAsksTheQuestion) {
   answers.button = IDOK;
   EXPECT_EQ(gf_StartMarkDlg(u"Prompt", u"Is Realy start marking?"), 1);
   EXPECT_EQ(answers.box.caption, u"Prompt");
@@ -57,7 +57,7 @@ TEST_F(DialogsTest, StartDialogAsksTheQuestion) {
   }
 }
 
-TEST_F(DialogsTest, PasswordEntryIsMaskedAndReportsCancel) {
+TEST_F(DeviceDialogsTest, PasswordEntryIsMaskedAndReportsCancel) {
   std::u16string text = u"before";
   answers.typed = u"abc";
   EXPECT_EQ(gf_DlgInputPassword(text), 1);

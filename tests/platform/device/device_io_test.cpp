@@ -5,7 +5,7 @@
 #include "plugin/host_entity.h"
 
 namespace {
-using IoTest = DeviceTest;
+using DeviceIoTest = DeviceTest;
 
 TEST(DeviceStartTest, NothingRunsBeforeInitialisation) {
   CQtcDev dev;
@@ -22,7 +22,7 @@ TEST(DeviceStartTest, NothingRunsBeforeInitialisation) {
   EXPECT_EQ(dev.CheckLaserState(1), 1);
 }
 
-TEST_F(IoTest, PortsHoldTheirImages) {
+TEST_F(DeviceIoTest, PortsHoldTheirImages) {
   ASSERT_EQ(dev.WritePort(0x0009), 0);
   EXPECT_EQ(sim.Outputs(), 0x0009);
   EXPECT_EQ(dev.wOutImage, 0x0009);
@@ -37,14 +37,14 @@ TEST_F(IoTest, PortsHoldTheirImages) {
   EXPECT_EQ(Last().args, std::vector<std::string>{"33024"});  // what the caller got
 }
 
-TEST_F(IoTest, ReinitialisingClearsTheOutputs) {
+TEST_F(DeviceIoTest, ReinitialisingClearsTheOutputs) {
   dev.WritePort(0x0080);
   dev.InitQtc(1, 0);
   EXPECT_EQ(sim.Outputs(), 0);
   EXPECT_EQ(dev.wOutImage, 0);
 }
 
-TEST_F(IoTest, ScheduledInputsChangeAtTheirTime) {
+TEST_F(DeviceIoTest, ScheduledInputsChangeAtTheirTime) {
   sim.ScheduleInputs(t0 + 500, 0x0003, 0x0001);
   sim.ScheduleInputs(t0 + 100, 0x0002, 0x0002);
   uint16_t in = 0;
@@ -55,7 +55,7 @@ TEST_F(IoTest, ScheduledInputsChangeAtTheirTime) {
   EXPECT_EQ(in, 0x0001);
 }
 
-TEST_F(IoTest, LaserSleepsUntilAskedAndFaultsOnDemand) {
+TEST_F(DeviceIoTest, LaserSleepsUntilAskedAndFaultsOnDemand) {
   dev.IsSleepTimeCloseLaser();
   EXPECT_TRUE(sim.IsLaserAsleep());
   EXPECT_FALSE(Last().ret.has_value());
@@ -65,7 +65,7 @@ TEST_F(IoTest, LaserSleepsUntilAskedAndFaultsOnDemand) {
   EXPECT_EQ(dev.CheckLaserState(1), 0);
 }
 
-TEST_F(IoTest, FaultOnTheNthCallOnly) {
+TEST_F(DeviceIoTest, FaultOnTheNthCallOnly) {
   ASSERT_TRUE(sim.FailCall("WritePort", 5, 2));
   EXPECT_EQ(dev.WritePort(1), 0);
   EXPECT_EQ(dev.WritePort(2), 5);
@@ -75,7 +75,7 @@ TEST_F(IoTest, FaultOnTheNthCallOnly) {
   EXPECT_EQ(dev.WritePort(4), 0);
 }
 
-TEST_F(IoTest, FaultFromTheNthCallOn) {
+TEST_F(DeviceIoTest, FaultFromTheNthCallOn) {
   ASSERT_TRUE(sim.FailCall("AxisGotoOrigin", 140, 2, true));
   dev.cfg.nHomeMode[0] = 1;
   EXPECT_EQ(dev.AxisGotoOrigin(0, 0), 0);
@@ -85,7 +85,7 @@ TEST_F(IoTest, FaultFromTheNthCallOn) {
   EXPECT_EQ(dev.AxisGotoOrigin(0, 0), 0);
 }
 
-TEST_F(IoTest, FaultNeedsAnOperationWithAResult) {
+TEST_F(DeviceIoTest, FaultNeedsAnOperationWithAResult) {
   EXPECT_FALSE(sim.FailCall("NoSuchCall", 1, 1));
   EXPECT_FALSE(sim.FailCall("IsSleepTimeCloseLaser", 1, 1));
   EXPECT_FALSE(sim.FailCall("ReadPort", 1, 0));
@@ -93,7 +93,7 @@ TEST_F(IoTest, FaultNeedsAnOperationWithAResult) {
   EXPECT_EQ(dev.CheckLaserState(1), 0);
 }
 
-TEST_F(IoTest, TraceAsJsonLines) {
+TEST_F(DeviceIoTest, TraceAsJsonLines) {
   CEntCurve2d curve(Pt2d(0, 0), Pt2d(3, 4));
   curve.SetName(u"a\"b");
   curve.SetPen(3);
@@ -116,7 +116,7 @@ TEST_F(IoTest, TraceAsJsonLines) {
                 t2 + ",\"op\":\"IsSleepTimeCloseLaser\",\"args\":[],\"ret\":null}\n");
 }
 
-TEST_F(IoTest, TraceKeepsTheNewestEntriesWithinItsLimit) {
+TEST_F(DeviceIoTest, TraceKeepsTheNewestEntriesWithinItsLimit) {
   sim.SetTraceLimit(3);
   for (int i = 0; i < 10; ++i) dev.WritePort(static_cast<uint16_t>(i));
   ASSERT_EQ(sim.Trace().size(), 3u);

@@ -9,7 +9,7 @@
 #include "toolkit/wnd_class.h"
 
 namespace {
-class MarkingTest : public DeviceTest {
+class DeviceMarkingTest : public DeviceTest {
  protected:
   // A line of length units along x from (0, 0), pen 0 (500 units/s by default).
   static CEntCurve2d* Line(CEntity* parent, double length, double y = 0) {
@@ -25,7 +25,7 @@ class MarkingTest : public DeviceTest {
   CEntGroup m_group;
 };
 
-TEST_F(MarkingTest, MarkingTakesTheTimeOfWhatWasQueued) {
+TEST_F(DeviceMarkingTest, MarkingTakesTheTimeOfWhatWasQueued) {
   CEntGroup a, b;
   a.SetPen(1);
   Line(&a, 100);  // 200 ms
@@ -47,7 +47,7 @@ TEST_F(MarkingTest, MarkingTakesTheTimeOfWhatWasQueued) {
   EXPECT_TRUE(dev.clockIdle.m_bStarted);
 }
 
-TEST_F(MarkingTest, KeepsACopyOfTheGeometryMovedAndTurned) {
+TEST_F(DeviceMarkingTest, KeepsACopyOfTheGeometryMovedAndTurned) {
   CEntCurve2d* line = Line(&m_group, 10);
   CMatrix2d turn;
   turn.Rotate(0, 0, std::acos(-1.0) / 2);
@@ -62,7 +62,7 @@ TEST_F(MarkingTest, KeepsACopyOfTheGeometryMovedAndTurned) {
   EXPECT_EQ(sim.Marked()[0].points, 2u);
 }
 
-TEST_F(MarkingTest, HatchGroupMarksItsContoursOnlyWhenAsked) {
+TEST_F(DeviceMarkingTest, HatchGroupMarksItsContoursOnlyWhenAsked) {
   for (int contour : {0, 1}) {
     CEntHatchGroup hatch;
     hatch.m_bContour = contour;
@@ -77,7 +77,7 @@ TEST_F(MarkingTest, HatchGroupMarksItsContoursOnlyWhenAsked) {
   }
 }
 
-TEST_F(MarkingTest, StopInputEndsTheWaitWith110WhenItComes) {
+TEST_F(DeviceMarkingTest, StopInputEndsTheWaitWith110WhenItComes) {
   dev.cfg.wStopHighMask = 1 << 2;
   dev.cfg.wStopLowMask = 1 << 5;  // active at 0
   sim.SetInput(5, true);
@@ -96,13 +96,13 @@ TEST_F(MarkingTest, StopInputEndsTheWaitWith110WhenItComes) {
   EXPECT_EQ(dev.wInImage, 0x0024);  // the inputs the stop was read from
 }
 
-TEST_F(MarkingTest, StopInputInBothMasksIsActiveHigh) {
+TEST_F(DeviceMarkingTest, StopInputInBothMasksIsActiveHigh) {
   dev.cfg.wStopHighMask = dev.cfg.wStopLowMask = 1 << 4;
   QueueTwoSeconds();
   EXPECT_EQ(dev.WaitForMarkFinish(), 0);  // bit 4 clear: not active
 }
 
-TEST_F(MarkingTest, UserStopEndsTheWaitWith100) {
+TEST_F(DeviceMarkingTest, UserStopEndsTheWaitWith100) {
   QueueTwoSeconds();
   sim.StopMarking();  // no marking runs yet: nothing to stop
   sim.ScheduleStop(t0 + 300);
@@ -112,7 +112,7 @@ TEST_F(MarkingTest, UserStopEndsTheWaitWith100) {
   EXPECT_EQ(dev.WaitForMarkFinish(), 0);  // a stop counts once
 }
 
-TEST_F(MarkingTest, EntitiesMarkedBeforeAStopCount) {
+TEST_F(DeviceMarkingTest, EntitiesMarkedBeforeAStopCount) {
   dev.PrepareList(1);
   CEntGroup first, second;
   Line(&first, 100);   // done at 200 ms
@@ -124,7 +124,7 @@ TEST_F(MarkingTest, EntitiesMarkedBeforeAStopCount) {
   EXPECT_EQ(sim.Marked().size(), 1u);
 }
 
-TEST_F(MarkingTest, BadListArgumentsAreRefused) {
+TEST_F(DeviceMarkingTest, BadListArgumentsAreRefused) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double inf = std::numeric_limits<double>::infinity();
   dev.PrepareList(1);
@@ -139,13 +139,13 @@ TEST_F(MarkingTest, BadListArgumentsAreRefused) {
   EXPECT_EQ(sim.QueuedItems(), 0u);
 }
 
-TEST_F(MarkingTest, ListIsBoundedInTime) {
+TEST_F(DeviceMarkingTest, ListIsBoundedInTime) {
   dev.PrepareList(1);
   for (int i = 0; i < 24; ++i) ASSERT_EQ(dev.listDelayTime(3600000), 0);
   EXPECT_EQ(dev.listDelayTime(1), 10);  // over a day of marking: list full
 }
 
-TEST_F(MarkingTest, EntitiesThatChangeFromPartToPart) {
+TEST_F(DeviceMarkingTest, EntitiesThatChangeFromPartToPart) {
   auto text = [](uint16_t kind, int var) {
     auto* t = new CEntText(kind);
     t->m_bVarContent = var;
@@ -177,7 +177,7 @@ TEST_F(MarkingTest, EntitiesThatChangeFromPartToPart) {
   EXPECT_EQ(dev.IsEntWillChange(nullptr), 0);
 }
 
-TEST_F(MarkingTest, MarkingAnEntityThatChangesInvalidatesUndo) {
+TEST_F(DeviceMarkingTest, MarkingAnEntityThatChangesInvalidatesUndo) {
   auto* serial = new CEntSerialText();
   serial->InsertToChildTail(&m_group);
   dev.PrepareList(1);
@@ -201,7 +201,7 @@ class TickWnd : public CWnd {
   }
 };
 
-TEST_F(MarkingTest, WaitsLetTimersRunAndRefuseNestedBlockingCalls) {
+TEST_F(DeviceMarkingTest, WaitsLetTimersRunAndRefuseNestedBlockingCalls) {
   tk::RegisterWndClass(u"DeviceTestTick", 0, -1);
   TickWnd wnd;
   ASSERT_TRUE(wnd.CreateEx(0, u"DeviceTestTick", u"", WS_POPUP, CRect(0, 0, 10, 10), nullptr));

@@ -7,7 +7,7 @@
 #include <limits>
 
 namespace {
-TEST(MotionTest, TrapezoidTriangleAndConstantSpeed) {
+TEST(DeviceMotionTest, TrapezoidTriangleAndConstantSpeed) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const struct {
     double distance, vMin, vMax, accMs;
@@ -40,7 +40,7 @@ TEST(MotionTest, TrapezoidTriangleAndConstantSpeed) {
         << c.distance << " " << c.vMin << " " << c.vMax << " " << c.accMs;
 }
 
-TEST(MotionTest, ConstantSpeedSearch) {
+TEST(DeviceMotionTest, ConstantSpeedSearch) {
   EXPECT_EQ(device::ConstantSpeedMs(900, 500), 1800);
   EXPECT_EQ(device::ConstantSpeedMs(-1, 3), 334);
   EXPECT_EQ(device::ConstantSpeedMs(900, 0), -1);

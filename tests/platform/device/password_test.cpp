@@ -29,7 +29,7 @@ QtcCfg WithPassword(const std::u16string& password) {
   return cfg;
 }
 
-TEST(PasswordTest, Pbkdf2MatchesTheStandardVector) {
+TEST(DevicePasswordTest, Pbkdf2MatchesTheStandardVector) {
   // RFC 7914, section 11: PBKDF2-HMAC-SHA256, P = "passwd", S = "salt", c = 1, 64 bytes.
   uint8_t out[64];
   const uint8_t salt[] = {'s', 'a', 'l', 't'};
@@ -39,7 +39,7 @@ TEST(PasswordTest, Pbkdf2MatchesTheStandardVector) {
             "49ca9cccf179b645991664b39d77ef317c71b845b1e30bd509112041d3a19783");
 }
 
-TEST(PasswordTest, StoredFormNamesSchemeIterationsSaltAndHash) {
+TEST(DevicePasswordTest, StoredFormNamesSchemeIterationsSaltAndHash) {
   uint8_t salt[16];
   for (int i = 0; i < 16; ++i) salt[i] = static_cast<uint8_t>(i);
   std::u16string form;
@@ -50,7 +50,7 @@ TEST(PasswordTest, StoredFormNamesSchemeIterationsSaltAndHash) {
   EXPECT_TRUE(device::IsValidPasswordForm(form));
 }
 
-TEST(PasswordTest, TypedTextIsUpperCasedBeforeTheCompare) {
+TEST(DevicePasswordTest, TypedTextIsUpperCasedBeforeTheCompare) {
   const QtcCfg cfg = WithPassword(u"OPEN\u00c4\u0416");  // A-umlaut, Cyrillic Zhe
   EXPECT_EQ(Stored(cfg).find(u"OPEN"), std::u16string::npos);
   const struct {
@@ -63,24 +63,24 @@ TEST(PasswordTest, TypedTextIsUpperCasedBeforeTheCompare) {
   for (const auto& c : cases) EXPECT_EQ(gf_CheckParamPassword(cfg, c.typed), c.ok ? 1 : 0);
 }
 
-TEST(PasswordTest, PasswordWithLowerCaseNeverMatches) {
+TEST(DevicePasswordTest, PasswordWithLowerCaseNeverMatches) {
   const QtcCfg cfg = WithPassword(u"Open");
   for (const char16_t* typed : {u"Open", u"open", u"OPEN"})
     EXPECT_EQ(gf_CheckParamPassword(cfg, typed), 0);
 }
 
-TEST(PasswordTest, EachSettingHasItsOwnSalt) {
+TEST(DevicePasswordTest, EachSettingHasItsOwnSalt) {
   EXPECT_NE(Stored(WithPassword(u"SAME")), Stored(WithPassword(u"SAME")));
 }
 
-TEST(PasswordTest, EmptyPasswordClearsIt) {
+TEST(DevicePasswordTest, EmptyPasswordClearsIt) {
   QtcCfg cfg = WithPassword(u"SECRET");
   ASSERT_TRUE(gf_SetParamPassword(cfg, u""));
   EXPECT_EQ(Stored(cfg), u"");
   EXPECT_EQ(gf_CheckParamPassword(cfg, u"anything"), 1);
 }
 
-TEST(PasswordTest, DamagedStoredFormMatchesNothing) {
+TEST(DevicePasswordTest, DamagedStoredFormMatchesNothing) {
   QtcCfg cfg = WithPassword(u"SECRET");
   cfg.szParamPassword[30] = u'$';  // inside the salt
   EXPECT_EQ(gf_CheckParamPassword(cfg, u"SECRET"), 0);
