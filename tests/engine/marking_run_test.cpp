@@ -1,6 +1,7 @@
 // The Mark command and its run, through the device trace: the order of calls, counting,
 // the ends of a run, the refusals, the mutex, the locked controls and the document update.
 
+#include <cmath>
 #include <future>
 #include <set>
 #include <thread>
@@ -473,5 +474,28 @@ TEST_F(MarkingRunTest, TheTimerShowsThePartTimeDuringARunUnlessTheDeviceHoldsIt)
     Hooked().duringRun = [&] { dev.bPartTimeHold = 1; };
     dlg->OnMark();
     EXPECT_EQ(1u, shown.size());
+  });
+}
+
+TEST_F(MarkingRunTest, AStartInputDuringTheEndPulseStartsNoSecondCommand) {
+  cfg.nEndPulseMs = 500;  // timer ticks during the pulse
+  cfg.nStartInBit = 0;    // started while the input is active, not on its edge
+  Run([&] {
+    SetJob(1);
+    sim.SetInput(0, true);
+    dlg->OnMark();
+    EXPECT_EQ(1, dev.cfg.nRunCounter);
+    EXPECT_EQ(1, Count("CheckLaserState"));
+    EXPECT_GE(Count("ReadPort"), 1);  // the input was looked at during the pulse
+  });
+}
+
+TEST_F(MarkingRunTest, AnAngleThatIsNotANumberIsAnErrorOfTheDevice) {
+  Run([&] {
+    SetJob(1);
+    dlg->m_condArray.ElementAt(0).m_dLongitude = std::nan("");
+    dlg->OnMark();
+    EXPECT_EQ(std::vector<std::u16string>{u"Invalid command parameter"}, BoxTexts());
+    EXPECT_EQ(0, dlg->m_nPartCount);
   });
 }
