@@ -124,3 +124,15 @@ TEST_F(DeviceIoTest, TraceKeepsTheNewestEntriesWithinItsLimit) {
   EXPECT_EQ(sim.Trace().back().seq, 11u);
 }
 }  // namespace
+
+namespace {
+TEST(DeviceRegistryTest, HostHasDeviceZeroUntilAnotherIsSet) {
+  CQtcDev* host = gf_GetQtcDev();
+  ASSERT_NE(host, nullptr);
+  EXPECT_EQ(host->nDevIndex, 0);
+  device::SetQtcDev(nullptr);
+  EXPECT_EQ(gf_GetQtcDev(), nullptr);
+  device::SetQtcDev(host);
+  EXPECT_EQ(gf_GetQtcDev(), host);
+}
+}  // namespace
