@@ -99,8 +99,7 @@ bool ReplaceFile(std::u16string_view path, std::string_view bytes) {
 
 std::vector<std::u16string> ListFiles(std::u16string_view folder, std::u16string_view ext) {
   std::vector<std::u16string> names;
-  std::string dirPath = NativePath(folder);
-  if (dirPath.empty()) dirPath = ".";
+  const std::string dirPath = folder.empty() ? std::string(1, '.') : NativePath(folder);
   DIR* dir = ::opendir(dirPath.c_str());
   if (!dir) return names;
   while (dirent* e = ::readdir(dir)) {
