@@ -170,7 +170,11 @@ bool CMarkDlg::OnInitDialog() {
 
 void CMarkDlg::OnDestroy() {
   CDialog::OnDestroy();
-  if (m_pDev) m_pDev->pStatusWnd = nullptr;
+  if (m_pDev) {
+    m_pDev->pStatusWnd = nullptr;
+    // The device outlives the dialog: it must not keep a window that is going away.
+    if (m_pDev->pOwnerWnd == this) m_pDev->pOwnerWnd = nullptr;
+  }
   WriteSettings();
   KillTimer(kMarkTimerId);
   m_entGroup.DestroyAllChild();

@@ -7,13 +7,17 @@
 #include "ui/mark_dlg.h"
 
 namespace {
-std::u16string Angles(const GradCond& cond) {
-  return u"(" + gf_GetFloatStr(cond.m_dLongitude, 2) + u"," + gf_GetFloatStr(cond.m_dLatitude, 2) + u") ";
+// "(a,b)" with two decimals each.
+std::u16string Pair(double a, double b) {
+  std::u16string text(u"(");
+  text += gf_GetFloatStr(a, 2);
+  text += u',';
+  text += gf_GetFloatStr(b, 2);
+  text += u')';
+  return text;
 }
 
-std::u16string Point(const Pt2d& pt) {
-  return u"(" + gf_GetFloatStr(pt.x, 2) + u"," + gf_GetFloatStr(pt.y, 2) + u")";
-}
+std::u16string Angles(const GradCond& cond) { return Pair(cond.m_dLongitude, cond.m_dLatitude) + u" "; }
 
 // The selected line; -1 when there is none.
 int Selected(const CListBox& list, const CGradCondArray& conds) {
@@ -34,7 +38,8 @@ bool EditCond(GradCond& cond) {
 std::u16string CMarkDlg::CondListLine(const GradCond& cond) {
   switch (cond.m_nType) {
     case kCondLine:
-      return Angles(cond) + u"Line:" + Point(cond.m_ptBase) + u"," + Point(cond.m_ptEnd);
+      return Angles(cond) + u"Line:" + Pair(cond.m_ptBase.x, cond.m_ptBase.y) + u"," +
+             Pair(cond.m_ptEnd.x, cond.m_ptEnd.y);
     case kCondText:
       return Angles(cond) + u"Text: " + std::u16string(GetCondText(cond.m_strText));
     case kCondVectorFile:

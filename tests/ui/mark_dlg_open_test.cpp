@@ -76,6 +76,8 @@ TEST_F(MarkDlgTest, OpensWithDefaultsWithoutSettingsFileAndWritesItAtClosing) {
   EXPECT_EQ(nullptr, dlg->m_pClockPart);
   EXPECT_EQ(nullptr, dlg->m_pClockTotal);
   EXPECT_EQ(nullptr, dlg->m_entGroup.GetFirstChild());
+  EXPECT_EQ(nullptr, dev.pStatusWnd);
+  EXPECT_EQ(nullptr, dev.pOwnerWnd);  // the device does not keep the closed dialog
 
   CQIniFile ini(SettingsPath());
   ASSERT_TRUE(ini.ReadFile());
