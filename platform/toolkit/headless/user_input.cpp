@@ -78,13 +78,16 @@ void ClickButton(TkWindow* c) {
   Notify(c, BN_CLICKED);
 }
 
+// A line picked by the user. A list box with the notify style reports every pick (as the
+// system does on the button's release); a drop list reports a changed selection only.
 void PickEntry(TkWindow* c, int index) {
   if (Is(c, CtlKind::ListBox)) {
     static_cast<CListBox*>(ObjectOf(c))->SetCurSel(index);
     if (c->ctlStyles & ctl::Notify) Notify(c, LBN_SELCHANGE);
   } else {
+    bool changed = c->curSel != index;
     static_cast<CComboBox*>(ObjectOf(c))->SetCurSel(index);
-    Notify(c, CBN_SELCHANGE);
+    if (changed) Notify(c, CBN_SELCHANGE);
   }
 }
 

@@ -57,16 +57,16 @@ struct TkWindow {
   int topIndex = 0;
   int itemHeight = 16;
   int faceHeight = 20;  // a drop list's selection face
-  int listHeight = 100; // a drop list's open list
+  int listHeight = 100;  // a drop list's open list
   bool dropped = false;
 
   // The dialog font's base units (pixels per 4 horizontal, 8 vertical dialog units).
   int baseX = 6;
   int baseY = 13;
 
-  FontDesc font;       // the dialog's font, used for the texts of its controls
+  FontDesc font;  // the dialog's font, used for the texts of its controls
   Raster raster;
-  Raster listRaster;   // a drop list's open list
+  Raster listRaster;  // a drop list's open list
 };
 
 namespace tk::headless {

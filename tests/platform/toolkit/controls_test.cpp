@@ -177,6 +177,12 @@ TEST(Controls, UserPicksNotifyListsAndDropLists) {
                                                           {kDrop, CBN_CLOSEUP}}));
     EXPECT_EQ(d.m_drop.GetCurSel(), 1);
     EXPECT_FALSE(d.m_drop.GetDroppedState());
+    // Picking the line that is already selected: the list box tells, the drop list does not.
+    d.notes.clear();
+    tk::user::Select(d, kList, 1);
+    tk::user::Select(d, kDrop, 1);
+    EXPECT_EQ(d.notes, (std::vector<std::pair<int, int>>{
+                           {kList, LBN_SELCHANGE}, {kDrop, CBN_DROPDOWN}, {kDrop, CBN_CLOSEUP}}));
   });
 }
 
