@@ -59,16 +59,19 @@ TEST_F(VxtFont, AWrittenFontIsAcceptedWithItsValues) {
   const std::string bytes = Encoded(SmallFont(u"Test Font"));
   VXT_FontHeader h;
   ASSERT_TRUE(Accepts(bytes, &h));
-  EXPECT_EQ(h.fSingleAdvance, 10.0f);
-  EXPECT_EQ(h.fDoubleAdvance, 20.0f);
-  EXPECT_EQ(h.fDesignHeight, 20.0f);
-  EXPECT_EQ(h.nMaxCode, 0x5B57u);
-  EXPECT_EQ(h.nGlyphCount, 2u);
+  // Copies: the packed record's fields are not aligned for a reference.
+  const float single = h.fSingleAdvance, wide = h.fDoubleAdvance, height = h.fDesignHeight;
+  const uint32_t maxCode = h.nMaxCode, glyphs = h.nGlyphCount, table = h.nTableOffset;
+  EXPECT_EQ(single, 10.0f);
+  EXPECT_EQ(wide, 20.0f);
+  EXPECT_EQ(height, 20.0f);
+  EXPECT_EQ(maxCode, 0x5B57u);
+  EXPECT_EQ(glyphs, 2u);
   EXPECT_EQ(std::u16string(h.szName), u"Test Font");
   // The glyph of 'A' where the table says: one open polyline of three points.
   uint32_t at;
-  std::memcpy(&at, &bytes[h.nTableOffset + 4 * 'A'], 4);
-  ASSERT_GT(at, h.nTableOffset);
+  std::memcpy(&at, &bytes[table + 4 * 'A'], 4);
+  ASSERT_GT(at, table);
   EXPECT_EQ(bytes.substr(at, 5), std::string("\x01\x00\x02\x03\x00", 5));
   float x;
   std::memcpy(&x, &bytes[at + 5 + 8], 4);
