@@ -90,7 +90,9 @@ TEST_F(MarkCommandTest, StateIsTheBaseFieldForTheCommandWhileADeviceExists) {
     device::SetQtcDev(c.device ? &dev : nullptr);
     EXPECT_EQ(c.state, cmd.GetSubCmdState(c.index)) << c.device << " " << c.index;
   }
-  if (sizeof(void*) == 4) EXPECT_EQ(24, cmd.StateOffset());
+  if (sizeof(void*) == 4) {
+    EXPECT_EQ(24, cmd.StateOffset());
+  }
 }
 
 TEST_F(MarkCommandTest, StartRunsTheDialogAsMarkingWindowAndRestoresThePreviousOne) {

@@ -108,7 +108,9 @@ TEST_F(ParamSheetTest, PasswordIsTypedInAnyCaseAgainstCapitalsAndRefusedOtherwis
     Open();
     EXPECT_EQ(1u, user.inputBoxes.size());
     ASSERT_EQ(c.refused ? 1u : 0u, user.boxes.size());
-    if (c.refused) EXPECT_EQ(u"The password is unvalid!", user.boxes[0].text);
+    if (c.refused) {
+      EXPECT_EQ(u"The password is unvalid!", user.boxes[0].text);
+    }
   }
 }
 
