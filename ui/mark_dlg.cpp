@@ -109,6 +109,8 @@ CMarkDlg::~CMarkDlg() {
   delete m_pClockTotal;
 }
 
+intptr_t CMarkDlg::DoModal() { return m_pDev ? CDialog::DoModal() : -1; }
+
 void CMarkDlg::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);
   DDX_Control(pDX, IDC_COND_LIST, m_listCond);

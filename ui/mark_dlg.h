@@ -61,6 +61,8 @@ public:
   static int s_bContinuous;
 
   // ---- ui/mark_dlg.cpp: opening, closing, data exchange, keys, small handlers ---------
+  // -1 without opening when there is no device: everything the dialog does needs one.
+  intptr_t DoModal() override;
   bool OnInitDialog() override;
   void OnDestroy() override;
   void DoDataExchange(CDataExchange* pDX) override;

@@ -3,6 +3,7 @@
 
 #include "tests/ui/mark_dlg_fixture.h"
 
+#include "device/sim_device.h"
 #include "model/device_cfg_file.h"
 #include "model/job_file.h"
 #include "toolkit/button.h"
@@ -205,4 +206,32 @@ TEST_F(MarkDlgTest, QuitWithABadIntegerKeepsTheDialogOpen) {
   Click(IDC_QUIT);
   EXPECT_EQ(IDOK, Open());
   EXPECT_EQ(12, dlg->m_nTotalParts);
+}
+
+TEST_F(MarkDlgTest, WithoutADeviceNothingOpens) {
+  CResourceScope resources(TavrelResources());
+  CMarkDlg noDevice(nullptr);
+  EXPECT_EQ(-1, noDevice.DoModal());
+  EXPECT_TRUE(user.opened.empty());
+  EXPECT_FALSE(Exists(SettingsPath()));
+}
+
+// Timer 10 polls the start input every 100 ms while the dialog is open and marking: an
+// active input runs Mark, which asks for a selected line.
+TEST_F(MarkDlgTest, TheTimerRunsFromOpeningToClosing) {
+  QtcCfg cfg;
+  gf_InitQtcCfg(cfg);
+  cfg.nStartInBit = 2;
+  ASSERT_TRUE(gf_SaveQtcCfg(cfg, DeviceCfgFileName(gf_GetPlugPath(), 0)));
+  Then([&] {
+    gf_SetMarkWnd(dlg.get());
+    CQtcDevSim(dev).SetInput(2, true);
+    tk::Wait(100);
+    ASSERT_EQ(1u, user.boxes.size());
+    EXPECT_EQ(u"Please select a ruler", user.boxes[0].text);
+  });
+  Open();
+  tk::Wait(500);
+  EXPECT_EQ(1u, user.boxes.size());
+  gf_SetMarkWnd(nullptr);
 }
