@@ -5,6 +5,7 @@
 
 #include "tests/ui/cond_edit_fixture.h"
 #include "toolkit/combo_box.h"
+#include "toolkit/headless/raster.h"
 
 namespace {
 
@@ -313,6 +314,42 @@ TEST_F(CondEditTest, OpeningTheFontListSetsThePreviewSample) {
     Edit(WithText(c.text), "text 17103 \"typed\"\nselect 17069 1\nprobe\nclick 1\n");
     EXPECT_EQ(c.sample, sample);
   }
+}
+
+// The whole road: the user opens the font list and moves over it; the preview beside the
+// list paints the editor's sample in the font under the pointer.
+TEST_F(CondEditTest, OpenFontListPreviewsTheFontUnderThePointer) {
+  s_probe = [](CCondEditDlg& dlg) {
+    CFontComboBox& combo = dlg.m_comboFont;
+    combo.ShowDropDown(true);
+    ASSERT_TRUE(dlg.m_wndPreview.IsWindowVisible());
+    CRect face, preview;
+    combo.GetWindowRect(&face);
+    dlg.m_wndPreview.GetWindowRect(&preview);
+    EXPECT_EQ(face.bottom, preview.top);
+    EXPECT_EQ(face.left > 200 ? face.left - 200 : face.right, preview.left);
+    EXPECT_EQ(CSize(200, 40), CSize(preview.Width(), preview.Height()));
+
+    const int h = combo.GetItemHeight(0);
+    combo.OnListMouseMove(CPoint(2, h + h / 2));  // over entry 1, "Romans"
+    EXPECT_EQ(gf_GetFontMgr()->GetFontID(u"Romans"), dlg.m_wndPreview.m_nFontId);
+    Raster shot = tk::headless::Snapshot(dlg.m_wndPreview);
+    int ink = 0;
+    for (int y = 4; y < shot.height - 4; ++y)
+      for (int x = 4; x < shot.width - 4; ++x) ink += shot.At(x, y) == 0x000000;
+    EXPECT_GT(ink, 20);  // strokes of "AB" inside the frame
+    EXPECT_TRUE(shot.texts.empty());
+
+    combo.OnListMouseMove(CPoint(2, h / 2));  // over entry 0, "Arial"
+    shot = tk::headless::Snapshot(dlg.m_wndPreview);
+    ASSERT_EQ(1u, shot.texts.size());
+    EXPECT_EQ(u"AB", shot.texts[0].text);
+    EXPECT_EQ(u"Arial", shot.texts[0].font.strFaceName);
+
+    combo.ShowDropDown(false);
+    EXPECT_FALSE(dlg.m_wndPreview.IsWindowVisible());
+  };
+  Edit(WithText(u"AB\nCD"), "probe\nclick 2\n");
 }
 
 TEST_F(CondEditTest, PreviewIsCreatedHiddenAndGivenToTheFontListButOnWin9x) {

@@ -40,7 +40,8 @@ protected:
     gf_GetFontMgr()->Clear();
     AddFont(u"Arial", FONT_ATTRIB_TRUETYPE);
     AddFont(u"Code128", FONT_ATTRIB_BARCODE);
-    AddFont(u"Romans", FONT_ATTRIB_STROKE);
+    AddFont(u"Romans", FONT_ATTRIB_STROKE,
+            (std::filesystem::path(TAVREL_SOURCE_DIR) / "platform/host/fonts/rowmans.vxt").u16string());
     AddFont(u"arial", FONT_ATTRIB_TRUETYPE);
     AddFont(u"Arial", FONT_ATTRIB_TRUETYPE);
     static bool s_bRegistered = false;
@@ -62,10 +63,11 @@ protected:
     std::filesystem::remove_all(m_dir, ec);
   }
 
-  static void AddFont(const std::u16string& name, uint32_t attrib) {
+  static void AddFont(const std::u16string& name, uint32_t attrib, const std::u16string& file = u"") {
     FontRecord record;
     record.m_strName = name;
     record.m_nAttrib = attrib;
+    record.m_strFile = file;
     gf_GetFontMgr()->AddFont(record);
   }
 
