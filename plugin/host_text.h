@@ -6,7 +6,8 @@
 #include <string>
 
 // ATOF(text) -> the double read from the longest valid prefix of text, as C's atof:
-// leading blanks, optional sign, digits with an optional '.' and exponent, or "inf"/"nan".
+// leading blanks, optional sign, digits with an optional '.' and exponent, a hexadecimal
+// number after "0x" (binary exponent after 'p'), or "inf"/"nan".
 // Null, "" and text without a number give 0.0. Out-of-range values give +-inf or 0.
 double ATOF(const char16_t* text);
 inline double ATOF(const std::u16string& text) { return ATOF(text.c_str()); }

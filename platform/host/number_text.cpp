@@ -13,23 +13,31 @@ namespace {
 bool IsSpace(char16_t c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The decimal exponent of the number at the start of s (digits, '.', exponent), to tell an
-// overflow from an underflow when the value is out of the double's range.
-long long DecimalMagnitude(std::string_view s) {
+bool IsHexDigit(char c) {
+  return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+// The order of magnitude of the number at the start of s (digits, '.', exponent): positive
+// for a number too large for a double, negative for one too small, to tell an overflow from
+// an underflow. Hexadecimal numbers count 4 bits a digit and a binary exponent after 'p'.
+long long Magnitude(std::string_view s, bool hex) {
+  auto digit = [&](char c) { return hex ? IsHexDigit(c) : IsDigit(c); };
+  const long long perDigit = hex ? 4 : 1;
+  const char mark = hex ? 'p' : 'e';
   size_t i = 0;
   long long intDigits = 0, leadingFracZeros = 0;
   bool seenNonZero = false;
-  while (i < s.size() && IsDigit(s[i])) {
+  while (i < s.size() && digit(s[i])) {
     if (s[i] != '0' || seenNonZero) ++intDigits, seenNonZero = true;
     ++i;
   }
   if (i < s.size() && s[i] == '.') {
     ++i;
     while (!seenNonZero && i < s.size() && s[i] == '0') ++leadingFracZeros, ++i;
-    while (i < s.size() && IsDigit(s[i])) ++i;
+    while (i < s.size() && digit(s[i])) ++i;
   }
   long long exp = 0;
-  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+  if (i < s.size() && (s[i] == mark || s[i] == mark - 32)) {
     ++i;
     bool neg = i < s.size() && s[i] == '-';
     if (i < s.size() && (s[i] == '-' || s[i] == '+')) ++i;
@@ -39,7 +47,7 @@ long long DecimalMagnitude(std::string_view s) {
     }
     if (neg) exp = -exp;
   }
-  return exp + (intDigits > 0 ? intDigits : -leadingFracZeros);
+  return exp + perDigit * (intDigits > 0 ? intDigits : -leadingFracZeros);
 }
 }  // namespace
 
@@ -48,22 +56,30 @@ double ParseDouble(std::u16string_view text) {
   while (i < text.size() && IsSpace(text[i])) ++i;
   bool negative = false;
   if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) negative = text[i++] == u'-';
-  // The units a decimal number or "inf"/"nan" can hold; a sign only after an exponent mark.
+  // "0x" starts a hexadecimal number, as for C's atof; without a digit after it the number
+  // is the "0" alone.
+  const bool hex = i + 1 < text.size() && text[i] == u'0' && (text[i + 1] | 0x20) == u'x';
+  if (hex) i += 2;
+  // The units a number or "inf"/"nan" can hold; a sign only after an exponent mark.
   std::string ascii;
   for (; i < text.size(); ++i) {
     char16_t c = text[i];
     bool sign = (c == u'+' || c == u'-') && !ascii.empty() &&
-                (ascii.back() == 'e' || ascii.back() == 'E');
+                ((ascii.back() | 0x20) == (hex ? 'p' : 'e'));
     bool part = (c >= u'0' && c <= u'9') || c == u'.' || (c >= u'a' && c <= u'z') ||
                 (c >= u'A' && c <= u'Z');
     if (!part && !sign) break;
     ascii += static_cast<char>(c);
   }
   if (ascii.empty()) return 0.0;
+  if (hex && !IsHexDigit(ascii[0]) &&
+      !(ascii[0] == '.' && ascii.size() > 1 && IsHexDigit(ascii[1])))
+    return negative ? -0.0 : 0.0;
   double value = 0.0;
-  auto [end, ec] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
+  const auto format = hex ? std::chars_format::hex : std::chars_format::general;
+  auto [end, ec] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value, format);
   if (ec == std::errc::result_out_of_range)
-    value = DecimalMagnitude(ascii) > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    value = Magnitude(ascii, hex) > 0 ? std::numeric_limits<double>::infinity() : 0.0;
   else if (ec != std::errc())
     return 0.0;
   (void)end;

@@ -35,7 +35,9 @@ TEST(Atof, ReadsTheLongestNumberAtTheStartLikeAtof) {
               {u"+-1", 0},       {u"- 1", 0},           {u".", 0},           {u"1e999", inf},
               {u"-1e999", -inf}, {u"1e-999", 0},        {u"inf", inf},       {u"-Infinity", -inf},
               {u"nan", std::numeric_limits<double>::quiet_NaN()},
-              {u"0.1", 0.1},     {u"\u0661", 0},        {u"\uFF11", 0}});
+              {u"0.1", 0.1},     {u"\u0661", 0},        {u"\uFF11", 0},
+              {u"0x1A", 26},     {u"-0X.8p1", -1},      {u"0x1e+5", 30},     {u"0x", 0},
+              {u"0xg", 0},       {u"0xinf", 0},         {u"0x1p99999", inf}, {u"0x1p-99999", 0}});
   EXPECT_EQ(ATOF(static_cast<const char16_t*>(nullptr)), 0.0);
 }
 
