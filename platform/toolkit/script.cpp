@@ -17,6 +17,9 @@ namespace tk {
 namespace {
 using script::Word;
 
+// The most timer periods one line lets pass: each is a run of the handlers.
+constexpr int kMaxTicks = 100000;
+
 std::map<std::string, ScriptVerb>& Verbs() {
   static std::map<std::string, ScriptVerb> s_verbs;
   return s_verbs;
@@ -188,7 +191,8 @@ private:
       if (!script::ParseKey(w[1].text, vk, ctrl, alt)) return "unknown key " + w[1].text;
       return user::Key(top, vk, ctrl, alt);
     }
-    if (verb == "tick" && (count(1) || (count(2) && script::ParseInt(w[1].text, n) && n > 0))) {
+    if (verb == "tick" && (count(1) || (count(2) && script::ParseInt(w[1].text, n)))) {
+      if (count(2) && (n < 1 || n > kMaxTicks)) return "tick takes 1 to " + std::to_string(kMaxTicks) + " periods";
       unsigned period = ShortestTimerPeriod();
       if (period == 0) return "no timer is running";
       Wait(int64_t(period) * (count(1) ? 1 : n));

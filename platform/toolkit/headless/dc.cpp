@@ -2,17 +2,23 @@
 #include "toolkit/dc.h"
 
 #include <algorithm>
-#include <utility>
+#include <cmath>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "toolkit/headless/paint.h"
 #include "toolkit/headless/surface.h"
 
+namespace {
+// Wider pens are drawn this wide: wider than any window, and drawing stays bounded.
+constexpr int kMaxPenWidth = 256;
+}  // namespace
+
 CPen::~CPen() = default;
 bool CPen::CreatePen(int nPenStyle, int nWidth, COLORREF crColor) {
   m_nStyle = nPenStyle;
-  m_nWidth = nWidth < 1 ? 1 : nWidth;
+  m_nWidth = std::clamp(nWidth, 1, kMaxPenWidth);
   m_crColor = crColor & 0xFFFFFF;
   return true;
 }
@@ -87,17 +93,50 @@ void Fill(TkDC* dc, const CRect& r, COLORREF c) {
     for (int x = a.left; x < a.right; ++x) dc->raster->Put(x, y, c);
 }
 
+// A line so long that stepping along it could take long is cut to the part near the clip
+// rectangle first; both cut ends lie outside what can be seen. false: nothing to draw.
+bool ClipLong(CPoint& a, CPoint& b, const CRect& clip, int width) {
+  constexpr int64_t kShort = 1 << 15;
+  if (std::abs(int64_t(b.x) - a.x) <= kShort && std::abs(int64_t(b.y) - a.y) <= kShort) return true;
+  double x0 = a.x, y0 = a.y, dx = double(b.x) - a.x, dy = double(b.y) - a.y;
+  double lo = 0, hi = 1;
+  const double box[4] = {double(clip.left - width - 1), double(clip.right + width + 1),
+                         double(clip.top - width - 1), double(clip.bottom + width + 1)};
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {x0 - box[0], box[1] - x0, y0 - box[2], box[3] - y0};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+      continue;
+    }
+    double t = q[i] / p[i];
+    if (p[i] < 0)
+      lo = std::max(lo, t);
+    else
+      hi = std::min(hi, t);
+  }
+  if (lo > hi) return false;
+  a = CPoint(int(std::lround(x0 + lo * dx)), int(std::lround(y0 + lo * dy)));
+  b = CPoint(int(std::lround(x0 + hi * dx)), int(std::lround(y0 + hi * dy)));
+  return true;
+}
+
 // One text line's placeholder: a box per non-blank character cell.
-void PlaceholderLine(TkDC* dc, std::u16string_view line, int x, int y, int cw, int ch, const CRect& limit) {
+void PlaceholderLine(TkDC* dc, std::u16string_view line, int64_t x, int64_t y, int64_t cw, int64_t ch,
+                     const CRect& limit) {
   CRect clip;
   if (!clip.IntersectRect(limit, dc->clip)) return;
+  auto clampInt = [](int64_t v) { return int(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); };
+  const int64_t inX = cw > 2 ? 1 : 0, inY = ch > 4 ? 2 : 0;
   for (char16_t c : line) {
-    if (c != u' ' && c != u'\t') {
-      CRect cell(x + (cw > 2 ? 1 : 0), y + (ch > 4 ? 2 : 0), x + cw - (cw > 2 ? 1 : 0), y + ch - 1);
-      for (int py = cell.top; py < cell.bottom; ++py)
-        for (int px = cell.left; px < cell.right; ++px) {
+    if (x > clip.right) break;
+    CRect cell(clampInt(x + inX), clampInt(y + inY), clampInt(x + cw - inX), clampInt(y + ch - 1));
+    CRect seen;
+    if (c != u' ' && c != u'\t' && x + cw >= clip.left && seen.IntersectRect(cell, clip)) {
+      for (int py = seen.top; py < seen.bottom; ++py)
+        for (int px = seen.left; px < seen.right; ++px) {
           bool edge = py == cell.top || py == cell.bottom - 1 || px == cell.left || px == cell.right - 1;
-          if (edge && clip.PtInRect(CPoint(px, py))) dc->raster->Put(px, py, dc->text);
+          if (edge) dc->raster->Put(px, py, dc->text);
         }
     }
     x += cw;
@@ -116,7 +155,7 @@ std::u16string Shown(std::u16string_view text, unsigned fmt) {
   return out;
 }
 
-std::vector<std::u16string> BreakLines(std::u16string_view text, unsigned fmt, int cw, int width) {
+std::vector<std::u16string> BreakLines(std::u16string_view text, unsigned fmt, int64_t cw, int64_t width) {
   std::vector<std::u16string> lines;
   std::u16string cur;
   auto push = [&] { lines.push_back(cur); cur.clear(); };
@@ -128,7 +167,7 @@ std::vector<std::u16string> BreakLines(std::u16string_view text, unsigned fmt, i
       continue;
     }
     cur.push_back(c == u'\r' || c == u'\n' ? u' ' : c);
-    if ((fmt & DT_WORDBREAK) && !(fmt & DT_SINGLELINE) && width > 0 && int(cur.size()) * cw > width) {
+    if ((fmt & DT_WORDBREAK) && !(fmt & DT_SINGLELINE) && width > 0 && int64_t(cur.size()) * cw > width) {
       size_t sp = cur.find_last_of(u' ');
       if (sp != std::u16string::npos && sp > 0) {
         std::u16string rest = cur.substr(sp + 1);
@@ -183,8 +222,10 @@ bool CDC::Rectangle(const CRect& rect) {
   }
   int w = pen.m_nWidth;
   Fill(m_hDC, CRect(rect.left + w, rect.top + w, rect.right - w, rect.bottom - w), fill);
-  for (int y = rect.top; y < rect.bottom; ++y)
-    for (int x = rect.left; x < rect.right; ++x) {
+  CRect seen;
+  if (!seen.IntersectRect(rect, m_hDC->clip)) return true;
+  for (int y = seen.top; y < seen.bottom; ++y)
+    for (int x = seen.left; x < seen.right; ++x) {
       bool edge = y < rect.top + w || y >= rect.bottom - w || x < rect.left + w || x >= rect.right - w;
       if (edge) Plot(m_hDC, x, y, pen.m_crColor, m_hDC->rop);
     }
@@ -209,11 +250,13 @@ bool CDC::LineTo(int x, int y) {
   CPoint from = m_hDC->pos;
   m_hDC->pos = CPoint(x, y);
   if (pen.m_nStyle == PS_NULL) return true;
-  int dx = std::abs(x - from.x), dy = -std::abs(y - from.y);
-  int sx = from.x < x ? 1 : -1, sy = from.y < y ? 1 : -1;
+  CPoint to(x, y);
+  if (!ClipLong(from, to, m_hDC->clip, pen.m_nWidth)) return true;
+  int dx = std::abs(to.x - from.x), dy = -std::abs(to.y - from.y);
+  int sx = from.x < to.x ? 1 : -1, sy = from.y < to.y ? 1 : -1;
   int err = dx + dy, px = from.x, py = from.y;
   int half = (pen.m_nWidth - 1) / 2;
-  while (px != x || py != y) {
+  while (px != to.x || py != to.y) {
     for (int oy = -half; oy < pen.m_nWidth - half; ++oy)
       for (int ox = -half; ox < pen.m_nWidth - half; ++ox) Plot(m_hDC, px + ox, py + oy, pen.m_crColor, m_hDC->rop);
     int e2 = 2 * err;
@@ -245,37 +288,43 @@ CRect CDC::GetClipBox() const { return m_hDC->clip; }
 int CDC::DrawText(std::u16string_view text, CRect* pRect, unsigned nFormat) {
   if (!pRect) return 0;
   FontDesc font = m_pFont && m_pFont->m_bCreated ? m_pFont->m_desc : FontDesc();
-  int ch = font.nHeight != 0 ? std::abs(font.nHeight) : 13;
-  int cw = font.nWidth > 0 ? font.nWidth : std::max(1, ch / 2);
-  std::vector<std::u16string> lines = BreakLines(Shown(text, nFormat), nFormat, cw, pRect->Width());
-  int widest = 0;
-  for (const auto& l : lines) widest = std::max(widest, int(l.size()) * cw);
-  int height = int(lines.size()) * ch;
+  // Sizes in 64 bits: a rectangle or a font may be far larger than any surface.
+  const int64_t ch = font.nHeight != 0 ? std::abs(int64_t(font.nHeight)) : 13;
+  const int64_t cw = font.nWidth > 0 ? font.nWidth : std::max<int64_t>(1, ch / 2);
+  const int64_t boxW = int64_t(pRect->right) - pRect->left, boxH = int64_t(pRect->bottom) - pRect->top;
+  std::vector<std::u16string> lines = BreakLines(Shown(text, nFormat), nFormat, cw, boxW);
+  int64_t widest = 0;
+  for (const auto& l : lines) widest = std::max(widest, int64_t(l.size()) * cw);
+  const int64_t height = int64_t(lines.size()) * ch;
+  auto clampInt = [](int64_t v) { return int(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); };
   if (nFormat & DT_CALCRECT) {
-    pRect->right = pRect->left + widest;
-    pRect->bottom = pRect->top + height;
-    return height;
+    pRect->right = clampInt(pRect->left + widest);
+    pRect->bottom = clampInt(pRect->top + height);
+    return clampInt(height);
   }
-  int y = pRect->top;
+  int64_t y = pRect->top;
   if (nFormat & DT_SINGLELINE) {
-    if (nFormat & DT_VCENTER) y = pRect->top + (pRect->Height() - ch) / 2;
+    if (nFormat & DT_VCENTER) y = pRect->top + (boxH - ch) / 2;
     else if (nFormat & DT_BOTTOM) y = pRect->bottom - ch;
   }
   CRect limit = (nFormat & DT_NOCLIP) ? m_hDC->clip : *pRect;
   for (const auto& l : lines) {
-    int w = int(l.size()) * cw;
-    int x = pRect->left;
-    if (nFormat & DT_CENTER) x = pRect->left + (pRect->Width() - w) / 2;
+    if (y > m_hDC->clip.bottom) break;
+    int64_t w = int64_t(l.size()) * cw;
+    int64_t x = pRect->left;
+    if (nFormat & DT_CENTER) x = pRect->left + (boxW - w) / 2;
     else if (nFormat & DT_RIGHT) x = pRect->right - w;
-    if (m_hDC->bkMode == OPAQUE) {
-      CRect box, cell(x, y, x + w, y + ch);
-      if (box.IntersectRect(cell, limit)) Fill(m_hDC, box, m_hDC->bk);
+    if (y + ch >= m_hDC->clip.top) {
+      if (m_hDC->bkMode == OPAQUE) {
+        CRect box, cell(clampInt(x), clampInt(y), clampInt(x + w), clampInt(y + ch));
+        if (box.IntersectRect(cell, limit)) Fill(m_hDC, box, m_hDC->bk);
+      }
+      PlaceholderLine(m_hDC, l, x, y, cw, ch, limit);
     }
-    PlaceholderLine(m_hDC, l, x, y, cw, ch, limit);
     y += ch;
   }
   m_hDC->raster->texts.push_back({std::u16string(text), font, *pRect, nFormat, m_hDC->text});
-  return height;
+  return clampInt(height);
 }
 
 namespace tk::headless {

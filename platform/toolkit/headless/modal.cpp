@@ -2,9 +2,9 @@
 #include "toolkit/headless/modal.h"
 
 #include <algorithm>
-#include <utility>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "toolkit/backend.h"

@@ -9,8 +9,8 @@
 #include <system_error>
 
 void Raster::Reset(int w, int h, COLORREF fill) {
-  width = w > 0 ? w : 0;
-  height = h > 0 ? h : 0;
+  width = std::clamp(w, 0, kMaxSide);
+  height = std::clamp(h, 0, kMaxSide);
   pixels.assign(size_t(width) * size_t(height), fill);
   texts.clear();
 }

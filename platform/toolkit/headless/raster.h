@@ -23,7 +23,10 @@ struct Raster {
   std::vector<COLORREF> pixels;  // row by row, top row first
   std::vector<TextRecord> texts;
 
-  // Resizes to w x h (negative sizes count as 0), every pixel fill, no texts.
+  // The largest side of a raster: a window larger than any screen is drawn in part.
+  static constexpr int kMaxSide = 4096;
+  // Resizes to w x h (negative sizes count as 0, larger ones as kMaxSide), every pixel
+  // fill, no texts.
   void Reset(int w, int h, COLORREF fill);
   bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
   COLORREF At(int x, int y) const { return Contains(x, y) ? pixels[size_t(y) * width + x] : CLR_INVALID; }

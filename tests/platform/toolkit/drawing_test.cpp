@@ -60,10 +60,23 @@ TEST(Drawing, LinesLeaveOutTheirEndPoint) {
   EXPECT_EQ(Count(r, kRed), 14);
   EXPECT_EQ(r.At(0, 7), kRed);
   EXPECT_EQ(r.At(7, 0), kWhite);
-  // Beyond the surface nothing is drawn and nothing breaks.
+  // Beyond the surface nothing is drawn and nothing breaks, however far the ends are.
   dc.MoveTo(-100, 3);
   dc.LineTo(100, 3);
   EXPECT_EQ(r.At(0, 3), kRed);
+  Raster far;
+  far.Reset(8, 8, kWhite);
+  CRasterDC fdc(far);
+  CPen wide(PS_SOLID, 1 << 30, kBlue);
+  fdc.SelectObject(&wide);
+  fdc.MoveTo(-2000000000, 4);
+  fdc.LineTo(2000000000, 4);
+  EXPECT_EQ(Count(far, kBlue), 64);  // the widest pen covers all of it
+  fdc.SelectObject(&red);
+  fdc.MoveTo(-2000000000, -2000000000);
+  fdc.LineTo(2000000000, 2000000000);
+  EXPECT_EQ(far.At(3, 3), kRed);
+  EXPECT_EQ(far.At(3, 4), kBlue);
 }
 
 TEST(Drawing, FramesRectanglesAndXor) {
@@ -123,6 +136,21 @@ TEST(Drawing, TextIsRecordedWithItsFontAndShownAsBoxes) {
   for (int y = 30; y < 40; ++y)
     for (int x = 0; x < 60; ++x) EXPECT_EQ(r.At(x, y), kWhite);
   EXPECT_EQ(Count(r, kWhite) + Count(r, kRed), 60 * 40);  // transparent: no background
+}
+
+TEST(Drawing, HugeShapesAndWindowsStayBounded) {
+  Raster r;
+  r.Reset(1 << 20, 1 << 20, kWhite);  // no raster is larger than a screen could be
+  EXPECT_EQ(r.width, Raster::kMaxSide);
+  r.Reset(16, 16, kWhite);
+  CRasterDC dc(r);
+  CFont giant;
+  giant.CreateFont(-1000000000, 500000000, 0, 0, FW_NORMAL, false, false, false, ANSI_CHARSET, 0, 0, 0, 0, u"");
+  dc.SelectObject(&giant);
+  CRect all(-2000000000, -2000000000, 2000000000, 2000000000);
+  dc.DrawText(u"huge", &all, 0);
+  dc.Rectangle(all);
+  EXPECT_EQ(r.texts.size(), 1u);
 }
 
 TEST(Drawing, OpaqueTextFillsItsBackground) {

@@ -129,6 +129,7 @@ TEST(Script, FailuresNameTheirReason) {
       {"no line", "select 1007 5\n", "line 1: list 1007 has no line 5 (it has 2)"},
       {"unknown verb", "wave 1\n", "line 1: cannot read this line"},
       {"unknown key", "key ctrl+F13\n", "line 1: unknown key ctrl+F13"},
+      {"too many ticks", "tick 100001\n", "line 1: tick takes 1 to 100000 periods"},
       {"bad escape", "text 1001 \"a\\qb\"\n", "line 1: unknown escape \\q"},
       {"unterminated", "text 1001 \"ab\n", "line 1: unterminated quote"},
       {"answer with no box", "answer ok\n", "line 1: no box is open for \"answer\""},
