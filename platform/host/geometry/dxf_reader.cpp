@@ -59,6 +59,12 @@ public:
     return bOk ? d : 0.0;
   }
 
+  // Int(v): a whole number field (flags), limited to the int range.
+  int Int(std::string_view v) {
+    const double d = Num(v);
+    return d >= -2147483648.0 && d <= 2147483647.0 ? static_cast<int>(d) : 0;
+  }
+
   void Add(Polyline line) {
     m_nPoints += line.pts.size();
     if (m_nPoints > kMaxImportPoints) bOk = false;
@@ -70,8 +76,13 @@ public:
   void ArcPoints(const Pt2d& c, double r, double a0, double sweep, std::vector<Pt2d>& pts) {
     double step = kPi / 2;
     if (r > kChordTolerance) step = std::min(step, 2 * std::acos(1 - kChordTolerance / r));
-    int n = static_cast<int>(std::ceil(std::fabs(sweep) / step));
-    n = std::max(1, std::min(n, kMaxArcSteps));
+    double steps = std::ceil(std::fabs(sweep) / step);  // inf or NaN for a step of 0
+    if (!(steps <= kMaxArcSteps)) steps = kMaxArcSteps;
+    const int n = std::max(1, static_cast<int>(steps));
+    if (m_nPoints + pts.size() + n > kMaxImportPoints) {
+      bOk = false;
+      return;
+    }
     for (int i = 1; i <= n; ++i) {
       const double a = a0 + sweep * i / n;
       pts.push_back(Pt2d(c.x + r * std::cos(a), c.y + r * std::sin(a)));
@@ -92,14 +103,14 @@ public:
     const Pt2d centre = (p0 + p1) * 0.5 + normal * (len * (1 - bulge * bulge) / (4 * bulge));
     const double r = std::hypot(p0.x - centre.x, p0.y - centre.y);
     ArcPoints(centre, r, std::atan2(p0.y - centre.y, p0.x - centre.x), theta, pts);
-    pts.back() = p1;
+    if (bOk) pts.back() = p1;
   }
 
   void Vertices(const std::vector<Pt2d>& v, const std::vector<double>& bulge, bool closed) {
     if (v.empty()) return;
     Polyline line{{v[0]}, closed};
-    for (size_t i = 0; i + 1 < v.size(); ++i) BulgeTo(v[i], v[i + 1], bulge[i], line.pts);
-    if (closed && v.size() > 1) BulgeTo(v.back(), v[0], bulge.back(), line.pts);
+    for (size_t i = 0; i + 1 < v.size() && bOk; ++i) BulgeTo(v[i], v[i + 1], bulge[i], line.pts);
+    if (closed && v.size() > 1 && bOk) BulgeTo(v.back(), v[0], bulge.back(), line.pts);
     Add(std::move(line));
   }
 
@@ -108,17 +119,29 @@ public:
     int flags = 0;
     std::vector<Pt2d> v;
     std::vector<double> bulge;
+    const bool lw = type == "LWPOLYLINE";
     for (const Pair& p : g) {
       switch (p.code) {
-        case 10: x0 = Num(p.value); if (type == "LWPOLYLINE") { v.push_back(Pt2d(x0, 0)); bulge.push_back(0); } break;
-        case 20: y0 = Num(p.value); if (type == "LWPOLYLINE" && !v.empty()) v.back().y = y0; break;
+        case 10:  // an LWPOLYLINE repeats 10, 20 (and 42) once per vertex
+          x0 = Num(p.value);
+          if (lw) {
+            v.push_back(Pt2d(x0, 0));
+            bulge.push_back(0);
+          }
+          break;
+        case 20:
+          y0 = Num(p.value);
+          if (lw && !v.empty()) v.back().y = y0;
+          break;
+        case 42:
+          if (lw && !bulge.empty()) bulge.back() = Num(p.value);
+          break;
         case 11: x1 = Num(p.value); break;
         case 21: y1 = Num(p.value); break;
         case 40: r = Num(p.value); break;
-        case 42: if (!bulge.empty()) bulge.back() = Num(p.value); break;
         case 50: a0 = Num(p.value); break;
         case 51: a1 = Num(p.value); break;
-        case 70: flags = static_cast<int>(Num(p.value)); break;
+        case 70: flags = Int(p.value); break;
         case 230: ez = Num(p.value); break;
         default: break;
       }
@@ -143,9 +166,10 @@ public:
       }
       Polyline line{{Pt2d(c.x + r * std::cos(start), c.y + r * std::sin(start))}, type == "CIRCLE"};
       ArcPoints(c, r, start, sweep, line.pts);
+      if (!bOk) return;
       if (type == "CIRCLE") line.pts.back() = line.pts.front();
       Add(std::move(line));
-    } else if (type == "LWPOLYLINE") {
+    } else if (lw) {
       for (Pt2d& p : v) p.x *= mx;
       if (mx < 0)
         for (double& b : bulge) b = -b;
@@ -174,7 +198,7 @@ public:
         polyV.clear();
         polyB.clear();
         for (const Pair& p : group)
-          if (p.code == 70) polyClosed = (static_cast<int>(Num(p.value)) & 1) != 0;
+          if (p.code == 70) polyClosed = (Int(p.value) & 1) != 0;
       } else if (type == "VERTEX" && inPolyline) {
         Pt2d p;
         double b = 0;

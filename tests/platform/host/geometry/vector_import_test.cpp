@@ -60,6 +60,19 @@ TEST(DxfReader, BulgeMakesAHalfCircle) {
   for (const Pt2d& p : out[0].pts) EXPECT_LE(p.y, 1e-9);  // counter-clockwise: below the chord
 }
 
+TEST(DxfReader, ArcsOfAnySizeStayBounded) {
+  std::vector<host::geo::Polyline> out;
+  ASSERT_TRUE(host::geo::ReadDxf(Dxf("0|CIRCLE|10|0|20|0|40|1e300|0|CIRCLE|10|0|20|0|40|1e-300|"), out));
+  ASSERT_EQ(out.size(), 2u);
+  EXPECT_LE(out[0].pts.size(), 1025u);
+  EXPECT_LE(out[1].pts.size(), 1025u);
+
+  // Half circles of radius 10^6 take 1024 chords each; 4,000 of them pass the point limit.
+  std::string many = "0|LWPOLYLINE|90|4000|70|0|";
+  for (int i = 0; i < 4000; ++i) many += "10|" + std::to_string((i % 2) * 2000000) + "|20|0|42|1|";
+  EXPECT_FALSE(host::geo::ReadDxf(Dxf(many), out));
+}
+
 TEST(DxfReader, RefusesBrokenFiles) {
   const std::string good = Dxf(kOneOfEach);
   const std::string cases[] = {
