@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 
+#include "toolkit/backend.h"
 #include "toolkit/clock.h"
 #include "toolkit/dialog.h"
 #include "toolkit/script_line.h"
@@ -206,6 +207,10 @@ private:
       return {};
     }
     if (verb == "expect-state" && count(3) && script::ParseInt(w[1].text, id)) return ExpectState(top, id, w[2].text);
+    if (verb == "screenshot" && count(2)) {
+      if (!backend::Screenshot(top, w[1].text)) return "cannot write " + script::Quote(w[1].text);
+      return {};
+    }
     if (verb == "dump" && count(1)) {
       Log(user::Dump(top), false);
       return {};

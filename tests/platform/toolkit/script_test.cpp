@@ -94,6 +94,7 @@ expect-state 1006 unchecked
 expect-state 1011 hidden
 expect-state 1012 disabled
 dump
+screenshot )" + testing::TempDir() + R"(session.ppm
 key ESC
 )");
   EXPECT_TRUE(run.result.ok) << run.result.error << "\n" << run.result.transcript;
@@ -108,6 +109,12 @@ key ESC
   EXPECT_FALSE(Has(t, "password \"secret\"")) << t;  // a masked answer stays out of the transcript
   EXPECT_TRUE(Has(t, "  check 1004 \"&Check\"")) << t;
   EXPECT_TRUE(Has(t, "close dialog 100 \"Fixture\" -> cancel\n")) << t;
+  FILE* shot = std::fopen((testing::TempDir() + "session.ppm").c_str(), "rb");
+  ASSERT_NE(shot, nullptr);
+  char magic[3] = {};
+  EXPECT_EQ(std::fread(magic, 1, 2, shot), 2u);
+  std::fclose(shot);
+  EXPECT_STREQ(magic, "P6");
 }
 
 TEST(Script, FailuresNameTheirReason) {
@@ -133,6 +140,7 @@ TEST(Script, FailuresNameTheirReason) {
       {"bad escape", "text 1001 \"a\\qb\"\n", "line 1: unknown escape \\q"},
       {"unterminated", "text 1001 \"ab\n", "line 1: unterminated quote"},
       {"answer with no box", "answer ok\n", "line 1: no box is open for \"answer\""},
+      {"screenshot nowhere", "screenshot no/such/dir/a.png\n", "line 1: cannot write \"no/such/dir/a.png\""},
       {"lines after the end", "key ESC\nclick 1\n", "line 2: no window is open for this line"},
   };
   for (const Case& c : cases) {
