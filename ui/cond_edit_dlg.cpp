@@ -265,8 +265,9 @@ bool CCondEditDlg::OnCommand(int id, int code) {
 }
 
 void CCondEditDlg::OnTypeChanged() {
-  // 3 (nothing checked) is not a kind that EnableForType changes anything for.
-  EnableForType(CheckedType());
+  // A click always leaves one kind checked; the vector file stands for any other state.
+  const int kind = CheckedType();
+  EnableForType(kind == kCondLine || kind == kCondText ? kind : kCondVectorFile);
 }
 
 void CCondEditDlg::OnBrowseVectorFile() {
