@@ -3,6 +3,10 @@
 
 #include "tests/ui/mark_dlg_fixture.h"
 
+#include <string>
+#include <vector>
+
+#include "device/sim_device.h"
 #include "model/device_cfg_file.h"
 #include "toolkit/combo_box.h"
 #include "ui/cond_edit_dlg.h"
@@ -63,14 +67,34 @@ TEST_F(MarkDlgTest, CtrlLettersRunTheirCommands) {
   EXPECT_EQ(IDCANCEL, Open());
 }
 
-TEST_F(MarkDlgTest, F2MarksAndF5Quits) {
+TEST_F(MarkDlgTest, F2MarksF3OpensTheParametersAndF5Quits) {
   Key(VK_F2);  // an empty list: the run asks for a selection
   Then([&] {
     ASSERT_EQ(1u, user.boxes.size());
     EXPECT_EQ(u"Please select a ruler", user.boxes[0].text);
   });
+  Key(VK_F3);  // no password set: the sheet opens at once
+  Then([&] { EXPECT_EQ(2u, user.opened.size()); });
+  Key(VK_ESCAPE);
   Key(VK_F5, true);
   EXPECT_EQ(IDOK, Open());
+}
+
+TEST_F(MarkDlgTest, OriginButtonHomesBothAxes) {
+  QtcCfg cfg;
+  gf_InitQtcCfg(cfg);
+  cfg.nHomeMode[0] = 1;  // Origin is shown when axis 0 homes
+  ASSERT_TRUE(gf_SaveQtcCfg(cfg, DeviceCfgFileName(gf_GetPlugPath(), 0)));
+  Then([&] { EXPECT_TRUE(dlg->GetDlgItem(IDC_ORIGIN)->IsWindowVisible()); });
+  Click(IDC_ORIGIN);
+  Then([&] {
+    std::vector<std::string> homed;
+    for (const device::TraceEntry& e : CQtcDevSim(dev).Trace())
+      if (e.op == "AxisGotoOrigin") homed.push_back(e.args[0]);
+    EXPECT_EQ((std::vector<std::string>{"0", "1"}), homed);
+    EXPECT_EQ(u"Ready", Text(IDC_STATUS));
+  });
+  Open();
 }
 
 // 3600 pulses a turn and the 10-degree step: each Ctrl+arrow moves 100 pulses; a plain
