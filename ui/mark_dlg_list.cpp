@@ -46,7 +46,7 @@ std::u16string CMarkDlg::CondListLine(const GradCond& cond) {
       return Angles(cond) + u"File: " + std::u16string(GetCondText(cond.m_strVectorFile));
     default:
       // A kind that builds nothing still takes its line, so that line i stays element i.
-      return Angles(cond) + u"?";
+      return Angles(cond) + u"Kind " + gf_GetFloatStr(cond.m_nType, 0);
   }
 }
 

@@ -42,7 +42,7 @@ TEST_F(MarkDlgTest, AConditionOfAnUnknownKindStillHasItsOwnLine) {
     dlg->RefreshCondList();
     ASSERT_EQ(3, dlg->m_listCond.GetCount());
     EXPECT_EQ(CMarkDlg::CondListLine(dlg->m_condArray.ElementAt(2)), dlg->m_listCond.GetText(2));
-    EXPECT_EQ(u"(2.00,0.00) ", dlg->m_listCond.GetText(1).substr(0, 12));
+    EXPECT_EQ(u"(2.00,0.00) Kind 3", dlg->m_listCond.GetText(1));
     EXPECT_EQ(-1, dlg->m_listCond.GetCurSel());
   });
   Open();
