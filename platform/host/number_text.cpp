@@ -71,10 +71,10 @@ double ParseDouble(std::u16string_view text) {
     if (!part && !sign) break;
     ascii += static_cast<char>(c);
   }
+  if (hex && (ascii.empty() || (!IsHexDigit(ascii[0]) && !(ascii[0] == '.' && ascii.size() > 1 &&
+                                                            IsHexDigit(ascii[1])))))
+    return negative ? -0.0 : 0.0;  // the "0" before the 'x', with its sign
   if (ascii.empty()) return 0.0;
-  if (hex && !IsHexDigit(ascii[0]) &&
-      !(ascii[0] == '.' && ascii.size() > 1 && IsHexDigit(ascii[1])))
-    return negative ? -0.0 : 0.0;
   double value = 0.0;
   const auto format = hex ? std::chars_format::hex : std::chars_format::general;
   auto [end, ec] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value, format);

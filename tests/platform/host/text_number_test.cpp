@@ -39,6 +39,9 @@ TEST(Atof, ReadsTheLongestNumberAtTheStartLikeAtof) {
               {u"0x1A", 26},     {u"-0X.8p1", -1},      {u"0x1e+5", 30},     {u"0x", 0},
               {u"0xg", 0},       {u"0xinf", 0},         {u"0x1p99999", inf}, {u"0x1p-99999", 0}});
   EXPECT_EQ(ATOF(static_cast<const char16_t*>(nullptr)), 0.0);
+  EXPECT_TRUE(std::signbit(ATOF(u"-0x")));  // "-0", the 'x' not taken
+  EXPECT_TRUE(std::signbit(ATOF(u"-0")));
+  EXPECT_FALSE(std::signbit(ATOF(u"-")));
 }
 
 TEST(Atof, IgnoresADecimalCommaLocale) {
