@@ -1,6 +1,7 @@
 // Fuzzes ATOF against the C library's strtod in the C locale: for any ASCII text both read
-// the same number (NaN for NaN), and the integer reader never fails on it.
+// the same number (NaN for NaN); and gf_GetFloatStr of that number against "%.*f".
 #include <cmath>
+#include <cstdio>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -19,5 +20,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (std::isnan(ours) != std::isnan(theirs)) std::abort();
   if (!std::isnan(ours) && std::memcmp(&ours, &theirs, sizeof ours) != 0) std::abort();
   host::ParseIntPrefix(text);
+  if (!std::isnan(ours)) {
+    const int decimals = static_cast<int>(size % 31);
+    char expected[400];
+    std::snprintf(expected, sizeof expected, "%.*f", decimals, ours);
+    const std::u16string shown = gf_GetFloatStr(ours, decimals);
+    if (std::string(shown.begin(), shown.end()) != expected) std::abort();
+  }
   return 0;
 }
