@@ -20,6 +20,7 @@ void CDataMgr::BeginPick() { ++m_nPickDepth; }
 void CDataMgr::EndPick() {
   if (m_nPickDepth == 0) return;
   if (--m_nPickDepth > 0) return;
+  m_pImpl->doc.UpdateBox(0);
   m_pImpl->Recount();
   ++m_nPickCount;
 }

@@ -111,11 +111,14 @@ TEST_F(HostServices, DataManagerCountsTheSelectionAtTheOutermostEndPick) {
 
   doc.BeginPick();
   doc.BeginPick();
-  a->SetFlags(ENT_FLAG_SELECTED);  // a change inside the bracket
+  a->SetFlags(ENT_FLAG_SELECTED);  // changes inside the bracket
+  (new CEntCurve2d(Pt2d(1, 2), Pt2d(3, 4)))->InsertToChildTail(a);
   doc.EndPick();
   EXPECT_EQ(doc.GetSelectedCount(), 1);
+  EXPECT_TRUE(a->GetBox().bEmpty);
   doc.EndPick();
   EXPECT_EQ(doc.GetSelectedCount(), 2);
+  EXPECT_EQ(a->GetBox().x1, 3);
   EXPECT_EQ(doc.GetPickCount(), 1);
   doc.EndPick();  // unpaired: ignored
   EXPECT_EQ(doc.GetPickCount(), 1);
