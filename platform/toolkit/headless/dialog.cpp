@@ -48,7 +48,7 @@ intptr_t CDialog::DoModal() {
       [&] { return m_bEnded || !m_hWnd; }, [&] { EndDialog(IDCANCEL); });
   if (tk::SessionDriver* d = tk::CurrentSessionDriver()) d->OnModalClosed(*this, m_nResult);
   DestroyWindow();
-  SetFocusWindow(prevFocus && !prevFocus->destroying ? prevFocus : nullptr);
+  SetFocusWindow(IsLive(prevFocus) ? prevFocus : nullptr);
   return m_nResult;
 }
 

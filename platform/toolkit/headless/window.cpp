@@ -134,6 +134,22 @@ void Destroy(TkWindow* w) {
 
 const std::vector<std::unique_ptr<TkWindow>>& TopLevelWindows() { return TopLevels(); }
 
+namespace {
+bool Holds(const TkWindow* tree, const TkWindow* w) {
+  if (tree == w) return !w->destroying;
+  for (const auto& c : tree->children)
+    if (Holds(c.get(), w)) return true;
+  return false;
+}
+}  // namespace
+
+bool IsLive(const TkWindow* w) {
+  if (!w) return false;
+  for (const auto& top : TopLevels())
+    if (Holds(top.get(), w)) return true;
+  return false;
+}
+
 bool IsShown(const TkWindow* w) {
   for (; w; w = w->parent)
     if (!w->visible) return false;

@@ -80,6 +80,8 @@ TkWindow* NewWindow(WinKind kind, TkWindow* parent);
 void Destroy(TkWindow* w);
 // Every top-level window (dialogs, sheets, pop-ups), in creation order.
 const std::vector<std::unique_ptr<TkWindow>>& TopLevelWindows();
+// Whether w is a window that exists (it may have been destroyed and freed).
+bool IsLive(const TkWindow* w);
 // Whether w and each of its parents are visible; visible and enabled.
 bool IsShown(const TkWindow* w);
 bool IsUsable(const TkWindow* w);

@@ -238,6 +238,33 @@ TEST(Controls, KeepsAnIconOnAButton) {
   });
 }
 
+TEST(Controls, ScreenAndDialogCoordinates) {
+  Session s;
+  Probe dlg;
+  dlg.Run([](Probe& d) {
+    d.MoveWindow(100, 50, 345, 244);
+    CRect du(4, 8, 8, 16);
+    d.MapDialogRect(&du);
+    EXPECT_EQ(du, CRect(6, 13, 12, 26));
+    CRect edit;
+    d.GetDlgItem(kEdit)->GetWindowRect(&edit);  // at (10, 10) dialog units
+    EXPECT_EQ(edit, CRect(115, 66, 235, 86));
+    CPoint p(0, 0);
+    d.GetDlgItem(kEdit)->ClientToScreen(&p);
+    EXPECT_EQ(p, CPoint(115, 66));
+    d.ScreenToClient(&p);
+    EXPECT_EQ(p, CPoint(15, 16));
+    // The open list hangs below the face of a drop list, as tall as its lines.
+    d.m_drop.AddString(u"x");
+    d.m_drop.AddString(u"y");
+    CRect face, open;
+    d.m_drop.GetWindowRect(&face);
+    d.m_drop.GetDroppedControlRect(&open);
+    EXPECT_EQ(open.top, face.top);
+    EXPECT_EQ(open.bottom, face.bottom + 2 * d.m_drop.GetItemHeight(0) + 2);
+  });
+}
+
 TEST(Icons, ValidMapsOnly) {
   EXPECT_TRUE(tk::IsValidIcon(kIcon));
   IconResource bad = kIcon;
