@@ -19,8 +19,9 @@ int StrokeFont() {
 }
 
 int TrueTypeFont() {
-  static const int id = gf_GetFontMgr()->AddFont(
-      {u"DejaVu Sans", FONT_ATTRIB_TRUETYPE, u"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 1});
+  static const int id =
+      gf_GetFontMgr()->AddFont({u"DejaVu Sans", FONT_ATTRIB_TRUETYPE,
+                                u"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 1});
   return id;
 }
 
@@ -71,5 +72,9 @@ void BM_HatchTrueTypeText(benchmark::State& state) {
 
 BENCHMARK(BM_TextRebuildStroke)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TextRebuildTrueType)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_HatchTrueTypeText)->Arg(0x01)->Arg(0x11)->ArgName("attrib")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HatchTrueTypeText)
+    ->Arg(0x01)
+    ->Arg(0x11)
+    ->ArgName("attrib")
+    ->Unit(benchmark::kMicrosecond);
 }  // namespace

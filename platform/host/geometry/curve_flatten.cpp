@@ -33,7 +33,8 @@ void FlattenCubic(Pt2d p0, Pt2d c0, Pt2d c1, Pt2d p1, double tol,
   const int n = Steps(dd, tol);
   for (int i = 1; i < n; ++i) {
     const double t = double(i) / n, u = 1 - t;
-    out.push_back(p0 * (u * u * u) + c0 * (3 * u * u * t) + c1 * (3 * u * t * t) + p1 * (t * t * t));
+    out.push_back(p0 * (u * u * u) + c0 * (3 * u * u * t) + c1 * (3 * u * t * t) +
+                  p1 * (t * t * t));
   }
   out.push_back(p1);
 }

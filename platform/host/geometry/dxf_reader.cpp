@@ -1,6 +1,5 @@
 #include <charconv>
 #include <cmath>
-#include <optional>
 #include <string>
 
 #include "host/geometry/vector_readers.h"
@@ -10,6 +9,9 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kChordTolerance = 0.001;
 constexpr int kMaxArcSteps = 1024;
+// An entity with more pairs than this is refused (three pairs per point of the largest
+// polyline, and some).
+constexpr size_t kMaxEntityPairs = 3 * kMaxImportPoints + 1024;
 
 struct Pair {
   int code;
@@ -18,33 +20,56 @@ struct Pair {
 
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+    s.remove_suffix(1);
   return s;
 }
 
-// NextLine(bytes) -> the next line, trimmed, taken off the front of bytes.
-std::string_view NextLine(std::string_view& bytes) {
-  const size_t lf = bytes.find('\n');
-  const std::string_view line = Trim(bytes.substr(0, lf));
-  bytes.remove_prefix(lf == std::string_view::npos ? bytes.size() : lf + 1);
-  return line;
-}
+// The group-code / value pairs of the file, one at a time. A code line that is not a
+// number, or a code without its value line, makes the reader bad. Blank lines at the very
+// end are not a pair.
+class PairReader {
+public:
+  explicit PairReader(std::string_view bytes) : m_rest(bytes) {}
+  bool Bad() const { return m_bBad; }
 
-// The group-code / value pairs of the file; none when a code is not a number or the last
-// pair is cut short. Blank lines at the very end are not a pair.
-std::optional<std::vector<Pair>> Pairs(std::string_view bytes) {
-  std::vector<Pair> pairs;
-  while (bytes.find_first_not_of(" \t\r\n") != std::string_view::npos) {
-    const std::string_view c = NextLine(bytes);
-    if (bytes.empty()) return std::nullopt;
+  // Next(pair) -> true when a pair was read; false at the end or when the reader is bad.
+  bool Next(Pair& pair) {
+    if (m_bHeld) {
+      m_bHeld = false;
+      pair = m_held;
+      return true;
+    }
+    if (m_bBad || m_rest.find_first_not_of(" \t\r\n") == std::string_view::npos) return false;
+    const std::string_view c = Line();
     int code = 0;
     auto [end, ec] = std::from_chars(c.data(), c.data() + c.size(), code);
-    if (ec != std::errc() || end != c.data() + c.size() || code < 0 || code > 1071)
-      return std::nullopt;
-    pairs.push_back({code, NextLine(bytes)});
+    if (m_rest.empty() || ec != std::errc() || end != c.data() + c.size() || code < 0 ||
+        code > 1071) {
+      m_bBad = true;
+      return false;
+    }
+    pair = {code, Line()};
+    return true;
   }
-  return pairs;
-}
+  // PutBack(pair): the next Next gives pair again.
+  void PutBack(const Pair& pair) {
+    m_held = pair;
+    m_bHeld = true;
+  }
+
+private:
+  std::string_view Line() {
+    const size_t lf = m_rest.find('\n');
+    const std::string_view line = Trim(m_rest.substr(0, lf));
+    m_rest.remove_prefix(lf == std::string_view::npos ? m_rest.size() : lf + 1);
+    return line;
+  }
+
+  std::string_view m_rest;
+  Pair m_held{};
+  bool m_bHeld = false, m_bBad = false;
+};
 
 class Reader {
 public:
@@ -177,37 +202,40 @@ public:
     }
   }
 
-  // The ENTITIES section from pairs[i], just after its name; -> the index after ENDSEC.
-  size_t Entities(const std::vector<Pair>& pairs, size_t i) {
+  // Entities(in): the ENTITIES section, from just after its name to its ENDSEC.
+  void Entities(PairReader& in) {
     std::vector<Pt2d> polyV;
     std::vector<double> polyB;
     bool inPolyline = false, polyClosed = false;
-    while (i < pairs.size() && bOk) {
-      if (pairs[i].code != 0) {
-        bOk = false;
-        break;
+    std::vector<Pair> group;
+    Pair p;
+    bool more = in.Next(p);
+    while (more && bOk) {
+      if (p.code != 0) break;
+      const std::string_view type = p.value;
+      if (type == "ENDSEC") return;
+      group.clear();
+      while ((more = in.Next(p)) && p.code != 0) {
+        group.push_back(p);
+        if (group.size() > kMaxEntityPairs) bOk = false;
       }
-      const std::string_view type = pairs[i].value;
-      if (type == "ENDSEC") return i + 1;
-      size_t j = i + 1;
-      while (j < pairs.size() && pairs[j].code != 0) ++j;
-      const std::vector<Pair> group(pairs.begin() + i + 1, pairs.begin() + j);
+      if (!bOk) break;
       if (type == "POLYLINE") {
         inPolyline = true;
         polyClosed = false;
         polyV.clear();
         polyB.clear();
-        for (const Pair& p : group)
-          if (p.code == 70) polyClosed = (Int(p.value) & 1) != 0;
+        for (const Pair& q : group)
+          if (q.code == 70) polyClosed = (Int(q.value) & 1) != 0;
       } else if (type == "VERTEX" && inPolyline) {
-        Pt2d p;
+        Pt2d v;
         double b = 0;
         for (const Pair& q : group) {
-          if (q.code == 10) p.x = Num(q.value);
-          if (q.code == 20) p.y = Num(q.value);
+          if (q.code == 10) v.x = Num(q.value);
+          if (q.code == 20) v.y = Num(q.value);
           if (q.code == 42) b = Num(q.value);
         }
-        polyV.push_back(p);
+        polyV.push_back(v);
         polyB.push_back(b);
         if (polyV.size() > kMaxImportPoints) bOk = false;
       } else if (type == "SEQEND" && inPolyline) {
@@ -216,10 +244,8 @@ public:
       } else {
         Entity(type, group);
       }
-      i = j;
     }
-    bOk = false;  // the file ended inside the section
-    return i;
+    bOk = false;  // a pair out of place, or the file ended inside the section
   }
 
 private:
@@ -229,23 +255,24 @@ private:
 }  // namespace
 
 bool ReadDxf(std::string_view bytes, std::vector<Polyline>& out) {
-  const std::optional<std::vector<Pair>> pairs = Pairs(bytes);
-  if (!pairs) return false;
+  PairReader in(bytes);
   std::vector<Polyline> lines;
   Reader reader(lines);
   bool sawEntities = false;
-  for (size_t i = 0; i < pairs->size() && reader.bOk;) {
-    const Pair& p = (*pairs)[i];
+  Pair p;
+  while (reader.bOk && in.Next(p)) {
     if (p.code == 0 && p.value == "EOF") break;
-    if (p.code == 0 && p.value == "SECTION" && i + 1 < pairs->size() && (*pairs)[i + 1].code == 2 &&
-        (*pairs)[i + 1].value == "ENTITIES") {
-      i = reader.Entities(*pairs, i + 2);
+    if (p.code != 0 || p.value != "SECTION") continue;
+    Pair name;
+    if (!in.Next(name)) break;
+    if (name.code == 2 && name.value == "ENTITIES") {
+      reader.Entities(in);
       sawEntities = true;
     } else {
-      ++i;
+      in.PutBack(name);
     }
   }
-  if (!reader.bOk || !sawEntities) return false;
+  if (in.Bad() || !reader.bOk || !sawEntities) return false;
   out = std::move(lines);
   return true;
 }

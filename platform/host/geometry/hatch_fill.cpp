@@ -41,7 +41,8 @@ std::vector<Row> Scan(const std::vector<Ring>& rings, double dist) {
       edges.push_back(a.y < b.y ? Edge{a, b} : Edge{b, a});
     }
   if (edges.empty() || (ymax - ymin) / dist > kMaxHatchRows) return {};
-  std::sort(edges.begin(), edges.end(), [](const Edge& l, const Edge& r) { return l.lo.y < r.lo.y; });
+  std::sort(edges.begin(), edges.end(),
+            [](const Edge& l, const Edge& r) { return l.lo.y < r.lo.y; });
 
   std::vector<Row> rows;
   std::vector<const Edge*> active;

@@ -38,7 +38,7 @@ HatchSpec HatchSpecOf(int attrib, double lineDist, double angle, double edgeDist
 // region would need more than kMaxHatchRows lines or rings, more than kMaxHatchSpans line
 // pieces, or rings whose count times the outline's edges passes kMaxRingWork.
 constexpr double kMaxHatchRows = 1e6;
-constexpr size_t kMaxHatchSpans = 4'000'000;
+constexpr size_t kMaxHatchSpans = 1'000'000;
 constexpr double kMaxRingWork = 1e6;
 std::vector<Polyline> HatchRegion(const std::vector<Ring>& rings, const HatchSpec& spec);
 }  // namespace host::geo

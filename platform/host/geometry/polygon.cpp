@@ -45,7 +45,8 @@ public:
         m_edges.push_back({r[j], r[i]});
         m_dMaxWidth = std::max(m_dMaxWidth, std::fabs(r[i].x - r[j].x));
       }
-    std::sort(m_edges.begin(), m_edges.end(), [](const Edge& l, const Edge& r) { return l.MinX() < r.MinX(); });
+    std::sort(m_edges.begin(), m_edges.end(),
+              [](const Edge& l, const Edge& r) { return l.MinX() < r.MinX(); });
   }
 
   // FartherThan(p, d) -> true when no edge comes within d of p.
@@ -217,7 +218,8 @@ std::vector<Ring> Chain(const std::vector<std::pair<Pt2d, Pt2d>>& pieces, double
       }
       size_t best = pieces.size();
       double bestDist = INFINITY;
-      for (auto it = byStartX.lower_bound(cur.x - tol); it != byStartX.end() && it->first <= cur.x + tol; ++it) {
+      for (auto it = byStartX.lower_bound(cur.x - tol);
+           it != byStartX.end() && it->first <= cur.x + tol; ++it) {
         const Pt2d& s = pieces[it->second].first;
         const double d = std::hypot(s.x - cur.x, s.y - cur.y);
         if (!used[it->second] && d <= tol && d < bestDist) {

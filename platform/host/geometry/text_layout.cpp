@@ -46,7 +46,9 @@ std::vector<Polyline> LayoutText(const CEntText& text) {
   const double pitch = height + Finite(text.m_dLineSpace);
   const CMatrix2d& m = text.m_matPlace;
   const Pt2d base = text.m_ptBase;
-  auto place = [&](double x, double y) { return Pt2d(base.x + m.a * x + m.c * y, base.y + m.b * x + m.d * y); };
+  auto place = [&](double x, double y) {
+    return Pt2d(base.x + m.a * x + m.c * y, base.y + m.b * x + m.d * y);
+  };
 
   std::map<uint32_t, Glyph> glyphs;  // each character read once
   std::vector<Polyline> out;

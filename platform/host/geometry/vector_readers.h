@@ -11,8 +11,8 @@
 
 namespace host::geo {
 // Limits that keep a hostile file from taking unbounded memory or time.
-constexpr uint64_t kMaxVectorFileBytes = 64ull << 20;
-constexpr size_t kMaxImportPoints = 4'000'000;
+constexpr uint64_t kMaxVectorFileBytes = 32ull << 20;
+constexpr size_t kMaxImportPoints = 1'000'000;
 
 // ReadDxf(bytes, out) -> true when bytes is an ASCII DXF file whose ENTITIES section was
 // read whole: LINE, LWPOLYLINE (with bulges), POLYLINE with its VERTEX list, ARC and

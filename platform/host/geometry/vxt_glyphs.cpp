@@ -58,7 +58,8 @@ public:
 
 private:
   bool ReadAt(uint64_t offset, void* buffer, uint32_t count) {
-    return offset < m_file.GetLength() && m_file.Seek(offset) && m_file.Read(buffer, count) == count;
+    return offset < m_file.GetLength() && m_file.Seek(offset) &&
+           m_file.Read(buffer, count) == count;
   }
 
   CQFile m_file;

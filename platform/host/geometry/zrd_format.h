@@ -33,9 +33,9 @@ class CEntity;
 class CEntGroup;
 
 namespace host {
-constexpr uint64_t kMaxZrdBytes = 256ull << 20;  // larger files are refused
+constexpr uint64_t kMaxZrdBytes = 64ull << 20;  // larger files are refused
 constexpr int kMaxZrdDepth = 64;                 // nesting of entities
-constexpr uint32_t kMaxZrdEntities = 4'000'000;
+constexpr uint32_t kMaxZrdEntities = 1'000'000;
 
 // Results of reading a document: 0 imported.
 enum : int { ZRD_OK = 0, ZRD_ERR_FILE = 1, ZRD_ERR_FORMAT = 2, ZRD_ERR_LIMIT = 3 };

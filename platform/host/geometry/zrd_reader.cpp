@@ -17,7 +17,8 @@ public:
   explicit DocReader(std::string_view bytes) : m_in(bytes) {}
 
   int Read(CEntGroup& into) {
-    if (m_in.Bytes(8) != std::string_view("ZRDDOC\0\0", 8) || m_in.U32() != 1) return ZRD_ERR_FORMAT;
+    if (m_in.Bytes(8) != std::string_view("ZRDDOC\0\0", 8) || m_in.U32() != 1)
+      return ZRD_ERR_FORMAT;
     const uint32_t count = m_in.U32();
     if (!m_in.Fits(count, kMinEntityBytes)) return ZRD_ERR_FORMAT;
     for (uint32_t i = 0; i < count; ++i) {

@@ -161,15 +161,17 @@ TEST(HatchFill, AllCalcMakesInnerContoursHoles) {
 }
 
 TEST(HatchFill, BadParametersMakeNothing) {
-  for (double dist : {0.0, -1.0, double(NAN), double(INFINITY), 1e-9}) {  // 1e-9: far too many lines
+  for (double dist :
+       {0.0, -1.0, double(NAN), double(INFINITY), 1e-9}) {  // 1e-9: far too many lines
     SCOPED_TRACE(dist);
     EXPECT_TRUE(HatchRegion({Rect(0, 0, 10, 10)}, Spec(HatchKind::OneWay, dist)).empty());
     EXPECT_TRUE(HatchRegion({Rect(0, 0, 10, 10)}, Spec(HatchKind::Rings, dist)).empty());
   }
   // Open and degenerate curves bound nothing.
   EXPECT_TRUE(HatchRegion({{Pt2d(0, 0), Pt2d(5, 5)}}, Spec(HatchKind::OneWay)).empty());
-  EXPECT_TRUE(HatchRegion({{Pt2d(0, 0), Pt2d(5, 5), Pt2d(10, 10)}}, Spec(HatchKind::OneWay)).empty());
-  EXPECT_TRUE(HatchRegion({{Pt2d(0, 0), Pt2d(NAN, 1), Pt2d(1, 0)}}, Spec(HatchKind::OneWay)).empty());
+  const HatchSpec lines = Spec(HatchKind::OneWay);
+  EXPECT_TRUE(HatchRegion({{Pt2d(0, 0), Pt2d(5, 5), Pt2d(10, 10)}}, lines).empty());
+  EXPECT_TRUE(HatchRegion({{Pt2d(0, 0), Pt2d(NAN, 1), Pt2d(1, 0)}}, lines).empty());
 }
 
 TEST(HatchFill, AttributeBitsChooseTheKind) {

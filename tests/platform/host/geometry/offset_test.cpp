@@ -89,6 +89,7 @@ TEST(OffsetInward, HoleGrowsAndSwallowsTheRegion) {
 }
 
 TEST(OffsetInward, NothingForBadDistances) {
-  for (double t : {0.0, -1.0, double(NAN), double(INFINITY)}) EXPECT_TRUE(OffsetInward({Rect(0, 0, 1, 1)}, t).empty());
+  for (double t : {0.0, -1.0, double(NAN), double(INFINITY)})
+    EXPECT_TRUE(OffsetInward({Rect(0, 0, 1, 1)}, t).empty());
 }
 }  // namespace

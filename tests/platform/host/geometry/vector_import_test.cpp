@@ -62,14 +62,15 @@ TEST(DxfReader, BulgeMakesAHalfCircle) {
 
 TEST(DxfReader, ArcsOfAnySizeStayBounded) {
   std::vector<host::geo::Polyline> out;
-  ASSERT_TRUE(host::geo::ReadDxf(Dxf("0|CIRCLE|10|0|20|0|40|1e300|0|CIRCLE|10|0|20|0|40|1e-300|"), out));
+  ASSERT_TRUE(
+      host::geo::ReadDxf(Dxf("0|CIRCLE|10|0|20|0|40|1e300|0|CIRCLE|10|0|20|0|40|1e-300|"), out));
   ASSERT_EQ(out.size(), 2u);
   EXPECT_LE(out[0].pts.size(), 1025u);
   EXPECT_LE(out[1].pts.size(), 1025u);
 
-  // Half circles of radius 10^6 take 1024 chords each; 4,000 of them pass the point limit.
-  std::string many = "0|LWPOLYLINE|90|4000|70|0|";
-  for (int i = 0; i < 4000; ++i) many += "10|" + std::to_string((i % 2) * 2000000) + "|20|0|42|1|";
+  // Half circles of radius 10^6 take 1024 chords each; 1,000 of them pass the point limit.
+  std::string many = "0|LWPOLYLINE|90|1000|70|0|";
+  for (int i = 0; i < 1000; ++i) many += "10|" + std::to_string((i % 2) * 2000000) + "|20|0|42|1|";
   EXPECT_FALSE(host::geo::ReadDxf(Dxf(many), out));
 }
 

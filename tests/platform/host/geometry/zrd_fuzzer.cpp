@@ -9,7 +9,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CEntGroup group;
-  const int result = host::DecodeZrd(std::string_view(reinterpret_cast<const char*>(data), size), &group);
+  const int result =
+      host::DecodeZrd(std::string_view(reinterpret_cast<const char*>(data), size), &group);
   if (result != host::ZRD_OK) {
     if (group.GetFirstChild()) std::abort();
     return 0;

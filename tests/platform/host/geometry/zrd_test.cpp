@@ -72,7 +72,8 @@ TEST(ZrdDocument, WrittenAndReadBackEqual) {
   const auto* hatch = dynamic_cast<const CEntHatchGroup*>(e);
   ASSERT_NE(hatch, nullptr);
   EXPECT_EQ(hatch->m_hatch.m_dReservedK, -7);
-  EXPECT_EQ(geotest::Curves(hatch, true).size(), geotest::Curves(doc->GetFirstChild()->GetNextSibling(), true).size());
+  EXPECT_EQ(geotest::Curves(hatch, true).size(),
+            geotest::Curves(doc->GetFirstChild()->GetNextSibling(), true).size());
   e = e->GetNextSibling();
   EXPECT_EQ(e->GetKind(), 0x500);
   EXPECT_EQ(dynamic_cast<const CEntText*>(e)->m_strText, u"two\nlines");
@@ -126,7 +127,8 @@ TEST(ZrdDocument, NestingHasALimit) {
     return root;
   };
   CEntGroup back;
-  EXPECT_EQ(host::DecodeZrd(host::EncodeZrd(nested(host::kMaxZrdDepth).get()), &back), host::ZRD_OK);
+  const std::string deepest = host::EncodeZrd(nested(host::kMaxZrdDepth).get());
+  EXPECT_EQ(host::DecodeZrd(deepest, &back), host::ZRD_OK);
   EXPECT_EQ(host::EncodeZrd(nested(host::kMaxZrdDepth + 1).get()), "");  // not written
 }
 
@@ -141,7 +143,8 @@ TEST_F(ZrdFile, SavedDocumentImportsIntoAGroup) {
   ASSERT_TRUE(file.Open(Path("doc.zrd")));
   ASSERT_EQ(ImportZrdFileToEnt(file, &group), 0);
   ASSERT_EQ(group.GetChildCount(), 6);  // appended after what it held
-  EXPECT_EQ(host::EncodeZrd(group.GetFirstChild()->GetNextSibling()), host::EncodeZrd(doc->GetFirstChild()));
+  EXPECT_EQ(host::EncodeZrd(group.GetFirstChild()->GetNextSibling()),
+            host::EncodeZrd(doc->GetFirstChild()));
 
   // A write that fails half-way leaves the saved document whole.
   host::FailWritesAfter(10);
