@@ -44,6 +44,25 @@ std::string ResultName(intptr_t r) {
   }
 }
 
+// The buttons and the icon of a message box, as the transcript shows them.
+std::string BoxKind(unsigned type) {
+  std::string kind;
+  switch (type & MB_TYPEMASK) {
+    case MB_OK: kind = "ok"; break;
+    case MB_OKCANCEL: kind = "ok cancel"; break;
+    case MB_YESNO: kind = "yes no"; break;
+    case MB_YESNOCANCEL: kind = "yes no cancel"; break;
+    default: kind = "buttons " + std::to_string(type & MB_TYPEMASK); break;
+  }
+  switch (type & MB_ICONMASK) {
+    case MB_ICONERROR: return kind + ", error";
+    case MB_ICONQUESTION: return kind + ", question";
+    case MB_ICONWARNING: return kind + ", warning";
+    case MB_ICONINFORMATION: return kind + ", information";
+    default: return kind;
+  }
+}
+
 class ScriptDriver : public SessionDriver {
 public:
   explicit ScriptDriver(std::string_view text) {
@@ -77,7 +96,7 @@ public:
 
   std::optional<int> AnswerMessageBox(const MessageBoxInfo& box) override {
     std::string name = "message box " + Q16(box.caption) + ": " + Q16(box.text);
-    Log(name);
+    Log(name + " [" + BoxKind(box.type) + "]");
     std::vector<Word> words;
     if (!Answer("answer", name, words)) return std::nullopt;
     if (words.size() != 2) return Refuse("answer takes ok, cancel, yes or no");

@@ -102,7 +102,7 @@ key ESC
   EXPECT_EQ(run.path, u"out/saved.tavrel");  // the default extension is added
   const std::string& t = run.result.transcript;
   EXPECT_TRUE(Has(t, "open dialog 100 \"Fixture\"\n")) << t;
-  EXPECT_TRUE(Has(t, "message box \"Tavrel\": \"Save the job?\"\n> answer yes\n")) << t;
+  EXPECT_TRUE(Has(t, "message box \"Tavrel\": \"Save the job?\" [yes no, question]\n> answer yes\n")) << t;
   EXPECT_TRUE(Has(t, "save file dialog \"Jobs (*.tavrel)|*.tavrel||\"\n> file \"out/saved\"\n")) << t;
   EXPECT_TRUE(Has(t, "open dialog 101 \"Other\"\n> text 1001 \"inner\"\n> key ENTER\nclose dialog 101 \"Other\" -> ok\n")) << t;
   EXPECT_TRUE(Has(t, "input box \"Password\": \"Enter the password\"\n> password (typed)\n")) << t;
@@ -171,7 +171,7 @@ TEST(Script, OverwritePromptIsAnsweredToo) {
   Outcome run = RunMain("click 1010\nanswer yes\nfile " + quoted + "\nanswer no\nfile " + quoted + "\nanswer yes\nkey ESC\n");
   EXPECT_TRUE(run.result.ok) << run.result.error << "\n" << run.result.transcript;
   EXPECT_EQ(run.path, tk::FromUtf8(existing));
-  EXPECT_TRUE(Has(run.result.transcript, "message box \"Confirm Save As\": \"exists.tavrel already exists.\\nDo you want to replace it?\""))
+  EXPECT_TRUE(Has(run.result.transcript, "message box \"Confirm Save As\": \"exists.tavrel already exists.\\nDo you want to replace it?\" [yes no, warning]"))
       << run.result.transcript;
   std::remove(existing.c_str());
 }
