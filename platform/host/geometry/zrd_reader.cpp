@@ -24,6 +24,7 @@ public:
     for (uint32_t i = 0; i < count; ++i) {
       std::unique_ptr<CEntity> e = Entity(1);
       if (!e) return m_nError;
+      e->UpdateBox(0);  // the whole subtree's boxes
       e.release()->InsertToChildTail(&into);
     }
     return m_in.Left() == 0 ? ZRD_OK : ZRD_ERR_FORMAT;
@@ -127,7 +128,6 @@ private:
       if (!c) return nullptr;
       c.release()->InsertToChildTail(e.get());
     }
-    e->UpdateBox(0);
     return e;
   }
 
