@@ -85,8 +85,9 @@ public:
   CWnd* SetFocus();  // -> the window that had the focus
   static CWnd* GetFocus();
 
-  // Starts or restarts timer nIDEvent of this window; OnTimer runs every nElapse ms while
-  // messages are dispatched (tk::PumpMessages, tk::Wait, a modal loop). -> nIDEvent, 0 on failure.
+  // Starts or restarts timer nIDEvent of this window; OnTimer runs every nElapse ms (10 at
+  // least, as in Win32) while messages are dispatched (tk::PumpMessages, tk::Wait, a modal
+  // loop). -> nIDEvent, 0 on failure.
   uintptr_t SetTimer(uintptr_t nIDEvent, unsigned nElapse);
   bool KillTimer(uintptr_t nIDEvent);
 

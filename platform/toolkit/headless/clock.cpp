@@ -90,8 +90,10 @@ void Wait(int64_t ms) {
 
 namespace tk::headless {
 void StartTimer(TkWindow* w, uintptr_t id, unsigned period) {
+  // Win32 keeps a timer's period between 10 ms and 0x7FFFFFFF ms.
+  period = std::clamp(period, 10u, 0x7FFFFFFFu);
   StopTimer(w, id);
-  s_timers.push_back({w, id, std::max(period, 1u), NowMs() + std::max(period, 1u)});
+  s_timers.push_back({w, id, period, NowMs() + period});
 }
 
 bool StopTimer(TkWindow* w, uintptr_t id) {

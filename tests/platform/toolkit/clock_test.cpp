@@ -47,7 +47,8 @@ TEST(Clock, KilledOrDestroyedTimersStop) {
   VirtualClock vc;
   Ticker w;
   w.Create();
-  w.SetTimer(1, 10);
+  w.SetTimer(1, 0);  // as short as the system allows: 10 ms
+  EXPECT_EQ(tk::ShortestTimerPeriod(), 10u);
   w.onTick = [](Ticker& self, uintptr_t id) { self.KillTimer(id); };  // a one-shot
   tk::Wait(100);
   EXPECT_EQ(w.ticks.size(), 1u);
