@@ -16,10 +16,11 @@ constexpr size_t kMaxImportPoints = 1'000'000;
 
 // ReadDxf(bytes, out) -> true when bytes is an ASCII DXF file whose ENTITIES section was
 // read whole: LINE, LWPOLYLINE (with bulges), POLYLINE with its VERTEX list, ARC and
-// CIRCLE become polylines (arcs in chords within 0.001 of the arc); other entities are
-// skipped. Refused: binary DXF, a group code that is not a number, a missing or
-// unterminated ENTITIES section, a value that should be a number and is not (or is not
-// finite), more than kMaxImportPoints points. out is filled only on success.
+// CIRCLE become polylines (arcs in chords within 0.001 of the arc, at most 1024 chords an
+// arc); other entities are skipped. Refused: binary DXF, a group code that is not a
+// number, a missing or unterminated ENTITIES section, a value that should be a number and
+// is not (or is not finite), more than kMaxImportPoints points. out is filled only on
+// success.
 bool ReadDxf(std::string_view bytes, std::vector<Polyline>& out);
 
 // ReadHpgl(bytes, out) -> true when bytes is HPGL text: two-letter commands with numeric
