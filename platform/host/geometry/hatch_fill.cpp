@@ -90,22 +90,19 @@ void Continuous(const std::vector<Row>& rows, std::vector<Polyline>& out) {
     double x0, x1;
     bool rightward;  // direction of the last span
   };
-  std::vector<Path> open;
+  std::vector<Path> open;  // extended on the last row, in x order like its spans
   for (const Row& row : rows) {
     std::vector<Path> next;
     std::vector<bool> taken(open.size(), false);
+    const bool adjacent = !open.empty() && open[0].lastIndex == row.index - 1;
+    size_t i = 0;
     for (const auto& s : row.spans) {
-      size_t found = open.size();
-      for (size_t i = 0; i < open.size(); ++i)
-        if (!taken[i] && open[i].lastIndex == row.index - 1 && open[i].x0 <= s.second &&
-            s.first <= open[i].x1) {
-          found = i;
-          break;
-        }
+      while (adjacent && i < open.size() && open[i].x1 < s.first) ++i;  // ends left of s
+      const bool joins = adjacent && i < open.size() && open[i].x0 <= s.second;
       Path p;
-      if (found < open.size()) {
-        taken[found] = true;
-        p = std::move(open[found]);
+      if (joins) {
+        taken[i] = true;
+        p = std::move(open[i++]);
         p.rightward = !p.rightward;
       } else {
         p.rightward = true;
@@ -119,8 +116,8 @@ void Continuous(const std::vector<Row>& rows, std::vector<Polyline>& out) {
       p.x1 = s.second;
       next.push_back(std::move(p));
     }
-    for (size_t i = 0; i < open.size(); ++i)
-      if (!taken[i]) out.push_back(std::move(open[i].line));
+    for (size_t k = 0; k < open.size(); ++k)
+      if (!taken[k]) out.push_back(std::move(open[k].line));
     open = std::move(next);
   }
   for (Path& p : open) out.push_back(std::move(p.line));
