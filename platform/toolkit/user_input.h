@@ -12,13 +12,17 @@
 class CWnd;
 
 namespace tk::user {
-// A click: buttons (an auto check box changes its state first), a list line is not clicked.
+// A click: a button (an auto check box or radio button changes its state first); a drop
+// list opens or closes; an edit (caret after its text) or a list box takes the focus.
 std::string Click(CWnd& top, int id);
-// A double-click: on a list box, on its selected line; on a button, BN_DOUBLECLICKED.
+// A double-click: on a list box, on its selected line (LBN_DBLCLK); on a radio button or a
+// button with the notify style, a click then BN_DOUBLECLICKED; on another button, two clicks.
 std::string DoubleClick(CWnd& top, int id);
-// Picks entry index of a list box or drop-down list (opening and closing the list).
+// Picks entry index of a list box or drop-down list (opening and closing the list). A list
+// box with the notify style reports every pick; a drop list a changed selection only.
 std::string Select(CWnd& top, int id, int index);
-// Replaces the whole text of an edit, as typing it would; one EN_CHANGE.
+// Replaces the whole text of an edit, as typing it would; one EN_CHANGE. A single-line
+// edit refuses line breaks, a read-only one any text.
 std::string Type(CWnd& top, int id, std::u16string_view text);
 // A key press, bound for the focused control (or the window): the pre-filter first, then
 // normal processing (Enter, Esc, mnemonics, arrows in lists, characters into edits).
@@ -34,9 +38,9 @@ CWnd* FindControl(CWnd& top, int id);
 std::u16string ControlText(CWnd& control);
 // A description of the window and every control (kind, id, text, state), one per line.
 std::string Dump(CWnd& top);
-// A modifier key held during the action being dispatched (VK_CONTROL, VK_MENU, VK_SHIFT).
 }  // namespace tk::user
 
 namespace tk {
+// A modifier key held during the action being dispatched (VK_CONTROL, VK_MENU).
 bool IsKeyDown(int vk);
 }  // namespace tk

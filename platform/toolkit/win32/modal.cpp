@@ -1,0 +1,111 @@
+// The session driver, the stack of modal windows, and the modal loop of our own: every
+// key-down bound for the top-most modal window meets its key pre-filter before the
+// dialog manager sees it.
+#include "toolkit/win32/win32.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <utility>
+#include <vector>
+
+#include "toolkit/backend.h"
+#include "toolkit/clock.h"
+#include "toolkit/session.h"
+#include "toolkit/user_input.h"
+
+namespace {
+tk::SessionDriver* s_driver = nullptr;
+std::vector<CWnd*> s_modal;
+bool s_abandon = false;
+bool s_ctrl = false;
+bool s_alt = false;
+
+// The pre-filters of the window the key is bound for and of each window around it, up to
+// the top-most modal window; true when one consumed the key.
+bool PreFilter(MSG& msg) {
+  CWnd* top = tk::TopModal();
+  HWND topH = tk::win32::H(top);
+  if (!topH || (msg.hwnd != topH && !IsChild(topH, msg.hwnd))) return false;
+  TkMsg m{tk::win32::ObjectOf(msg.hwnd), msg.message, msg.wParam, msg.lParam};
+  for (HWND w = msg.hwnd; w; w = GetParent(w)) {
+    WinRecord* r = tk::win32::Record(w);
+    if (r && r->pObj && r->pObj->PreTranslateMessage(&m)) return true;
+    if (w == topH) break;
+  }
+  return false;
+}
+
+void Dispatch(MSG& msg) {
+  bool key = msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN;
+  if (key && PreFilter(msg)) return;
+  if (HWND top = tk::win32::H(tk::TopModal()); top && IsDialogMessageW(top, &msg)) return;
+  if (!(msg.lParam & tk::win32::kScriptedKey) || !key) TranslateMessage(&msg);
+  DispatchMessageW(&msg);
+}
+}  // namespace
+
+namespace tk {
+SessionDriver* SetSessionDriver(SessionDriver* driver) { return std::exchange(s_driver, driver); }
+SessionDriver* CurrentSessionDriver() { return s_driver; }
+int ModalDepth() { return int(s_modal.size()); }
+CWnd* TopModal() { return s_modal.empty() ? nullptr : s_modal.back(); }
+
+bool IsKeyDown(int vk) {
+  if (vk == VK_CONTROL && s_ctrl) return true;
+  if (vk == VK_MENU && s_alt) return true;
+  return (GetKeyState(vk) & 0x8000) != 0;
+}
+}  // namespace tk
+
+namespace tk::backend {
+void ReportError(std::string_view text) {
+  std::fprintf(stderr, "toolkit: %.*s\n", int(text.size()), text.data());
+  std::fflush(stderr);
+}
+}  // namespace tk::backend
+
+namespace tk::win32 {
+void SetScriptKeys(bool ctrl, bool alt) {
+  s_ctrl = ctrl;
+  s_alt = alt;
+}
+
+void DispatchPending() {
+  MSG msg;
+  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    if (msg.message == WM_QUIT) {
+      // Someone ends the program: every modal window ends, and the loop of the program
+      // sees the quit again.
+      s_abandon = !s_modal.empty();
+      PostQuitMessage(int(msg.wParam));
+      return;
+    }
+    Dispatch(msg);
+  }
+}
+
+void RunModal(CWnd& wnd, HWND, const std::function<void()>& init, const std::function<bool()>& ended,
+              const std::function<void()>& cancel) {
+  s_modal.push_back(&wnd);
+  init();
+  while (!ended()) {
+    if (s_abandon) {
+      cancel();
+      break;
+    }
+    DispatchPending();
+    if (ended() || s_abandon) continue;
+    FireDueTimers();
+    if (ended()) break;
+    if (s_driver) {
+      if (!s_driver->Step(wnd)) s_abandon = true;
+    } else if (unsigned period = tk::ShortestTimerPeriod(); period && !tk::IsVirtualClock()) {
+      MsgWaitForMultipleObjectsEx(0, nullptr, period, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+    } else {
+      WaitMessage();
+    }
+  }
+  s_modal.erase(std::find(s_modal.begin(), s_modal.end(), &wnd));
+  if (s_modal.empty()) s_abandon = false;
+}
+}  // namespace tk::win32
