@@ -80,5 +80,17 @@ std::string Run(const Args& args) {
 }  // namespace
 
 namespace device {
-void RegisterScriptVerbs() { tk::RegisterScriptVerb("device", Run); }
+// "device ..." with every sub-verb, and the two short lines of the script language:
+// "input BIT 0|1" and "fault OP N CODE" (operation OP returns CODE on its N-th use).
+void RegisterScriptVerbs() {
+  tk::RegisterScriptVerb("device", Run);
+  tk::RegisterScriptVerb("input", [](const Args& args) {
+    if (args.size() != 2) return std::string("input takes: BIT 0|1");
+    return Run({"input", args[0], args[1]});
+  });
+  tk::RegisterScriptVerb("fault", [](const Args& args) {
+    if (args.size() != 3) return std::string("fault takes: OP N CODE");
+    return Run({"fail", args[0], args[2], args[1]});
+  });
+}
 }  // namespace device

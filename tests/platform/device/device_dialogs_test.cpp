@@ -108,4 +108,24 @@ TEST(DeviceScriptTest, ScriptSetsInputsFaultsAndStops) {
   device::SetQtcDev(old);
   tk::UseVirtualClock(false);
 }
+
+// The short lines of the script language: "input BIT 0|1" and "fault OP N CODE".
+TEST(DeviceScriptTest, ShortInputAndFaultLines) {
+  tk::UseVirtualClock(true);
+  CQtcDev dev;
+  CQtcDevSim sim(dev);
+  CQtcDev* old = gf_GetQtcDev();
+  device::SetQtcDev(&dev);
+  device::RegisterScriptVerbs();
+  dev.InitQtc(1, 0);
+  const tk::ScriptResult r = tk::RunScript("input 3 1\nfault WritePort 2 7\nanswer ok\n",
+                                           [&] { gf_StartMarkDlg(u"Prompt", u"Start?"); });
+  EXPECT_TRUE(r.ok) << r.error;
+  EXPECT_EQ(sim.Inputs(), 0x0008);
+  EXPECT_EQ(dev.WritePort(1), 0);
+  EXPECT_EQ(dev.WritePort(1), 7);
+  EXPECT_FALSE(tk::RunScript("fault WritePort 2\nanswer ok\n", [&] { gf_StartMarkDlg(u"P", u"?"); }).ok);
+  device::SetQtcDev(old);
+  tk::UseVirtualClock(false);
+}
 }  // namespace
