@@ -17,9 +17,9 @@ constexpr const char16_t* kMarkMutexName = u"ZORAT2MUTEX_MARKING";
 constexpr int kCodeUserStop = 100;
 constexpr int kCodeStopInput = 110;
 
-// Set for the whole of a Mark command. The command's waits (the device's, the end pulse,
-// message boxes) dispatch window events, so the timer's start input or F2 could otherwise
-// start a second command inside the first one.
+// Set for the whole of a Mark command. The command's waits (the device's, message boxes)
+// dispatch window events, so the timer's start input or F2 could otherwise start a second
+// command inside the first one.
 bool s_bInMarkCommand = false;
 
 class MarkCommandScope {
@@ -32,7 +32,9 @@ public:
 
 bool IsPortBit(int bit) { return bit >= 0 && bit <= 15; }
 
-// The end pulse on the output image: active level, the pulse length, inactive level.
+// The end pulse on the output image: active level, the pulse length, inactive level. The
+// pulse is a plain sleep that dispatches nothing: the controls are unlocked by now, and no
+// click, key or timer may act while the output is up and the mutex held.
 void SendEndPulse(CQtcDev& dev) {
   const QtcCfg& cfg = dev.cfg;
   if (!IsPortBit(cfg.nEndPulseBit)) return;
@@ -40,7 +42,7 @@ void SendEndPulse(CQtcDev& dev) {
   uint16_t image = dev.wOutImage;
   image = static_cast<uint16_t>(cfg.bEndPulseInvert ? image & ~bit : image | bit);
   dev.WritePort(image);
-  tk::Wait(cfg.nEndPulseMs > 0 ? cfg.nEndPulseMs : 0);
+  tk::Sleep(cfg.nEndPulseMs);  // a negative length is no pulse length, not an endless sleep
   image = static_cast<uint16_t>(cfg.bEndPulseInvert ? image | bit : image & ~bit);
   dev.WritePort(image);
 }
@@ -122,6 +124,8 @@ void CMarkDlg::OnMark() {
 
   DriveOutputBit(m_pDev->cfg.nMarkingOutBit, m_pDev->cfg.bMarkingOutInvert, true);
   RunMarking();
+  // It stops at the largest int: beyond it would wrap negative, which the saved
+  // configuration refuses.
   int32_t& runs = m_pDev->cfg.nRunCounter;
   if (runs < std::numeric_limits<int32_t>::max()) ++runs;
   DriveOutputBit(m_pDev->cfg.nMarkingOutBit, m_pDev->cfg.bMarkingOutInvert, false);

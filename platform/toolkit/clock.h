@@ -15,6 +15,9 @@ bool IsVirtualClock();
 // its own time (on the virtual clock in steps to each due time, on the real clock sleeping
 // between them).
 void Wait(int64_t ms);
+// Waits ms milliseconds without dispatching anything, as a thread's sleep does: the timers
+// that fall due meanwhile run once each at the next dispatch.
+void Sleep(int64_t ms);
 // The shortest period of the running window timers, in ms; 0 when none runs.
 unsigned ShortestTimerPeriod();
 // Dispatches what is due now: timers whose time has come, windows waiting to be painted.

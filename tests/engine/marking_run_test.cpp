@@ -477,16 +477,31 @@ TEST_F(MarkingRunTest, TheTimerShowsThePartTimeDuringARunUnlessTheDeviceHoldsIt)
   });
 }
 
-TEST_F(MarkingRunTest, AStartInputDuringTheEndPulseStartsNoSecondCommand) {
-  cfg.nEndPulseMs = 500;  // timer ticks during the pulse
-  cfg.nStartInBit = 0;    // started while the input is active, not on its edge
+TEST_F(MarkingRunTest, TheEndPulseDispatchesNothingAndAStartDuringItIsSeenAfter) {
+  cfg.nEndPulseMs = 500;  // several timer periods
+  cfg.nStartInBit = 0;
+  cfg.bStartInEdge = 1;
   Run([&] {
     SetJob(1);
-    sim.SetInput(0, true);
+    dlg->m_condArray.ElementAt(0).m_nType = 3;  // nothing to mark: the pulse follows at once
+    tk::Wait(kMarkTimerMs);                     // the input read inactive
+    const int64_t pressed = tk::NowMs() + 2 * kMarkTimerMs;
+    sim.ScheduleInputs(pressed, 0x0001, 0x0001);
+    sim.ClearTrace();
     dlg->OnMark();
+    const std::vector<std::string> ports = Calls({"WritePort"});
+    ASSERT_EQ((std::vector<std::string>{"WritePort(2)", "WritePort(0)", "WritePort(8)", "WritePort(0)"}), ports);
+    std::vector<int64_t> writes;
+    for (const device::TraceEntry& e : sim.Trace())
+      if (e.op == "WritePort") writes.push_back(e.t);
+    ASSERT_LE(writes[2], pressed);  // pressed while the pulse is up
+    ASSERT_GT(writes[3], pressed);
+    EXPECT_EQ(0, Count("ReadPort"));
     EXPECT_EQ(1, dev.cfg.nRunCounter);
-    EXPECT_EQ(1, Count("CheckLaserState"));
-    EXPECT_GE(Count("ReadPort"), 1);  // the input was looked at during the pulse
+
+    // The tick after the command still sees the rise from the reading before it.
+    tk::Wait(kMarkTimerMs);
+    EXPECT_EQ(2, dev.cfg.nRunCounter);
   });
 }
 

@@ -86,6 +86,14 @@ void Wait(int64_t ms) {
     if (NowMs() >= end) return;
   }
 }
+
+void Sleep(int64_t ms) {
+  if (ms <= 0) return;
+  if (s_bVirtual)
+    s_virtualNow += ms;
+  else
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
 }  // namespace tk
 
 namespace tk::headless {
