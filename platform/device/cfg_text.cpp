@@ -322,4 +322,24 @@ bool ParseQtcCfg(std::string_view text, QtcCfg& cfg) {
   cfg = out;
   return true;
 }
+bool CfgEntryText(const QtcCfg& cfg, std::string_view key, std::string& text) {
+  size_t fi = 0;
+  int entry = 0;
+  if (!FindEntry(key, fi, entry)) return false;
+  text.clear();
+  AppendValue(text, cfg, CfgFields()[fi], entry);
+  return true;
+}
+
+bool SetCfgEntry(QtcCfg& cfg, std::string_view key, std::string_view text) {
+  size_t fi = 0;
+  int entry = 0;
+  if (!FindEntry(key, fi, entry)) return false;
+  const CfgField& f = CfgFields()[fi];
+  QtcCfg out = cfg;
+  std::memset(EntryAt(out, f, entry), 0, CfgEntrySize(f.kind));  // a shorter text leaves no tail
+  if (!ParseValue(Trim(text), out, f, entry)) return false;
+  cfg = out;
+  return true;
+}
 }  // namespace device

@@ -17,4 +17,12 @@ std::string FormatQtcCfg(const QtcCfg& cfg);
 // ParseQtcCfg(text, cfg) -> true when text is a whole configuration with every member
 // once and in range; cfg is then replaced (reserved bytes 0). On false cfg is unchanged.
 bool ParseQtcCfg(std::string_view text, QtcCfg& cfg);
+
+// One entry of the record, named as in the file: "name", or "name[i]" for a per-axis or
+// per-input member. CfgEntryText(cfg, key, text) -> true when key names an entry; text =
+// its value as the file writes it.
+bool CfgEntryText(const QtcCfg& cfg, std::string_view key, std::string& text);
+// SetCfgEntry(cfg, key, text) -> true when key names an entry and text is a value in its
+// range, in the file's form; only that entry changes. On false cfg is unchanged.
+bool SetCfgEntry(QtcCfg& cfg, std::string_view key, std::string_view text);
 }  // namespace device

@@ -91,6 +91,10 @@ void CQtcDevSim::ClearTrace() { m_dev.m_pSim->trace.Clear(); }
 
 void CQtcDevSim::SetTraceLimit(size_t limit) { m_dev.m_pSim->trace.SetLimit(limit); }
 
+void CQtcDevSim::SetCallObserver(std::function<void(const device::TraceEntry&)> fn) {
+  m_dev.m_pSim->trace.SetObserver(std::move(fn));
+}
+
 std::string CQtcDevSim::TraceJsonLines() const { return m_dev.m_pSim->trace.JsonLines(); }
 
 bool CQtcDevSim::WriteTrace(const std::u16string& path) const {

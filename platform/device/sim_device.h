@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -88,6 +89,9 @@ class CQtcDevSim {
   // Keeps at most the newest limit entries (200000 unless set).
   void SetTraceLimit(size_t limit);
   std::string TraceJsonLines() const;
+  // SetCallObserver(fn): fn sees each trace entry as its call returns, while the device
+  // still runs the operation's caller (null: none).
+  void SetCallObserver(std::function<void(const device::TraceEntry&)> fn);
   // WriteTrace(path) -> true when path holds the trace as JSON Lines (replaced whole).
   bool WriteTrace(const std::u16string& path) const;
 

@@ -40,6 +40,7 @@ void Trace::End(uint64_t seq, std::optional<int> ret, int64_t now, bool bInjecte
     e->ret = ret;
     e->tEnd = now;
     e->bInjected = bInjected;
+    if (m_observer) m_observer(*e);
   }
 }
 

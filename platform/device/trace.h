@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,6 +43,8 @@ class Trace {
   void SetLimit(size_t limit);
   void Clear() { m_entries.clear(); }
   std::string JsonLines() const;
+  // SetObserver(fn): fn sees each entry as its call returns (null: none).
+  void SetObserver(std::function<void(const TraceEntry&)> fn) { m_observer = std::move(fn); }
 
  private:
   TraceEntry* Find(uint64_t seq);
@@ -49,5 +52,6 @@ class Trace {
   std::deque<TraceEntry> m_entries;
   uint64_t m_nNextSeq = 1;
   size_t m_nLimit = 200000;
+  std::function<void(const TraceEntry&)> m_observer;
 };
 }  // namespace device

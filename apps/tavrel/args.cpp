@@ -1,0 +1,56 @@
+#include "apps/tavrel/args.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace cli {
+std::string Args::Value(const std::string& option, const std::string& fallback) const {
+  auto it = values.find(option);
+  return it == values.end() || it->second.empty() ? fallback : it->second.back();
+}
+
+std::string ParseArgs(char** argv, int first, int argc, const std::vector<OptionSpec>& specs,
+                      Args& args) {
+  for (int i = first; i < argc; ++i) {
+    const std::string word = argv[i];
+    if (word.rfind("--", 0) != 0) {
+      args.words.push_back(word);
+      continue;
+    }
+    const size_t eq = word.find('=');
+    const std::string name = word.substr(0, eq);
+    const OptionSpec* spec = nullptr;
+    for (const OptionSpec& s : specs)
+      if (s.name == name) spec = &s;
+    if (!spec) return "unknown option " + name;
+    if (!spec->bRepeat && args.Has(name)) return name + " is given twice";
+    std::string value;
+    if (spec->bValue) {
+      if (eq != std::string::npos) {
+        value = word.substr(eq + 1);
+      } else if (i + 1 < argc) {
+        value = argv[++i];
+      } else {
+        return name + " needs a value";
+      }
+      if (value.empty()) return name + " needs a value";
+    } else if (eq != std::string::npos) {
+      return name + " takes no value";
+    }
+    args.values[name].push_back(value);
+  }
+  return "";
+}
+
+bool ParseInt(const std::string& text, long long& value) {
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  return !text.empty() && ec == std::errc() && ptr == end;
+}
+
+bool ParseReal(const std::string& text, double& value) {
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  return !text.empty() && ec == std::errc() && ptr == end && std::isfinite(value);
+}
+}  // namespace cli

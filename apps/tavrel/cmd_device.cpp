@@ -1,0 +1,54 @@
+// tavrel device show|set: the simulated device's configuration file, member by member, for
+// what the plug-in's own pages do not show (port bits, end pulse, counting modes, list
+// delay, sleep time, input names).
+#include <filesystem>
+#include <iostream>
+
+#include "apps/tavrel/args.h"
+#include "apps/tavrel/cfg_member_text.h"
+#include "apps/tavrel/commands.h"
+#include "apps/tavrel/device_cfg_io.h"
+#include "apps/tavrel/home.h"
+#include "apps/tavrel/text_out.h"
+#include "plugin/device.h"
+
+namespace cli {
+namespace {
+std::string Trimmed(const std::string& s) {
+  const size_t a = s.find_first_not_of(" \t"), b = s.find_last_not_of(" \t");
+  return a == std::string::npos ? "" : s.substr(a, b - a + 1);
+}
+}  // namespace
+
+int CmdDevice(int argc, char** argv, int first) {
+  Args args;
+  if (std::string why = ParseArgs(argv, first, argc, {{"--home", true, false}}, args); !why.empty())
+    return Fail("device: " + why);
+  const std::string sub = args.words.empty() ? "" : args.words[0];
+  if (!(sub == "show" && args.words.size() == 1) && !(sub == "set" && args.words.size() >= 2))
+    return Fail("device takes: show, or set NAME=VALUE... [--home DIR]");
+
+  std::filesystem::path home;
+  if (std::string why = PrepareHome(args.Value("--home"), home); !why.empty()) return Fail(why);
+  QtcCfg cfg{};
+  std::u16string path;
+  if (std::string why = LoadDeviceCfg(home, cfg, path); !why.empty()) return Fail("device: " + why, kExitFailed);
+  if (sub == "show") {
+    std::cout << CfgMembersText(cfg);
+    return kExitOk;
+  }
+
+  // Every change is checked before the file is written, so a bad one changes nothing.
+  for (size_t i = 1; i < args.words.size(); ++i) {
+    const std::string& word = args.words[i];
+    const size_t eq = word.find('=');
+    if (eq == std::string::npos) return Fail("device set takes NAME=VALUE, not " + word);
+    if (std::string why = SetCfgMember(cfg, Trimmed(word.substr(0, eq)), Trimmed(word.substr(eq + 1)));
+        !why.empty())
+      return Fail("device set: " + why + "; nothing was changed", kExitFailed);
+  }
+  if (std::string why = SaveDeviceCfg(cfg, path); !why.empty()) return Fail("device set: " + why, kExitFailed);
+  std::cout << "saved " << Utf8(path) << "\n";
+  return kExitOk;
+}
+}  // namespace cli

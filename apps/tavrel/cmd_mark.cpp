@@ -1,0 +1,167 @@
+// tavrel mark JOB: the job marked through the plug-in's own entry, command and marking
+// dialog, with a progress line per condition and a summary.
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <vector>
+
+#include "apps/tavrel/args.h"
+#include "apps/tavrel/commands.h"
+#include "apps/tavrel/home.h"
+#include "apps/tavrel/mark_driver.h"
+#include "apps/tavrel/mark_report.h"
+#include "apps/tavrel/mark_watch.h"
+#include "apps/tavrel/plugin_session.h"
+#include "apps/tavrel/sphere_svg.h"
+#include "apps/tavrel/text_out.h"
+#include "apps/tavrel/trace_out.h"
+#include "device/sim_device.h"
+#include "host/native_file.h"
+#include "model/job_file.h"
+#include "plugin/device.h"
+#include "plugin/host.h"
+#include "toolkit/clock.h"
+
+namespace fs = std::filesystem;
+
+namespace cli {
+namespace {
+constexpr long long kMaxParts = 1000000;
+
+struct Fault {
+  std::string op;
+  int nth = 0, code = 0;
+};
+
+// "OP:N:CODE" -> the fault; nothing when malformed.
+std::optional<Fault> ParseFault(const std::string& text) {
+  const size_t a = text.find(':'), b = a == std::string::npos ? a : text.find(':', a + 1);
+  if (b == std::string::npos) return std::nullopt;
+  long long nth = 0, code = 0;
+  if (!ParseInt(text.substr(a + 1, b - a - 1), nth) || nth < 1 || nth > INT32_MAX ||
+      !ParseInt(text.substr(b + 1), code) || code < INT32_MIN || code > INT32_MAX)
+    return std::nullopt;
+  return Fault{text.substr(0, a), static_cast<int>(nth), static_cast<int>(code)};
+}
+
+struct PictureOptions {
+  std::string path;
+  SphereView view;
+};
+
+std::string ParsePicture(const Args& args, PictureOptions& pic) {
+  pic.path = args.Value("--picture");
+  if (pic.path.empty()) {
+    if (args.Has("--radius") || args.Has("--view")) return "--radius and --view go with --picture";
+    return "";
+  }
+  if (args.Has("--radius") &&
+      (!ParseReal(args.Value("--radius"), pic.view.radius) || pic.view.radius <= 0 || pic.view.radius > 1e6))
+    return "--radius takes a length in mm above 0";
+  if (args.Has("--view")) {
+    const std::string v = args.Value("--view");
+    const size_t comma = v.find(',');
+    if (comma == std::string::npos || !ParseReal(v.substr(0, comma), pic.view.viewLong) ||
+        !ParseReal(v.substr(comma + 1), pic.view.viewLat))
+      return "--view takes LONG,LAT in degrees";
+  }
+  pic.path = fs::absolute(pic.path).string();
+  return "";
+}
+
+uint32_t PenColor(int pen) {
+  const CMarkPen* p = gf_GetDataMgr()->GetPenBox()->GetPen(pen);
+  return p ? p->m_color : 0;
+}
+
+// Why a run that did not mark every part ended, for the error line.
+std::string EndReason(const MarkDriver& driver, CQtcDev& dev) {
+  if (!driver.Messages().empty()) return driver.Messages().back();
+  for (const device::TraceEntry& e : CQtcDevSim(dev).Trace()) {
+    if (e.op == "CheckLaserState" && e.ret == 0) return "the laser is not ready";
+    if (e.op == "WaitForMarkFinish" && e.ret == 100) return "the marking was stopped";
+    if (e.op == "ExecMarkCmdFile" && e.ret != 0 && !e.args.empty() && e.args[0] == "1")
+      return "the mark command file cancelled the run";
+  }
+  return "the run did not finish";
+}
+}  // namespace
+
+int CmdMark(int argc, char** argv, int first) {
+  Args args;
+  const std::vector<OptionSpec> specs = {
+      {"--parts", true, false},   {"--yes", false, false},     {"--trace", true, false},
+      {"--home", true, false},    {"--fault", true, true},     {"--document", true, false},
+      {"--picture", true, false}, {"--radius", true, false},   {"--view", true, false}};
+  if (std::string why = ParseArgs(argv, first, argc, specs, args); !why.empty()) return Fail("mark: " + why);
+  if (args.words.size() != 1) return Fail("mark takes one job file: tavrel mark JOB [options]");
+
+  long long parts = 1;
+  if (args.Has("--parts") && (!ParseInt(args.Value("--parts"), parts) || parts < 1 || parts > kMaxParts))
+    return Fail("mark: --parts takes a count from 1 to " + std::to_string(kMaxParts));
+  std::vector<Fault> faults;
+  if (args.Has("--fault")) {
+    for (const std::string& f : args.values.at("--fault")) {
+      const auto fault = ParseFault(f);
+      if (!fault) return Fail("mark: --fault takes OP:N:CODE (N from 1), not " + f);
+      faults.push_back(*fault);
+    }
+  }
+  PictureOptions pic;
+  if (std::string why = ParsePicture(args, pic); !why.empty()) return Fail("mark: " + why);
+
+  const fs::path job = fs::absolute(args.words[0]);
+  CGradCondArray conds;
+  if (!ReadJobFile(Utf16(job.string()), conds)) return Fail("mark: cannot read the job file " + job.string());
+  std::string trace = args.Value("--trace");
+  if (!trace.empty() && trace != "-") trace = fs::absolute(trace).string();
+
+  fs::path home;
+  if (std::string why = PrepareHome(args.Value("--home"), home); !why.empty()) return Fail(why);
+  UseHome(home, args.Value("--document"));
+  tk::UseVirtualClock(true);
+
+  CQtcDev& dev = *gf_GetQtcDev();
+  CQtcDevSim sim(dev);
+  for (const Fault& f : faults)
+    if (!sim.FailCall(f.op, f.code, f.nth)) return Fail("mark: --fault: no device operation " + f.op);
+
+  // With the trace on standard output, the report goes to the error stream.
+  std::ostream& out = trace == "-" ? std::cerr : std::cout;
+  out << "marking " << job.string() << ": " << conds.GetSize() << " conditions, " << parts
+      << (parts == 1 ? " part\n" : " parts\n");
+  MarkWatch watch(dev, conds, [&](const MarkProgress& p) { out << ProgressLine(p) << "\n"; });
+  sim.SetCallObserver([&](const device::TraceEntry& e) { watch.OnCall(e); });
+  MarkDriver driver({Utf16(job.string()), static_cast<int>(parts), args.Has("--yes")}, watch,
+                    [&](const std::string& line) { out << line << "\n"; });
+
+  // Vector files named without a folder are found beside the job.
+  std::error_code ec;
+  const fs::path cwd = fs::current_path(ec);
+  fs::current_path(job.parent_path(), ec);
+  tk::SessionDriver* previous = tk::SetSessionDriver(&driver);
+  const std::string pluginError = RunPluginCommand();
+  tk::SetSessionDriver(previous);
+  sim.SetCallObserver(nullptr);
+  if (!cwd.empty()) fs::current_path(cwd, ec);
+
+  out << Summary(watch, static_cast<int>(parts), driver.Messages()) << std::flush;
+  if (std::string why = WriteTrace(trace, dev); !why.empty()) return Fail("mark: " + why, kExitFailed);
+  if (!pic.path.empty()) {
+    pic.view.originLong = watch.OriginLong();
+    pic.view.originLat = watch.OriginLat();
+    pic.view.title = "tavrel mark " + job.filename().string();
+    if (!host::ReplaceFile(Utf16(pic.path), SphereSvg(pic.view, watch.Elements(), PenColor)))
+      return Fail("mark: cannot write the picture to " + pic.path, kExitFailed);
+  }
+
+  if (!pluginError.empty()) return Fail("mark: " + pluginError, kExitFailed);
+  if (!driver.DialogOpened()) return Fail("mark: the marking dialog did not open", kExitFailed);
+  if (!driver.Failure().empty()) return Fail("mark: " + driver.Failure(), kExitFailed);
+  if (driver.Refused() || watch.Parts() < parts)
+    return Fail("mark: ended after " + std::to_string(watch.Parts()) + " of " + std::to_string(parts) +
+                    (parts == 1 ? " part: " : " parts: ") + EndReason(driver, dev),
+                kExitFailed);
+  return kExitOk;
+}
+}  // namespace cli

@@ -1,0 +1,39 @@
+// tavrel origin set LONG LAT: the origin of a host document in home.par, which the plug-in
+// reads when its dialog opens and never writes.
+#include <filesystem>
+#include <iostream>
+
+#include "apps/tavrel/args.h"
+#include "apps/tavrel/commands.h"
+#include "apps/tavrel/home.h"
+#include "apps/tavrel/text_out.h"
+#include "model/settings_file.h"
+#include "plugin/host_file.h"
+
+namespace cli {
+int CmdOrigin(int argc, char** argv, int first) {
+  Args args;
+  const std::vector<OptionSpec> specs = {{"--home", true, false}, {"--document", true, false}};
+  if (std::string why = ParseArgs(argv, first, argc, specs, args); !why.empty()) return Fail("origin: " + why);
+  double lon = 0, lat = 0;
+  if (args.words.size() != 3 || args.words[0] != "set" || !ParseReal(args.words[1], lon) ||
+      !ParseReal(args.words[2], lat))
+    return Fail("origin takes: set LONG LAT (degrees) [--document NAME] [--home DIR]");
+
+  std::filesystem::path home;
+  if (std::string why = PrepareHome(args.Value("--home"), home); !why.empty()) return Fail(why);
+  const std::u16string path = SettingsFilePath(Utf16(PlugFolder(home).string() + "/"));
+  const std::u16string section = OriginSection(Utf16(args.Value("--document")));
+  CQIniFile ini(path);
+  std::error_code ec;
+  // Every other section and key of the file is kept; one that cannot be read is not replaced.
+  if (std::filesystem::exists(std::filesystem::path(Utf8(path)), ec) && !ini.ReadFile())
+    return Fail("origin: " + Utf8(path) + " cannot be read; nothing was changed", kExitFailed);
+  if (!ini.SetValueF(section, u"HOMELONG", lon) || !ini.SetValueF(section, u"HOMELAT", lat))
+    return Fail("origin: the document name cannot name a section of " + Utf8(path), kExitFailed);
+  if (!ini.WriteFile()) return Fail("origin: cannot write " + Utf8(path), kExitFailed);
+  std::cout << "origin of [" << TerminalText(section) << "] set to " << args.words[1] << "," << args.words[2]
+            << " in " << Utf8(path) << "\n";
+  return kExitOk;
+}
+}  // namespace cli

@@ -1,0 +1,54 @@
+// tavrel run SCRIPT: a scripted session of the marking dialog, opened through the plug-in's
+// entry and command; the transcript is printed.
+#include <filesystem>
+#include <iostream>
+
+#include "apps/tavrel/args.h"
+#include "apps/tavrel/commands.h"
+#include "apps/tavrel/home.h"
+#include "apps/tavrel/plugin_session.h"
+#include "apps/tavrel/text_out.h"
+#include "apps/tavrel/trace_out.h"
+#include "device/sim_device.h"
+#include "host/native_file.h"
+#include "plugin/device.h"
+#include "toolkit/clock.h"
+#include "toolkit/script.h"
+
+namespace fs = std::filesystem;
+
+namespace cli {
+namespace {
+constexpr uint64_t kMaxScriptBytes = 4u << 20;
+}
+
+int CmdRun(int argc, char** argv, int first) {
+  Args args;
+  const std::vector<OptionSpec> specs = {
+      {"--home", true, false}, {"--trace", true, false}, {"--document", true, false}};
+  if (std::string why = ParseArgs(argv, first, argc, specs, args); !why.empty()) return Fail("run: " + why);
+  if (args.words.size() != 1) return Fail("run takes one script file: tavrel run SCRIPT [options]");
+  std::string script;
+  if (!host::ReadWholeFile(Utf16(args.words[0]), kMaxScriptBytes, script))
+    return Fail("run: cannot read the script " + args.words[0]);
+  std::string trace = args.Value("--trace");
+  if (!trace.empty() && trace != "-") trace = fs::absolute(trace).string();
+
+  fs::path home;
+  if (std::string why = PrepareHome(args.Value("--home"), home); !why.empty()) return Fail(why);
+  UseHome(home, args.Value("--document"));
+  tk::UseVirtualClock(true);
+  device::RegisterScriptVerbs();
+
+  std::string pluginError;
+  const tk::ScriptResult result = tk::RunScript(script, [&] { pluginError = RunPluginCommand(); });
+  std::ostream& out = trace == "-" ? std::cerr : std::cout;
+  out << result.transcript;
+  if (!result.transcript.empty() && result.transcript.back() != '\n') out << "\n";
+  out << std::flush;
+  if (std::string why = WriteTrace(trace, *gf_GetQtcDev()); !why.empty()) return Fail("run: " + why, kExitFailed);
+  if (!pluginError.empty()) return Fail("run: " + pluginError, kExitFailed);
+  if (!result.ok) return Fail("run: the script failed: " + result.error, kExitFailed);
+  return kExitOk;
+}
+}  // namespace cli

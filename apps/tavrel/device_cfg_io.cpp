@@ -1,0 +1,28 @@
+#include "apps/tavrel/device_cfg_io.h"
+
+#include <system_error>
+
+#include "apps/tavrel/home.h"
+#include "apps/tavrel/text_out.h"
+#include "model/device_cfg_file.h"
+#include "plugin/device.h"
+
+namespace fs = std::filesystem;
+
+namespace cli {
+std::string LoadDeviceCfg(const fs::path& home, QtcCfg& cfg, std::u16string& path) {
+  path = DeviceCfgFileName(Utf16(PlugFolder(home).string() + "/"), gf_GetQtcDev()->nDevIndex);
+  std::error_code ec;
+  if (!fs::exists(fs::path(Utf8(path)), ec)) {
+    gf_InitQtcCfg(cfg);
+    return "";
+  }
+  if (!gf_ReadQtcCfg(cfg, path))
+    return "the device configuration " + Utf8(path) + " cannot be read; nothing was changed";
+  return "";
+}
+
+std::string SaveDeviceCfg(const QtcCfg& cfg, const std::u16string& path) {
+  return gf_SaveQtcCfg(cfg, path) ? "" : "cannot write the device configuration " + Utf8(path);
+}
+}  // namespace cli

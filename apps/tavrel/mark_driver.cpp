@@ -1,0 +1,91 @@
+#include "apps/tavrel/mark_driver.h"
+
+#include "apps/tavrel/mark_watch.h"
+#include "apps/tavrel/text_out.h"
+#include "toolkit/defs.h"
+#include "toolkit/user_input.h"
+#include "ui/mark_dlg.h"
+
+namespace cli {
+MarkDriver::MarkDriver(Options options, MarkWatch& watch, std::function<void(const std::string&)> say)
+    : m_opt(std::move(options)), m_watch(watch), m_say(std::move(say)) {}
+
+void MarkDriver::OnModalOpened(CWnd& wnd) {
+  if (m_pDlg || m_bOpened) return;
+  m_pDlg = dynamic_cast<CMarkDlg*>(&wnd);
+  m_bOpened = m_pDlg != nullptr;
+  m_watch.Attach(m_pDlg);
+}
+
+void MarkDriver::OnModalClosed(CWnd& wnd, intptr_t) {
+  if (&wnd != m_pDlg) return;
+  m_watch.Attach(nullptr);
+  m_pDlg = nullptr;
+}
+
+bool MarkDriver::Act(const std::string& why) {
+  if (why.empty()) return true;
+  m_failure = why;
+  return false;
+}
+
+bool MarkDriver::Step(CWnd& top) {
+  if (&top != m_pDlg) return Act("an unexpected window is open: " + Utf8(top.GetWindowText()));
+  switch (m_next) {
+    case Next::Load:
+      m_next = Next::Total;
+      if (!Act(tk::user::Click(top, IDC_LOAD))) return false;
+      return m_bAskedForJob || Act("the Load button showed no file dialog");
+    case Next::Total:
+      m_next = Next::Mark;
+      return Act(tk::user::Type(top, IDC_TOTAL_PARTS, Utf16(std::to_string(m_opt.parts))));
+    case Next::Mark: {
+      ++m_nPresses;
+      m_watch.BeginPress();
+      const std::string why = tk::user::Click(top, IDC_MARK);
+      m_watch.EndPress();
+      // One-part-per-start mode marks one part a press: press again while parts are left.
+      const bool more = m_watch.PartsOfLastPress() > 0 && m_watch.Parts() < m_opt.parts &&
+                        m_nPresses < m_opt.parts && !m_bRefused;
+      m_next = more ? Next::Mark : Next::Quit;
+      return Act(why);
+    }
+    case Next::Quit:
+      m_next = Next::Done;
+      return Act(tk::user::Click(top, IDC_QUIT));
+    case Next::Done:
+      return Act("the dialog stayed open after Quit");
+  }
+  return false;
+}
+
+std::optional<int> MarkDriver::AnswerMessageBox(const tk::MessageBoxInfo& box) {
+  const std::string text = TerminalText(box.text);
+  const unsigned buttons = box.type & MB_TYPEMASK;
+  if (buttons == MB_OK) {
+    m_messages.push_back(text);
+    m_say("message: " + text);
+    return IDOK;
+  }
+  const bool hasYes = buttons == MB_YESNO || buttons == MB_YESNOCANCEL;
+  if (m_opt.bYes) {
+    m_say("question: " + text + " -> yes");
+    return hasYes ? IDYES : IDOK;
+  }
+  m_bRefused = true;
+  m_messages.push_back(text);
+  m_say("question: " + text + " -> no (give --yes to answer yes)");
+  return hasYes ? IDNO : IDCANCEL;
+}
+
+std::optional<std::u16string> MarkDriver::AnswerFileDialog(const tk::FileDialogInfo& dlg) {
+  if (!dlg.bOpen || m_bAskedForJob || m_next != Next::Total) return std::nullopt;
+  m_bAskedForJob = true;
+  return m_opt.job;
+}
+
+std::optional<std::u16string> MarkDriver::AnswerInputBox(const tk::InputBoxInfo& box) {
+  m_say("input box: " + TerminalText(box.prompt) + " -> cancel");
+  return std::nullopt;
+}
+}  // namespace cli

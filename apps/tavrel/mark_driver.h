@@ -1,0 +1,58 @@
+#pragma once
+// The user of `tavrel mark`: in the marking dialog, Load with the job chosen in the file
+// dialog, the total typed in, Mark pressed (again while one-part-per-start mode leaves
+// parts to do), then Quit. Message boxes are read and answered as a user would; a question
+// is answered yes only when that was asked for (--yes), else the command is refused.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "toolkit/session.h"
+
+class CMarkDlg;
+
+namespace cli {
+class MarkWatch;
+
+class MarkDriver : public tk::SessionDriver {
+ public:
+  struct Options {
+    std::u16string job;  // full path
+    int parts = 1;
+    bool bYes = false;
+  };
+  // say gets each line worth showing the user (boxes and their answers).
+  MarkDriver(Options options, MarkWatch& watch, std::function<void(const std::string&)> say);
+
+  void OnModalOpened(CWnd& wnd) override;
+  void OnModalClosed(CWnd& wnd, intptr_t result) override;
+  bool Step(CWnd& top) override;
+  std::optional<int> AnswerMessageBox(const tk::MessageBoxInfo& box) override;
+  std::optional<std::u16string> AnswerFileDialog(const tk::FileDialogInfo& dlg) override;
+  std::optional<std::u16string> AnswerInputBox(const tk::InputBoxInfo& box) override;
+
+  bool DialogOpened() const { return m_bOpened; }
+  bool Refused() const { return m_bRefused; }
+  // What stopped the session early (empty when it went to its end).
+  const std::string& Failure() const { return m_failure; }
+  // The message boxes shown, in order.
+  const std::vector<std::string>& Messages() const { return m_messages; }
+
+ private:
+  enum class Next { Load, Total, Mark, Quit, Done };
+  bool Act(const std::string& why);
+
+  Options m_opt;
+  MarkWatch& m_watch;
+  std::function<void(const std::string&)> m_say;
+  CMarkDlg* m_pDlg = nullptr;
+  bool m_bOpened = false;
+  Next m_next = Next::Load;
+  bool m_bAskedForJob = false;
+  int m_nPresses = 0;
+  bool m_bRefused = false;
+  std::string m_failure;
+  std::vector<std::string> m_messages;
+};
+}  // namespace cli

@@ -1,0 +1,116 @@
+// tavrel list, run, device, password and origin end to end.
+
+#include "tests/apps/tavrel_cli_fixture.h"
+
+TEST_F(TavrelCli, ListShowsTheLinesOfTheConditionList) {
+  Write(m_dir / "job.tavrel",
+        "[CONDINFO]\nCONDNUM=4\n"
+        "[COND0]\nTYPE=0\nLONGITUDE=12.345\nLATITUDE=-3\nBASEX=1\nENDY=5\n"
+        "[COND1]\nTYPE=1\nLONGITUDE=90\nTEXTLINENUM=3\nTEXT1=North\nTEXT2=\nTEXT3=Pole\n"
+        "[COND2]\nTYPE=2\nVECTORFILE=C:\\jobs\\rose.dxf\n"
+        "[COND3]\nTYPE=5\n");
+  const CliResult r = Tavrel({"list", "job.tavrel", "--home", "unused"});
+  EXPECT_EQ(2, r.status) << "list takes no options";
+  const CliResult list = [&] {
+    CliResult out;
+    const std::string cmd = "cd " + Quote(m_dir.string()) + " && " + Quote(TAVREL_EXE) +
+                            " list job.tavrel >stdout.txt 2>stderr.txt";
+    out.status = WEXITSTATUS(std::system(cmd.c_str()));
+    out.out = Read(m_dir / "stdout.txt");
+    return out;
+  }();
+  EXPECT_EQ(0, list.status);
+  EXPECT_EQ("(12.35,-3.00) Line:(1.00,0.00),(0.00,5.00)\n"
+            "(90.00,0.00) Text: North\\n\\nPole\n"
+            "(0.00,0.00) File: C:\\jobs\\rose.dxf\n"
+            "(0.00,0.00) Kind 5\n",
+            list.out);
+  EXPECT_FALSE(fs::exists(Home())) << "list writes nothing";
+}
+
+TEST_F(TavrelCli, RunPrintsTheTranscriptAndFailsWithItsScript) {
+  struct Case {
+    const char* script;
+    int status;
+    const char* says;
+  };
+  Write(m_dir / "job.tavrel", "[CONDINFO]\nCONDNUM=1\n[COND0]\nTYPE=0\nENDY=5\n");
+  for (const Case& c : {
+           Case{"expect 17021 \"Ready\"\nclick 17125\nfile job.tavrel\ndevice laser fault\nclick 17009\nkey F5\n", 0,
+                "> click 17009"},
+           Case{"expect 17005 \"7\"\nkey F5\n", 1, "the script failed"},
+           Case{"click 4242\n", 1, "4242"},
+       }) {
+    SCOPED_TRACE(c.script);
+    Write(m_dir / "s.txt", c.script);
+    const CliResult r = Tavrel({"run", "s.txt", "--trace", "t.jsonl"});
+    EXPECT_EQ(c.status, r.status) << r.err;
+    EXPECT_NE(std::string::npos, (r.out + r.err).find(c.says)) << r.out << r.err;
+    EXPECT_NE(std::string::npos, r.out.find("open dialog 17001"));
+  }
+  // The device verb reached the device: the laser was not ready, so nothing was marked.
+  EXPECT_TRUE(Calls(Read(m_dir / "t.jsonl"), "MarkEntArray").empty());
+}
+
+TEST_F(TavrelCli, DeviceSetChecksEveryChangeBeforeSaving) {
+  CliResult r = Tavrel({"device", "set", "nEndPulseMs=50", "szInputName[3]=Door \"A\"", "wStopHighMask=8",
+                        "dStepPerRotation[1]=7200"});
+  ASSERT_EQ(0, r.status) << r.err;
+  const std::string saved = Read(Home() / "plug" / "markcfg0");
+  struct Bad {
+    const char* word;
+    const char* says;
+  };
+  for (const Bad& b : {Bad{"nEndPulseMs=60001", "0 to 60000"}, Bad{"nDirSign[0]=0", "-1 or 1"},
+                       Bad{"nHomeMode[2]=1", "no member nHomeMode[2]"}, Bad{"bogus=1", "no member bogus"},
+                       Bad{"szParamPassword=x", "tavrel password"}, Bad{"dMinSpeed[0]=fast", "a number from 1"}}) {
+    SCOPED_TRACE(b.word);
+    r = Tavrel({"device", "set", "nListDelay=5", b.word});
+    EXPECT_EQ(1, r.status);
+    EXPECT_NE(std::string::npos, r.err.find(b.says)) << r.err;
+    EXPECT_EQ(saved, Read(Home() / "plug" / "markcfg0")) << "nothing changes";
+  }
+  r = Tavrel({"device", "show"});
+  EXPECT_EQ(0, r.status);
+  for (const char* line : {"nEndPulseMs = 50\n", "szInputName[3] = \"Door \\\"A\\\"\"\n", "wStopHighMask = 0x0008\n",
+                           "dStepPerRotation[1] = 7200\n", "nListDelay = 0\n", "szParamPassword = (none)\n"})
+    EXPECT_NE(std::string::npos, r.out.find(line)) << line;
+}
+
+TEST_F(TavrelCli, APasswordSetHereIsAskedForByParam) {
+  CliResult r = Tavrel({"password", "set"}, "secret\n");
+  ASSERT_EQ(0, r.status) << r.err;
+  EXPECT_NE(std::string::npos, r.out.find("kept in capitals"));
+  EXPECT_EQ(std::string::npos, Read(Home() / "plug" / "markcfg0").find("ECRET")) << "only its hash is stored";
+  EXPECT_NE(std::string::npos, Tavrel({"device", "show"}).out.find("szParamPassword = (set)"));
+
+  Write(m_dir / "param.txt", "click 17010\npassword \"Secret\"\nexpect-state 15099 visible\nclick 2\nkey F5\n");
+  r = Tavrel({"run", "param.txt"});
+  EXPECT_EQ(0, r.status) << r.out << r.err;
+  EXPECT_NE(std::string::npos, r.out.find("open sheet"));
+
+  EXPECT_EQ(1, Tavrel({"password", "set"}, "").status) << "no password given";
+  ASSERT_EQ(0, Tavrel({"password", "clear"}).status);
+  EXPECT_NE(std::string::npos, Tavrel({"device", "show"}).out.find("szParamPassword = (none)"));
+}
+
+TEST_F(TavrelCli, OriginSetIsTheOriginTheDialogReadsForThatDocument) {
+  fs::create_directories(Home() / "plug");
+  Write(Home() / "plug" / "home.par", "[NOTITLE]\nHOMELONG=1\nHOMELAT=2\n");
+  ASSERT_EQ(0, Tavrel({"origin", "set", "-20", "7.5", "--document", "cup.zrd"}).status);
+  struct Case {
+    std::vector<std::string> document;
+    const char* origin;
+  };
+  for (const Case& c : {Case{{"--document", "cup.zrd"}, "-20.000,7.500"}, Case{{}, "1.000,2.000"}}) {
+    SCOPED_TRACE(c.origin);
+    Write(m_dir / "s.txt", std::string("expect 17028 \"") + c.origin + "\"\nkey F5\n");
+    std::vector<std::string> words = {"run", "s.txt"};
+    words.insert(words.end(), c.document.begin(), c.document.end());
+    const CliResult r = Tavrel(words);
+    EXPECT_EQ(0, r.status) << r.out << r.err;
+  }
+  const CliResult bad = Tavrel({"origin", "set", "east", "1"});
+  EXPECT_EQ(2, bad.status);
+  EXPECT_NE(std::string::npos, bad.err.find("origin takes: set LONG LAT"));
+}

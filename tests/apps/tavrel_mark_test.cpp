@@ -1,0 +1,132 @@
+// tavrel mark end to end: the examples, parts, faults, questions, the origin of a
+// document, skipped conditions, the trace and the picture, and a home that cannot be used.
+
+#include "tests/apps/tavrel_cli_fixture.h"
+
+namespace {
+// A job of one line at longitude 15, latitude 5.
+const char kOneLine[] = "[CONDINFO]\nCONDNUM=1\n[COND0]\nTYPE=0\nLONGITUDE=15\nLATITUDE=5\nENDY=5\n";
+}  // namespace
+
+TEST_F(TavrelCli, EachExampleMarksEveryConditionOnce) {
+  struct Case {
+    const char* job;
+    size_t conds;
+  };
+  for (const Case& c : {Case{"globe.tavrel", 562}, Case{"dial.tavrel", 84}, Case{"hatched_texts.tavrel", 4},
+                        Case{"dxf_drawing.tavrel", 5}}) {
+    SCOPED_TRACE(c.job);
+    const CliResult r = Tavrel({"mark", Example(c.job).string(), "--trace", "trace.jsonl"});
+    EXPECT_EQ(0, r.status) << r.err;
+    const std::string trace = Read(m_dir / "trace.jsonl");
+    // Both axes to each condition, then both back to where the run started.
+    EXPECT_EQ(2 * c.conds + 2, Calls(trace, "AxisMoveToGoal").size());
+    EXPECT_EQ(c.conds, Calls(trace, "MarkEntArray").size());
+    EXPECT_NE(std::string::npos, r.out.find("conditions: " + std::to_string(c.conds) + " marked, 0 skipped"));
+    EXPECT_NE(std::string::npos, r.out.find("device messages: none"));
+  }
+}
+
+TEST_F(TavrelCli, PartsRepeatTheJobAndEachIsTimed) {
+  const CliResult r = Tavrel({"mark", Example("dxf_drawing.tavrel").string(), "--parts", "3", "--trace", "t.jsonl"});
+  EXPECT_EQ(0, r.status) << r.err;
+  EXPECT_EQ(15u, Calls(Read(m_dir / "t.jsonl"), "MarkEntArray").size());
+  EXPECT_NE(std::string::npos, r.out.find("parts marked: 3 of 3"));
+  EXPECT_NE(std::string::npos, r.out.find("part 3  5/5  (45.00,-40.00) File: compass.dxf  at 45.000,-40.000"));
+  const size_t at = r.out.find("time per part: ");
+  ASSERT_NE(std::string::npos, at);
+  const std::string times = r.out.substr(at, r.out.find('\n', at) - at);
+  EXPECT_EQ(3, std::count(times.begin(), times.end(), '.')) << times;
+}
+
+TEST_F(TavrelCli, OnePartPerStartModePressesMarkForEachPart) {
+  ASSERT_EQ(0, Tavrel({"device", "set", "bOnePartPerStart=1"}).status);
+  Write(m_dir / "one.tavrel", kOneLine);
+  const CliResult r = Tavrel({"mark", "one.tavrel", "--parts", "3", "--trace", "t.jsonl"});
+  EXPECT_EQ(0, r.status) << r.err;
+  EXPECT_EQ(3u, Calls(Read(m_dir / "t.jsonl"), "MarkEntArray").size());
+  EXPECT_NE(std::string::npos, r.out.find("parts marked: 3 of 3"));
+}
+
+TEST_F(TavrelCli, ADeviceFaultShowsItsMessageAndFails) {
+  Write(m_dir / "one.tavrel", kOneLine);
+  const CliResult r = Tavrel({"mark", "one.tavrel", "--fault", "MarkEntArray:1:131"});
+  EXPECT_EQ(1, r.status);
+  EXPECT_NE(std::string::npos, r.out.find("device message: Door is opened,please close it!"));
+  EXPECT_NE(std::string::npos, r.err.find("ended after 0 of 1 part: Door is opened,please close it!")) << r.err;
+}
+
+TEST_F(TavrelCli, BadOptionsAreRefusedBeforeAnythingRuns) {
+  Write(m_dir / "one.tavrel", kOneLine);
+  const fs::path file = m_dir / "plain_file";
+  Write(file, "x");
+  struct Case {
+    std::vector<std::string> words;
+    const char* says;
+  };
+  for (const Case& c : {
+           Case{{"mark", "one.tavrel", "--fault", "NoSuchCall:1:2"}, "no device operation NoSuchCall"},
+           Case{{"mark", "one.tavrel", "--fault", "MarkEntArray:0:2"}, "--fault takes OP:N:CODE"},
+           Case{{"mark", "one.tavrel", "--parts", "0"}, "--parts takes a count"},
+           Case{{"mark", "missing.tavrel"}, "cannot read the job file"},
+           Case{{"mark", "one.tavrel", "--home", (file / "home").string()}, "cannot use the home folder"},
+           Case{{"mark", "one.tavrel", "--radius", "3"}, "--radius and --view go with --picture"},
+       }) {
+    SCOPED_TRACE(c.says);
+    const CliResult r = Tavrel(c.words);
+    EXPECT_EQ(2, r.status);
+    EXPECT_NE(std::string::npos, r.err.find(c.says)) << r.err;
+    EXPECT_EQ("", r.out);
+  }
+  EXPECT_FALSE(fs::exists(Home() / "plug" / "markcfg0"));
+}
+
+TEST_F(TavrelCli, HomingIsAskedAndTheDocumentsOriginIsUsed) {
+  ASSERT_EQ(0, Tavrel({"device", "set", "nHomeMode[0]=1", "nHomeMode[1]=1"}).status);
+  ASSERT_EQ(0, Tavrel({"origin", "set", "10", "-2.5", "--document", "part.zrd"}).status);
+  Write(m_dir / "one.tavrel", kOneLine);
+
+  const CliResult refused = Tavrel({"mark", "one.tavrel", "--document", "part.zrd", "--trace", "no.jsonl"});
+  EXPECT_EQ(1, refused.status);
+  EXPECT_NE(std::string::npos, refused.out.find("Axis Must Be Homed")) << refused.out;
+  EXPECT_NE(std::string::npos, refused.out.find("give --yes to answer yes"));
+  EXPECT_TRUE(Calls(Read(m_dir / "no.jsonl"), "MarkEntArray").empty());
+
+  const CliResult r = Tavrel({"mark", "one.tavrel", "--document", "part.zrd", "--yes", "--trace", "yes.jsonl"});
+  EXPECT_EQ(0, r.status) << r.err;
+  // 15 + 10 and 5 - 2.5 degrees at 10 pulses a degree.
+  const auto moves = Calls(Read(m_dir / "yes.jsonl"), "AxisMoveToGoal");
+  ASSERT_GE(moves.size(), 2u);
+  EXPECT_NE(std::string::npos, moves[0].find("\"args\":[0,250,")) << moves[0];
+  EXPECT_NE(std::string::npos, moves[1].find("\"args\":[1,25,")) << moves[1];
+  EXPECT_NE(std::string::npos, r.out.find("at 25.000,2.500"));
+}
+
+TEST_F(TavrelCli, ConditionsThatBuildNothingAreSkippedAndCounted) {
+  Write(m_dir / "mixed.tavrel",
+        "[CONDINFO]\nCONDNUM=4\n"
+        "[COND0]\nTYPE=7\n"
+        "[COND1]\nTYPE=2\nVECTORFILE=missing.dxf\n"
+        "[COND2]\nTYPE=2\nVECTORFILE=" + Example("compass.dxf").string() + "\nLONGITUDE=30\n"
+        "[COND3]\nTYPE=0\nLONGITUDE=60\nENDY=5\n");
+  const CliResult r = Tavrel({"mark", "mixed.tavrel", "--parts", "2"});
+  EXPECT_EQ(0, r.status) << r.err;
+  EXPECT_NE(std::string::npos, r.out.find("part 1  3/4  (30.00,0.00) File: "));
+  EXPECT_NE(std::string::npos, r.out.find("part 2  4/4  (60.00,0.00) Line:"));
+  EXPECT_NE(std::string::npos, r.out.find("conditions: 4 marked, 4 skipped"));
+  EXPECT_NE(std::string::npos, r.out.find("device message: Can not open the vector file missing.dxf!"));
+}
+
+TEST_F(TavrelCli, TraceOnStandardOutputKeepsTheReportOffIt) {
+  Write(m_dir / "one.tavrel", kOneLine);
+  const CliResult r = Tavrel({"mark", "one.tavrel", "--trace", "-", "--picture", "sphere.svg", "--view", "15,5"});
+  EXPECT_EQ(0, r.status) << r.err;
+  std::istringstream out(r.out);
+  int lines = 0;
+  for (std::string line; std::getline(out, line); ++lines) EXPECT_EQ(0u, line.rfind("{\"seq\":", 0)) << line;
+  EXPECT_GT(lines, 5);
+  EXPECT_NE(std::string::npos, r.err.find("parts marked: 1 of 1"));
+  const std::string svg = Read(m_dir / "sphere.svg");
+  EXPECT_EQ(0u, svg.rfind("<?xml", 0));
+  EXPECT_NE(std::string::npos, svg.find("<polyline"));
+}
