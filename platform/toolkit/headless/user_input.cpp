@@ -71,7 +71,10 @@ void ClickButton(TkWindow* c) {
       bool three = (c->ctlStyles & ctl::ThreeState) != 0;
       c->check = three ? (c->check + 1) % 3 : (c->check == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED);
     } else if (Is(c, CtlKind::RadioButton)) {
-      for (TkWindow* r : GroupOf(c)) r->check = r == c ? BST_CHECKED : BST_UNCHECKED;
+      for (TkWindow* r : GroupOf(c)) {
+        r->check = r == c ? BST_CHECKED : BST_UNCHECKED;
+        r->invalid = true;  // the others of the group are drawn anew as well
+      }
     }
     c->invalid = true;
   }
