@@ -77,9 +77,11 @@ uint32_t PenColor(int pen) {
 // Why a run that did not mark every part ended, for the error line.
 std::string EndReason(const MarkDriver& driver, CQtcDev& dev) {
   if (!driver.Messages().empty()) return driver.Messages().back();
+  if (gf_GetCfg()->m_nMode == 3) return "the host's configuration (mode 3) makes Mark do nothing";
   for (const device::TraceEntry& e : CQtcDevSim(dev).Trace()) {
     if (e.op == "CheckLaserState" && e.ret == 0) return "the laser is not ready";
     if (e.op == "WaitForMarkFinish" && e.ret == 100) return "the marking was stopped";
+    if (e.op == "WaitForMarkFinish" && e.ret == 110) return "a stop input stopped the marking";
     if (e.op == "ExecMarkCmdFile" && e.ret != 0 && !e.args.empty() && e.args[0] == "1")
       return "the mark command file cancelled the run";
   }
@@ -128,7 +130,7 @@ int CmdMark(int argc, char** argv, int first) {
 
   // With the trace on standard output, the report goes to the error stream.
   std::ostream& out = trace == "-" ? std::cerr : std::cout;
-  out << "marking " << job.string() << ": " << conds.GetSize() << " conditions, " << parts
+  out << "marking " << args.words[0] << ": " << conds.GetSize() << " conditions, " << parts
       << (parts == 1 ? " part\n" : " parts\n");
   MarkWatch watch(dev, conds, [&](const MarkProgress& p) { out << ProgressLine(p) << "\n"; });
   sim.SetCallObserver([&](const device::TraceEntry& e) { watch.OnCall(e); });

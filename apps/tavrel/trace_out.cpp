@@ -9,6 +9,8 @@ namespace cli {
 std::string WriteTrace(const std::string& option, CQtcDev& dev) {
   if (option.empty()) return "";
   const CQtcDevSim sim(dev);
+  if (!sim.Trace().empty() && sim.Trace().front().seq != 1)
+    std::cerr << "tavrel: the trace holds only the newest " << sim.Trace().size() << " calls\n";
   if (option == "-") {
     std::cout << sim.TraceJsonLines() << std::flush;
     return "";
