@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "engine/port_bit.h"
 #include "plugin/device.h"
 #include "plugin/host.h"
 #include "toolkit/defs.h"
@@ -13,8 +14,6 @@
 namespace {
 
 constexpr double kTurnFraction = 0.002777777777777778;  // 1/360, used as a factor
-
-bool IsPortBit(int bit) { return bit >= 0 && bit <= 15; }
 
 // deg * scale truncated toward zero. Values outside the int range saturate, and NaN gives
 // INT_MIN (the value an x86 conversion yields), so the device refuses the goal instead of
@@ -34,12 +33,6 @@ int DegToPulse(double deg, double pulsesPerDeg) {
 double PulseToDeg(int pulses, double pulsesPerDeg) {
   if (pulsesPerDeg == 0.0) return 0.0;
   return static_cast<double>(pulses) / pulsesPerDeg;
-}
-
-bool IsBitAtLevel(uint16_t image, int bit, int invert, bool active) {
-  const bool set = (image & (1u << bit)) != 0;
-  const bool activeIsSet = invert == 0;
-  return set == (active ? activeIsSet : !activeIsSet);
 }
 
 // Moves one angle of the current position by a step: checks the homing of checkAxis,
@@ -94,7 +87,7 @@ void CMarkDlg::RefreshDevice() {
   const int holdInvert = m_pDev->cfg.bHoldOutInvert;
   const uint16_t kept = m_pDev->wOutImage;
   m_pDev->InitQtc(1, 0);
-  if (IsPortBit(holdBit) && IsBitAtLevel(kept, holdBit, holdInvert, true)) {
+  if (IsPortBit(holdBit) && IsPortBitActive(kept, holdBit, holdInvert)) {
     DriveOutputBit(holdBit, holdInvert, true);
   }
 
@@ -156,10 +149,7 @@ void CMarkDlg::JogLatMinus() { Jog(*this, m_nLatAxis, 0.0, -1.0); }
 
 void CMarkDlg::DriveOutputBit(int index, int invert, bool bActive) {
   if (!IsPortBit(index)) return;
-  const uint16_t bit = static_cast<uint16_t>(1u << index);
-  const bool set = bActive == (invert == 0);
-  const uint16_t image = m_pDev->wOutImage;
-  m_pDev->WritePort(static_cast<uint16_t>(set ? image | bit : image & ~bit));
+  m_pDev->WritePort(WithPortBitLevel(m_pDev->wOutImage, index, invert, bActive));
 }
 
 void CMarkDlg::SetStatusText(const std::u16string& text) { SetDlgItemText(IDC_STATUS, text); }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/port_bit.h"
 #include "plugin/device.h"
 #include "plugin/host.h"
 #include "toolkit/defs.h"
@@ -16,13 +17,6 @@ namespace {
 // The input reading the timer saw last, for the whole process (edge detection of the
 // start input). Starts with every bit clear and is never reset.
 uint16_t s_wPrevInput = 0;
-
-bool IsPortBit(int bit) { return bit >= 0 && bit <= 15; }
-
-bool IsInputActive(uint16_t image, int bit, int invert) {
-  const bool set = (image & (1u << bit)) != 0;
-  return invert ? !set : set;
-}
 
 std::u16string Padded(int value, size_t width) {
   std::u16string text;
@@ -96,8 +90,8 @@ void CMarkDlg::OnTimer(uintptr_t nIDEvent) {
     if (IsPortBit(cfg.nStartInBit)) {
       uint16_t value = 0;
       if (m_pDev->ReadPort(value) == 0) {
-        const bool now = IsInputActive(value, cfg.nStartInBit, cfg.bStartInInvert);
-        const bool before = IsInputActive(s_wPrevInput, cfg.nStartInBit, cfg.bStartInInvert);
+        const bool now = IsPortBitActive(value, cfg.nStartInBit, cfg.bStartInInvert);
+        const bool before = IsPortBitActive(s_wPrevInput, cfg.nStartInBit, cfg.bStartInInvert);
         if (now && (!cfg.bStartInEdge || !before)) OnMark();
         s_wPrevInput = value;
       }
@@ -105,7 +99,7 @@ void CMarkDlg::OnTimer(uintptr_t nIDEvent) {
     if (IsPortBit(cfg.nLightInBit)) {
       uint16_t value = 0;
       if (m_pDev->ReadPort(value) == 0) {
-        if (IsInputActive(value, cfg.nLightInBit, cfg.bLightInInvert)) OnLight();
+        if (IsPortBitActive(value, cfg.nLightInBit, cfg.bLightInInvert)) OnLight();
         s_wPrevInput = value;
       }
     }

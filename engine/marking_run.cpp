@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "engine/port_bit.h"
 #include "plugin/device.h"
 #include "plugin/host.h"
 #include "toolkit/clock.h"
@@ -30,20 +31,16 @@ public:
   MarkCommandScope& operator=(const MarkCommandScope&) = delete;
 };
 
-bool IsPortBit(int bit) { return bit >= 0 && bit <= 15; }
-
 // The end pulse on the output image: active level, the pulse length, inactive level. The
 // pulse is a plain sleep that dispatches nothing: the controls are unlocked by now, and no
 // click, key or timer may act while the output is up and the mutex held.
 void SendEndPulse(CQtcDev& dev) {
   const QtcCfg& cfg = dev.cfg;
   if (!IsPortBit(cfg.nEndPulseBit)) return;
-  const uint16_t bit = static_cast<uint16_t>(1u << cfg.nEndPulseBit);
-  uint16_t image = dev.wOutImage;
-  image = static_cast<uint16_t>(cfg.bEndPulseInvert ? image & ~bit : image | bit);
+  uint16_t image = WithPortBitLevel(dev.wOutImage, cfg.nEndPulseBit, cfg.bEndPulseInvert, true);
   dev.WritePort(image);
   tk::Sleep(cfg.nEndPulseMs);  // a negative length is no pulse length, not an endless sleep
-  image = static_cast<uint16_t>(cfg.bEndPulseInvert ? image | bit : image & ~bit);
+  image = WithPortBitLevel(image, cfg.nEndPulseBit, cfg.bEndPulseInvert, false);
   dev.WritePort(image);
 }
 
