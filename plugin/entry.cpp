@@ -29,10 +29,19 @@ int32_t CompatAnswer(const PlugCompatInfo* info) {
   return 0;
 }
 
+// The command object, or null when memory runs out: for the object itself or for the copy
+// of its name that the host's base constructor makes. No exception leaves the entry.
+CCommand* NewMarkCommand() {
+  try {
+    return new CMarkCommand(kPluginName, gf_GetCmdMgr());
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
+
 void AnnounceCommand(PlugCmdInfo* info) {
   info->nCmdKind = 0;
-  CCommand* cmd = new (std::nothrow) CMarkCommand(kPluginName, gf_GetCmdMgr());
-  info->pCmd = cmd;
+  info->pCmd = NewMarkCommand();
   info->nCmdEnable = 1;
   info->nCmdFlags = 0;
   info->nCmdLevel = 80;

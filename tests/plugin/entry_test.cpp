@@ -3,11 +3,23 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "host/sim_host.h"
 #include "plugin/host.h"
+
+// Memory running out: while set, the next array allocation of the program fails.
+bool g_bFailArrayNew = false;
+
+void* operator new[](std::size_t size) {
+  if (g_bFailArrayNew) {
+    g_bFailArrayNew = false;
+    throw std::bad_alloc();
+  }
+  return ::operator new(size);
+}
 
 namespace {
 
@@ -124,6 +136,22 @@ TEST(PlugEntry, CommandRecordWrittenAtItsOffsetsOnly) {
       EXPECT_EQ(rec[i], 0xAB) << "byte " << i;
     }
   delete info->pCmd;
+}
+
+// The host's base constructor copies the command's name; when that copy finds no memory,
+// the record gets a null command and every other field, and no exception reaches the host.
+TEST(PlugEntry, CommandWithoutMemoryIsNullAndTheRecordStillFilled) {
+  std::vector<uint8_t> rec(sizeof(PlugCmdInfo), 0xAB);
+  Send(2);  // the once-only plug-in folder is behind us
+  g_bFailArrayNew = true;
+  EXPECT_EQ(Send(11, 0, rec.data()), 0);
+  EXPECT_FALSE(g_bFailArrayNew) << "the name copy did not allocate";
+  const auto* info = reinterpret_cast<const PlugCmdInfo*>(rec.data());
+  EXPECT_EQ(info->pCmd, nullptr);
+  EXPECT_EQ(info->nCmdKind, 0);
+  EXPECT_EQ(info->nCmdEnable, 1);
+  EXPECT_EQ(info->nCmdLevel, 80);
+  EXPECT_EQ(std::u16string(info->szMenuName), u"&Laser");
 }
 
 }  // namespace

@@ -21,8 +21,16 @@ class CommandProbe : public CMarkCommand {
 public:
   CommandProbe() : CMarkCommand(u"Tavrel", gf_GetCmdMgr()) {}
   void SetState(int32_t state) { m_nSubCmdState = state; }
-  ptrdiff_t StateOffset() const {
-    return reinterpret_cast<const char*>(&m_nSubCmdState) - reinterpret_cast<const char*>(this);
+  ptrdiff_t StateOffset() const { return OffsetOf(&m_nSubCmdState); }
+  // The first two fields of the base: their values and where they sit.
+  int32_t Type() const { return m_nCmdType; }
+  int32_t Flags() const { return m_nCmdFlags; }
+  ptrdiff_t TypeOffset() const { return OffsetOf(&m_nCmdType); }
+  ptrdiff_t FlagsOffset() const { return OffsetOf(&m_nCmdFlags); }
+
+private:
+  ptrdiff_t OffsetOf(const int32_t* field) const {
+    return reinterpret_cast<const char*>(field) - reinterpret_cast<const char*>(this);
   }
 };
 
@@ -90,7 +98,11 @@ TEST_F(MarkCommandTest, StateIsTheBaseFieldForTheCommandWhileADeviceExists) {
     device::SetQtcDev(c.device ? &dev : nullptr);
     EXPECT_EQ(c.state, cmd.GetSubCmdState(c.index)) << c.device << " " << c.index;
   }
+  EXPECT_EQ(4, cmd.Type());
+  EXPECT_EQ(5, cmd.Flags());
   if (sizeof(void*) == 4) {
+    EXPECT_EQ(4, cmd.TypeOffset());
+    EXPECT_EQ(8, cmd.FlagsOffset());
     EXPECT_EQ(24, cmd.StateOffset());
   }
 }
