@@ -89,6 +89,18 @@ TEST_F(MarkingRunTest, AMarkCommandSendsItsCallsInOrder) {
   });
 }
 
+TEST_F(MarkingRunTest, TheMarkingOutputAndTheEndPulseEachFollowTheirOwnInvertFlag) {
+  cfg.bEndPulseInvert = 1;  // bit 3 active low; the marking output, bit 1, active high
+  Run([&] {
+    SetJob(1);
+    dev.WritePort(0x00FF);
+    sim.ClearTrace();
+    dlg->OnMark();
+    EXPECT_EQ((std::vector<std::string>{"WritePort(255)", "WritePort(253)", "WritePort(245)", "WritePort(253)"}),
+              Calls({"WritePort"}));
+  });
+}
+
 TEST_F(MarkingRunTest, TheCountingModesDecideThePassesOfACommand) {
   struct Case {
     int continuous, onePart, autoReset, total, count;
