@@ -155,6 +155,7 @@ int CmdMark(int argc, char** argv, int first) {
     pic.view.title = "tavrel mark " + job.filename().string();
     if (!host::ReplaceFile(Utf16(pic.path), SphereSvg(pic.view, watch.Elements(), PenColor)))
       return Fail("mark: cannot write the picture to " + pic.path, kExitFailed);
+    if (watch.ElementsCut()) out << "picture: only the elements marked first are drawn\n";
   }
 
   if (!pluginError.empty()) return Fail("mark: " + pluginError, kExitFailed);
