@@ -64,7 +64,11 @@ TEST(PlugEntry, ResultPerMessageNumber) {
                  : c.type == 3 ? static_cast<void*>(&info)
                                : static_cast<void*>(cmd.data());
     // Index 1 so that message 11 creates no command here.
-    EXPECT_EQ(Send(c.type, 1, data), c.result) << "message " << c.type;
+    int32_t value = 0;
+    EXPECT_EQ(Send(c.type, 1, data, &value), c.result) << "message " << c.type;
+    if (c.result == 12) {
+      EXPECT_EQ(value, 1) << "message " << c.type << " changed nValue";
+    }
   }
 }
 
