@@ -4,7 +4,7 @@
 #   Tavrel.dll    the plug-in, exporting only Zorat2PlugMain (see plugin/Tavrel.def).
 add_library(ZoratSim SHARED ${CMAKE_SOURCE_DIR}/platform/sim_dll.cpp)
 target_link_libraries(ZoratSim PRIVATE
-  "$<LINK_LIBRARY:WHOLE_ARCHIVE,zorat_device,zorat_host,zorat_toolkit>")
+  "$<LINK_LIBRARY:WHOLE_ARCHIVE,zorat_device,zorat_host,zorat_toolkit_win32>")
 # Export our own code only: the statically linked runtime stays private to each module.
 target_link_options(ZoratSim PRIVATE -Wl,--export-all-symbols
   -Wl,--exclude-libs,libgcc.a:libgcc_eh.a:libstdc++.a:libwinpthread.a:libpthread.a:libmingwex.a:libmingw32.a:libmoldname.a:libmsvcrt.a)

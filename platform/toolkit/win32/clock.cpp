@@ -108,6 +108,14 @@ void Wait(int64_t ms) {
   }
 }
 
+void Sleep(int64_t ms) {
+  if (ms <= 0) return;
+  if (s_bVirtual)
+    s_virtualNow += ms;
+  else
+    ::Sleep(DWORD(ms));
+}
+
 unsigned ShortestTimerPeriod() {
   unsigned p = 0;
   for (const Timer& t : s_timers) p = p == 0 ? t.period : std::min(p, t.period);

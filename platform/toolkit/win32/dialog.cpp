@@ -164,21 +164,21 @@ intptr_t CDialog::DoModal() {
     return -1;
   }
   if (tk::SessionDriver* d = tk::CurrentSessionDriver()) d->OnModalOpened(*this);
-  HWND prevFocus = GetFocus();
-  bool ownerEnabled = owner && IsWindowEnabled(owner);
-  if (ownerEnabled) EnableWindow(owner, FALSE);
+  HWND prevFocus = ::GetFocus();
+  bool ownerEnabled = owner && ::IsWindowEnabled(owner);
+  if (ownerEnabled) ::EnableWindow(owner, FALSE);
   RunModal(
       *this, h,
       [&] {
         bool focus = TkDispatch::InitDialog(*this);
-        if (m_hWnd) ShowWindow(h, SW_SHOW);
+        if (m_hWnd) ::ShowWindow(h, SW_SHOW);
         if (focus && !m_bEnded && m_hWnd) FocusFirstControl(h);
       },
       [&] { return m_bEnded || !m_hWnd; }, [&] { EndDialog(IDCANCEL); });
   if (tk::SessionDriver* d = tk::CurrentSessionDriver()) d->OnModalClosed(*this, m_nResult);
-  if (ownerEnabled) EnableWindow(owner, TRUE);
+  if (ownerEnabled) ::EnableWindow(owner, TRUE);
   DestroyWindow();
-  if (IsWindow(prevFocus)) SetFocus(prevFocus);
+  if (IsWindow(prevFocus)) ::SetFocus(prevFocus);
   return m_nResult;
 }
 

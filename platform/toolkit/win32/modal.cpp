@@ -35,9 +35,18 @@ bool PreFilter(MSG& msg) {
   return false;
 }
 
+bool IsPrintable(WPARAM vk) { return (vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9'); }
+
 void Dispatch(MSG& msg) {
   bool key = msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN;
   if (key && PreFilter(msg)) return;
+  // A script posts the character of a printable or Alt key itself; the dialog manager would
+  // translate the key into a second one.
+  bool ownChar = msg.message == WM_SYSKEYDOWN || (msg.message == WM_KEYDOWN && IsPrintable(msg.wParam));
+  if (ownChar && (msg.lParam & tk::win32::kScriptedKey)) {
+    DispatchMessageW(&msg);
+    return;
+  }
   if (HWND top = tk::win32::H(tk::TopModal()); top && IsDialogMessageW(top, &msg)) return;
   if (!(msg.lParam & tk::win32::kScriptedKey) || !key) TranslateMessage(&msg);
   DispatchMessageW(&msg);

@@ -6,6 +6,7 @@
 #define TAVREL_TOOLKIT_WIN32_IMPL
 #include <windows.h>
 #include <commctrl.h>
+#include <commdlg.h>
 
 #undef SetWindowText
 #undef GetWindowText
@@ -13,6 +14,7 @@
 #undef GetDlgItemText
 #undef MessageBox
 #undef CreateFont
+#undef CreateFontIndirect
 #undef DrawText
 #undef LoadIcon
 

@@ -1,0 +1,217 @@
+// Property sheets of the win32 backend: a dialog of ours with the system's tab control
+// (comctl32) and the standard OK and Cancel buttons; each page a child dialog made from its
+// template when it is first opened.
+#include "toolkit/win32/win32.h"
+
+#include <algorithm>
+
+#include "toolkit/backend.h"
+#include "toolkit/dialog_template.h"
+#include "toolkit/headless/dispatch.h"
+#include "toolkit/property_sheet.h"
+#include "toolkit/resources.h"
+#include "toolkit/session.h"
+#include "toolkit/utf8.h"
+
+using namespace tk::win32;
+
+namespace {
+constexpr int kTabId = 0x3020;
+constexpr int kMargin = 7;  // dialog units
+constexpr int kButtonWidth = 50;
+constexpr int kButtonHeight = 14;
+constexpr int kTabExtraX = 8;   // the tab control's frame around a page
+constexpr int kTabExtraY = 22;  // its tabs and frame
+
+HWND Tab(const CWnd* sheet) { return GetDlgItem(H(sheet), kTabId); }
+
+void SetTab(HWND tab, int i, const std::u16string& text, bool insert) {
+  std::wstring w(text.begin(), text.end());
+  TCITEMW item{};
+  item.mask = TCIF_TEXT;
+  item.pszText = w.data();
+  SendMessageW(tab, insert ? TCM_INSERTITEMW : TCM_SETITEMW, WPARAM(i), reinterpret_cast<LPARAM>(&item));
+}
+
+// Where a page lies in the sheet: the tab control's display area.
+RECT PageArea(HWND sheet) {
+  HWND tab = GetDlgItem(sheet, kTabId);
+  RECT rc{};
+  GetClientRect(tab, &rc);
+  SendMessageW(tab, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&rc));
+  MapWindowPoints(tab, sheet, reinterpret_cast<POINT*>(&rc), 2);
+  return rc;
+}
+}  // namespace
+
+namespace tk::win32 {
+bool OnSheetNotify(HWND h, const NMHDR* nm) {
+  WinRecord* r = Record(h);
+  auto* sheet = r ? dynamic_cast<CPropertySheet*>(r->pObj) : nullptr;
+  if (!sheet || !nm || nm->idFrom != UINT_PTR(kTabId) || nm->code != UINT(TCN_SELCHANGE)) return false;
+  int sel = int(SendMessageW(nm->hwndFrom, TCM_GETCURSEL, 0, 0));
+  if (!sheet->SetActivePage(sel)) SendMessageW(nm->hwndFrom, TCM_SETCURSEL, WPARAM(sheet->GetActiveIndex()), 0);
+  return true;
+}
+}  // namespace tk::win32
+
+CPropertySheet::CPropertySheet(std::u16string_view caption, CWnd* pParentWnd, unsigned iSelectPage)
+    : m_strCaption(caption), m_pParentWnd(pParentWnd), m_nSelectPage(iSelectPage) {}
+
+CPropertySheet::~CPropertySheet() {
+  if (m_hWnd) DestroyWindow();
+  for (CPropertyPage* p : m_pages) TkDispatch::SetSheet(*p, nullptr);
+}
+
+void CPropertySheet::AddPage(CPropertyPage* pPage) {
+  if (!pPage || std::find(m_pages.begin(), m_pages.end(), pPage) != m_pages.end()) return;
+  TkDispatch::SetSheet(*pPage, this);
+  m_pages.push_back(pPage);
+  m_tabs.emplace_back();
+}
+
+CPropertyPage* CPropertySheet::GetPage(int nPage) const {
+  return nPage >= 0 && nPage < GetPageCount() ? m_pages[size_t(nPage)] : nullptr;
+}
+
+CPropertyPage* CPropertySheet::GetActivePage() const { return GetPage(m_nActive); }
+
+bool CPropertySheet::SetActivePage(int nPage) {
+  CPropertyPage* next = GetPage(nPage);
+  if (!next) return false;
+  if (!m_hWnd) {
+    m_nSelectPage = unsigned(nPage);
+    return true;
+  }
+  if (nPage == m_nActive) return true;
+  CPropertyPage* old = GetActivePage();
+  if (old && !TkDispatch::KillActive(*old)) return false;
+  if (!next->m_hWnd) {
+    const DialogTemplate* t = FindDialogTemplate(next->GetTemplateId());
+    if (!t) {
+      tk::backend::ReportError("page " + std::to_string(next->GetTemplateId()) + ": no template in the resource context");
+      return false;
+    }
+    HWND p = CreateDialogWindow(*next, *t, nullptr, H(this), false);
+    if (!p) return false;
+    RECT area = PageArea(H(this));
+    SetWindowPos(p, HWND_TOP, area.left, area.top, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+    TkDispatch::InitDialog(*next);
+    if (!next->m_hWnd) return false;
+  }
+  if (!TkDispatch::SetActive(*next)) return false;
+  if (old && old->m_hWnd) old->ShowWindow(SW_HIDE);
+  next->ShowWindow(SW_SHOW);
+  m_nActive = nPage;
+  SendMessageW(Tab(this), TCM_SETCURSEL, WPARAM(nPage), 0);
+  FocusFirstControl(H(next));
+  return true;
+}
+
+void CPropertySheet::SetTitle(std::u16string_view title) {
+  m_strCaption = std::u16string(title);
+  if (m_hWnd) SetWindowTextW(H(this), W(m_strCaption));
+}
+
+void CPropertySheet::SetTabText(int nPage, std::u16string_view text) {
+  if (nPage < 0 || nPage >= GetPageCount()) return;
+  m_tabs[size_t(nPage)] = std::u16string(text);
+  if (m_hWnd) SetTab(Tab(this), nPage, GetTabText(nPage), false);
+}
+
+std::u16string CPropertySheet::GetTabText(int nPage) const {
+  if (nPage < 0 || nPage >= GetPageCount()) return {};
+  if (!m_tabs[size_t(nPage)].empty()) return m_tabs[size_t(nPage)];
+  const DialogTemplate* t = FindDialogTemplate(m_pages[size_t(nPage)]->GetTemplateId());
+  return t && t->caption ? t->caption : u"";
+}
+
+intptr_t CPropertySheet::DoModal() {
+  if (m_hWnd || m_pages.empty()) return -1;
+  INITCOMMONCONTROLSEX icc{sizeof icc, ICC_TAB_CLASSES};
+  InitCommonControlsEx(&icc);
+  // The sheet is as large as its largest page.
+  int cx = 0, cy = 0;
+  const DialogTemplate* first = nullptr;
+  for (CPropertyPage* p : m_pages) {
+    const DialogTemplate* t = FindDialogTemplate(p->GetTemplateId());
+    if (!t) {
+      tk::backend::ReportError("page " + std::to_string(p->GetTemplateId()) + ": no template in the resource context");
+      return -1;
+    }
+    if (!first) first = t;
+    cx = std::max(cx, t->cx);
+    cy = std::max(cy, t->cy);
+  }
+  const int width = cx + kTabExtraX + 2 * kMargin;
+  const int height = cy + kTabExtraY + 3 * kMargin + kButtonHeight;
+  const int by = height - kMargin - kButtonHeight;
+  const int cancelX = width - kMargin - kButtonWidth;
+  const ControlTemplate buttons[] = {
+      {IDOK, CtlKind::PushButton, ctl::Default, u"OK", {cancelX - 4 - kButtonWidth, by, kButtonWidth, kButtonHeight}},
+      {IDCANCEL, CtlKind::PushButton, 0, u"Cancel", {cancelX, by, kButtonWidth, kButtonHeight}},
+  };
+  const DialogTemplate t{0, width, height, dlg::Caption | dlg::ModalFrame | dlg::SysMenu, m_strCaption.c_str(),
+                         first->fontFace, first->fontPointSize, buttons};
+  HWND owner = TopLevel(H(m_pParentWnd ? m_pParentWnd : tk::TopModal()));
+  HWND h = CreateDialogWindow(*this, t, owner, nullptr, false);
+  if (!h) return -1;
+  Record(h)->isSheet = true;
+  RECT tabRect{kMargin, kMargin, width - kMargin, by - kMargin};
+  ::MapDialogRect(h, &tabRect);
+  HWND tab = CreateWindowExW(0, WC_TABCONTROLW, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, tabRect.left, tabRect.top,
+                             tabRect.right - tabRect.left, tabRect.bottom - tabRect.top, h,
+                             reinterpret_cast<HMENU>(intptr_t(kTabId)), Instance(), nullptr);
+  SendMessageW(tab, WM_SETFONT, SendMessageW(h, WM_GETFONT, 0, 0), FALSE);
+  SetWindowPos(tab, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  for (int i = 0; i < GetPageCount(); ++i) SetTab(tab, i, GetTabText(i), true);
+
+  m_bEnded = false;
+  m_nResult = IDCANCEL;
+  m_nActive = -1;
+  if (tk::SessionDriver* d = tk::CurrentSessionDriver()) d->OnModalOpened(*this);
+  bool ownerEnabled = owner && ::IsWindowEnabled(owner);
+  if (ownerEnabled) ::EnableWindow(owner, FALSE);
+  RunModal(
+      *this, h,
+      [&] {
+        TkDispatch::InitSheet(*this);
+        if (m_hWnd) ShowWindow(SW_SHOW);
+      },
+      [&] { return m_bEnded || !m_hWnd; }, [&] { EndDialog(IDCANCEL); });
+  if (tk::SessionDriver* d = tk::CurrentSessionDriver()) d->OnModalClosed(*this, m_nResult);
+  if (ownerEnabled) ::EnableWindow(owner, TRUE);
+  DestroyWindow();
+  m_nActive = -1;
+  return m_nResult;
+}
+
+void CPropertySheet::EndDialog(intptr_t result) {
+  m_nResult = result;
+  m_bEnded = true;
+}
+
+bool CPropertySheet::OnInitDialog() {
+  int first = int(m_nSelectPage) < GetPageCount() ? int(m_nSelectPage) : 0;
+  if (!SetActivePage(first)) EndDialog(-1);
+  return true;
+}
+
+bool CPropertySheet::OnCommand(int id, int code) {
+  if (code != BN_CLICKED) return false;
+  if (id == IDOK) {
+    CPropertyPage* active = GetActivePage();
+    if (active && !TkDispatch::KillActive(*active)) return true;
+    for (CPropertyPage* p : m_pages)
+      if (p->IsOpened()) TkDispatch::Ok(*p);
+    EndDialog(IDOK);
+    return true;
+  }
+  if (id == IDCANCEL) {
+    for (CPropertyPage* p : m_pages)
+      if (p->IsOpened()) TkDispatch::Cancel(*p);
+    EndDialog(IDCANCEL);
+    return true;
+  }
+  return false;
+}

@@ -1,0 +1,62 @@
+// The picture of a window as it is on the screen, with the pop-ups of ours above it (an
+// open drop-down list, a preview), written as PNG or PPM.
+#include "toolkit/win32/win32.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "toolkit/backend.h"
+#include "toolkit/clock.h"
+#include "toolkit/headless/raster.h"
+
+namespace {
+BOOL CALLBACK AddPopup(HWND h, LPARAM lp) {
+  auto* r = reinterpret_cast<RECT*>(lp);
+  RECT w;
+  if (IsWindowVisible(h) && (GetWindowLongW(h, GWL_STYLE) & WS_POPUP) && GetWindowRect(h, &w)) UnionRect(r, r, &w);
+  return TRUE;
+}
+}  // namespace
+
+namespace tk::backend {
+bool Screenshot(CWnd& wnd, const std::string& path) {
+  HWND h = tk::win32::TopLevel(tk::win32::H(&wnd));
+  RECT area;
+  if (!h || !GetWindowRect(h, &area)) return false;
+  RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
+  tk::PumpMessages();
+  EnumThreadWindows(GetCurrentThreadId(), &AddPopup, reinterpret_cast<LPARAM>(&area));
+  GdiFlush();
+  RECT screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  IntersectRect(&area, &area, &screen);
+  const int w = area.right - area.left, ht = area.bottom - area.top;
+  if (w <= 0 || ht <= 0) return false;
+  HDC sdc = GetDC(nullptr);
+  HDC mdc = CreateCompatibleDC(sdc);
+  BITMAPINFO bi{};
+  bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+  bi.bmiHeader.biWidth = w;
+  bi.bmiHeader.biHeight = -ht;
+  bi.bmiHeader.biPlanes = 1;
+  bi.bmiHeader.biBitCount = 32;
+  void* bits = nullptr;
+  HBITMAP bmp = CreateDIBSection(sdc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ old = SelectObject(mdc, bmp);
+  BitBlt(mdc, 0, 0, w, ht, sdc, area.left, area.top, SRCCOPY);
+  GdiFlush();
+  Raster shot;
+  shot.Reset(w, ht, 0);
+  const auto* px = static_cast<const uint32_t*>(bits);
+  for (int y = 0; px && y < shot.height; ++y)
+    for (int x = 0; x < shot.width; ++x) {
+      uint32_t p = px[size_t(y) * w + x];
+      shot.Put(x, y, RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF));
+    }
+  SelectObject(mdc, old);
+  DeleteObject(bmp);
+  DeleteDC(mdc);
+  ReleaseDC(nullptr, sdc);
+  bool ppm = path.size() >= 4 && path.compare(path.size() - 4, 4, ".ppm") == 0;
+  return ppm ? tk::headless::WritePpm(shot, path) : tk::headless::WritePng(shot, path);
+}
+}  // namespace tk::backend
