@@ -1,34 +1,20 @@
 // Template 17006 and the editor's icons, held against the editor's control table and
 // against what each picture must show.
 
-#include <gtest/gtest.h>
-
-#include <set>
-#include <string>
 #include <vector>
 
-#include "toolkit/dialog_template.h"
-#include "toolkit/icon.h"
-#include "toolkit/resources.h"
+#include "tests/ui/template_check.h"
 #include "ui/cond_edit_dlg.h"
 #include "ui/resources.h"
 
 namespace {
 using namespace ctl;
 
-struct Row {
-  int id;
-  CtlKind kind;
-  uint32_t styles;
-  const char16_t* text;
-  int x, y, cx, cy;
-};
-
 constexpr uint32_t kAlign = Auto | PushLike | Icon;
 constexpr uint32_t kPens = OwnerDrawFixed | NoStrings;
 
 // The labels "X" and "Y" (IDC_STATIC) are checked for their column only.
-const Row kRows[] = {
+const TemplateRow kRows[] = {
     {17095, CtlKind::GroupBox, 0, u"Type", 7, 7, 80, 91},
     {17049, CtlKind::RadioButton, Auto, u"Line", 20, 24, 60, 10},
     {17096, CtlKind::RadioButton, Auto, u"Text", 20, 40, 60, 10},
@@ -95,8 +81,6 @@ const Row kRows[] = {
 constexpr uint32_t kFixed = Hidden | Disabled | ReadOnly | Notify | Default | Icon | Auto | ThreeState | PushLike |
                             OwnerDrawFixed | NoStrings | MultiLine | WantReturn;
 
-std::u16string Str(const char16_t* s) { return s ? s : u""; }
-
 // Each line of ink (a run of inked rows) as the first and last inked column of its top row.
 std::vector<std::pair<int, int>> InkedLines(const IconResource& icon) {
   std::vector<std::pair<int, int>> lines;
@@ -122,42 +106,22 @@ TEST(CondEditTemplate, MatchesTheControlTable) {
   EXPECT_EQ(17006u, t.id);
   EXPECT_EQ(391, t.cx);
   EXPECT_EQ(315, t.cy);
-  EXPECT_EQ(u"Dialog", Str(t.caption));
-  EXPECT_EQ(u"MS Sans Serif", Str(t.fontFace));
+  EXPECT_EQ(u"Dialog", TemplateText(t.caption));
+  EXPECT_EQ(u"MS Sans Serif", TemplateText(t.fontFace));
   EXPECT_EQ(8, t.fontPointSize);
 
-  ASSERT_EQ(std::size(kRows), t.controls.size());
-  for (size_t i = 0; i < t.controls.size(); ++i) {
-    const ControlTemplate& c = t.controls[i];
-    const Row& r = kRows[i];
-    SCOPED_TRACE("control " + std::to_string(r.id) + " at " + std::to_string(i));
-    EXPECT_EQ(r.id, c.id);
-    EXPECT_EQ(r.kind, c.kind);
-    EXPECT_EQ(r.styles, c.styles & kFixed);
-    EXPECT_EQ(Str(r.text), Str(c.text));
-    if (r.id == 17103) {
+  ExpectControls(t, kRows, kFixed);
+  for (const ControlTemplate& c : t.controls) {
+    if (c.id == 17103) {
       EXPECT_TRUE(c.styles & AutoHScroll);  // scrolls sideways
     }
-    if (r.y < 0)
-      EXPECT_EQ(r.x, c.x());
-    else
-      EXPECT_EQ(CRect(r.x, r.y, r.cx, r.cy), c.rect);
   }
 }
 
 TEST(CondEditTemplate, ResourcesHoldTheTemplateAndNineDistinctIcons) {
   CResourceScope scope(TavrelResources());
   EXPECT_EQ(&CCondEditDlg::kTemplate, FindDialogTemplate(17006));
-  std::set<std::string> pictures;
-  for (unsigned id : {254u, 253u, 255u, 185u, 186u, 183u, 184u, 182u, 346u}) {
-    const IconResource* icon = FindIconResource(id);
-    ASSERT_NE(nullptr, icon) << id;
-    EXPECT_TRUE(tk::IsValidIcon(*icon)) << id;
-    std::string rows;
-    for (const char* row : icon->rows) rows += row;
-    pictures.insert(rows);
-  }
-  EXPECT_EQ(9u, pictures.size());
+  ExpectDistinctIcons({254u, 253u, 255u, 185u, 186u, 183u, 184u, 182u, 346u});
 }
 
 // Seven lines, alternately long and short, sharing their left edge, their right edge or

@@ -1,29 +1,14 @@
 // Template 17001 and the move icons, held against the dialog's control table.
 
-#include <gtest/gtest.h>
-
-#include <set>
-#include <string>
-
-#include "toolkit/dialog_template.h"
-#include "toolkit/icon.h"
-#include "toolkit/resources.h"
+#include "tests/ui/template_check.h"
 #include "ui/mark_dlg.h"
 #include "ui/resources.h"
 
 namespace {
 using namespace ctl;
 
-struct Row {
-  int id;
-  CtlKind kind;
-  uint32_t styles;
-  const char16_t* text;
-  int x, y, cx, cy;
-};
-
 // In tab order: the order of the control table.
-const Row kRows[] = {
+const TemplateRow kRows[] = {
     {1, CtlKind::PushButton, Default, u"&Quit", 337, 253, 38, 29},
     {17004, CtlKind::Static, 0, u"Part", 12, 243, 40, 8},
     {17005, CtlKind::Edit, ReadOnly, nullptr, 12, 253, 40, 12},
@@ -66,8 +51,6 @@ const Row kRows[] = {
 // the template's own.
 constexpr uint32_t kFixed =
     Hidden | ReadOnly | Sunken | Notify | Default | Icon | Auto | ThreeState | OwnerDrawFixed | Disabled;
-
-std::u16string Str(const char16_t* s) { return s ? s : u""; }
 }  // namespace
 
 TEST(MarkDlgTemplate, MatchesTheControlTable) {
@@ -76,34 +59,15 @@ TEST(MarkDlgTemplate, MatchesTheControlTable) {
   EXPECT_EQ(396, t.cx);
   EXPECT_EQ(323, t.cy);
   EXPECT_EQ(dlg::Caption | dlg::ModalFrame, t.styles);  // no close box
-  EXPECT_EQ(u"MS Sans Serif", Str(t.fontFace));
+  EXPECT_EQ(u"MS Sans Serif", TemplateText(t.fontFace));
   EXPECT_EQ(8, t.fontPointSize);
 
-  ASSERT_EQ(std::size(kRows), t.controls.size());
-  for (size_t i = 0; i < t.controls.size(); ++i) {
-    const ControlTemplate& c = t.controls[i];
-    const Row& r = kRows[i];
-    SCOPED_TRACE("control " + std::to_string(r.id) + " at " + std::to_string(i));
-    EXPECT_EQ(r.id, c.id);
-    EXPECT_EQ(r.kind, c.kind);
-    EXPECT_EQ(r.styles, c.styles & kFixed);
-    EXPECT_EQ(Str(r.text), Str(c.text));
-    EXPECT_EQ(CRect(r.x, r.y, r.cx, r.cy), c.rect);
-  }
+  ExpectControls(t, kRows, kFixed);
 }
 
 TEST(MarkDlgTemplate, ResourcesHoldTheTemplateAndFourDistinctMoveIcons) {
   CResourceScope scope(TavrelResources());
   EXPECT_EQ(&CMarkDlg::kTemplate, FindDialogTemplate(17001));
 
-  std::set<std::string> pictures;
-  for (unsigned id : {17006u, 17007u, 17008u, 17009u}) {
-    const IconResource* icon = FindIconResource(id);
-    ASSERT_NE(nullptr, icon) << id;
-    EXPECT_TRUE(tk::IsValidIcon(*icon)) << id;
-    std::string rows;
-    for (const char* row : icon->rows) rows += row;
-    pictures.insert(rows);
-  }
-  EXPECT_EQ(4u, pictures.size());
+  ExpectDistinctIcons({17006u, 17007u, 17008u, 17009u});
 }
