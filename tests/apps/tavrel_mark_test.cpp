@@ -39,13 +39,22 @@ TEST_F(TavrelCli, PartsRepeatTheJobAndEachIsTimed) {
   EXPECT_EQ(3, std::count(times.begin(), times.end(), '.')) << times;
 }
 
-TEST_F(TavrelCli, OnePartPerStartModePressesMarkForEachPart) {
-  ASSERT_EQ(0, Tavrel({"device", "set", "bOnePartPerStart=1"}).status);
+TEST_F(TavrelCli, CountingModesMarkThePartsAskedFor) {
   Write(m_dir / "one.tavrel", kOneLine);
-  const CliResult r = Tavrel({"mark", "one.tavrel", "--parts", "3", "--trace", "t.jsonl"});
-  EXPECT_EQ(0, r.status) << r.err;
-  EXPECT_EQ(3u, Calls(Read(m_dir / "t.jsonl"), "MarkEntArray").size());
-  EXPECT_NE(std::string::npos, r.out.find("parts marked: 3 of 3"));
+  struct Case {
+    const char* setting;  // of the device configuration
+    const char* parts;
+    size_t marks;
+  };
+  // One part a press of Mark; and a count that returns to 0 once the total is reached.
+  for (const Case& c : {Case{"bOnePartPerStart=1", "3", 3}, Case{"bAutoResetCount=1", "2", 2}}) {
+    SCOPED_TRACE(c.setting);
+    ASSERT_EQ(0, Tavrel({"device", "set", "bOnePartPerStart=0", "bAutoResetCount=0", c.setting}).status);
+    const CliResult r = Tavrel({"mark", "one.tavrel", "--parts", c.parts, "--trace", "t.jsonl"});
+    EXPECT_EQ(0, r.status) << r.err;
+    EXPECT_EQ(c.marks, Calls(Read(m_dir / "t.jsonl"), "MarkEntArray").size());
+    EXPECT_NE(std::string::npos, r.out.find(std::string("parts marked: ") + c.parts + " of " + c.parts)) << r.out;
+  }
 }
 
 TEST_F(TavrelCli, ADeviceFaultShowsItsMessageAndFails) {
