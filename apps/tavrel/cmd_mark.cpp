@@ -87,54 +87,73 @@ std::string EndReason(const MarkDriver& driver, CQtcDev& dev) {
   }
   return "the run did not finish";
 }
-}  // namespace
 
-int CmdMark(int argc, char** argv, int first) {
+struct MarkOptions {
+  fs::path job;
+  std::string jobWord;  // as given
+  long long parts = 1;
+  bool bYes = false;
+  std::string trace, home, document;
+  std::vector<Fault> faults;
+  PictureOptions pic;
+};
+
+std::string ParseMarkOptions(int argc, char** argv, int first, MarkOptions& o) {
   Args args;
   const std::vector<OptionSpec> specs = {
       {"--parts", true, false},   {"--yes", false, false},     {"--trace", true, false},
       {"--home", true, false},    {"--fault", true, true},     {"--document", true, false},
       {"--picture", true, false}, {"--radius", true, false},   {"--view", true, false}};
-  if (std::string why = ParseArgs(argv, first, argc, specs, args); !why.empty()) return Fail("mark: " + why);
-  if (args.words.size() != 1) return Fail("mark takes one job file: tavrel mark JOB [options]");
-
-  long long parts = 1;
-  if (args.Has("--parts") && (!ParseInt(args.Value("--parts"), parts) || parts < 1 || parts > kMaxParts))
-    return Fail("mark: --parts takes a count from 1 to " + std::to_string(kMaxParts));
-  std::vector<Fault> faults;
+  if (std::string why = ParseArgs(argv, first, argc, specs, args); !why.empty()) return why;
+  if (args.words.size() != 1) return "it takes one job file: tavrel mark JOB [options]";
+  if (args.Has("--parts") && (!ParseInt(args.Value("--parts"), o.parts) || o.parts < 1 || o.parts > kMaxParts))
+    return "--parts takes a count from 1 to " + std::to_string(kMaxParts);
   if (args.Has("--fault")) {
     for (const std::string& f : args.values.at("--fault")) {
       const auto fault = ParseFault(f);
-      if (!fault) return Fail("mark: --fault takes OP:N:CODE (N from 1), not " + f);
-      faults.push_back(*fault);
+      if (!fault) return "--fault takes OP:N:CODE (N from 1), not " + f;
+      o.faults.push_back(*fault);
     }
   }
-  PictureOptions pic;
-  if (std::string why = ParsePicture(args, pic); !why.empty()) return Fail("mark: " + why);
+  if (std::string why = ParsePicture(args, o.pic); !why.empty()) return why;
+  o.jobWord = args.words[0];
+  o.job = fs::absolute(o.jobWord);
+  o.bYes = args.Has("--yes");
+  o.trace = args.Value("--trace");
+  if (!o.trace.empty() && o.trace != "-") o.trace = fs::absolute(o.trace).string();
+  o.home = args.Value("--home");
+  o.document = args.Value("--document");
+  return "";
+}
+}  // namespace
 
-  const fs::path job = fs::absolute(args.words[0]);
+int CmdMark(int argc, char** argv, int first) {
+  MarkOptions o;
+  if (std::string why = ParseMarkOptions(argc, argv, first, o); !why.empty()) return Fail("mark: " + why);
+  const fs::path& job = o.job;
+  const long long parts = o.parts;
+  const std::string& trace = o.trace;
+  PictureOptions& pic = o.pic;
   CGradCondArray conds;
   if (!ReadJobFile(Utf16(job.string()), conds)) return Fail("mark: cannot read the job file " + job.string());
-  std::string trace = args.Value("--trace");
-  if (!trace.empty() && trace != "-") trace = fs::absolute(trace).string();
 
   fs::path home;
-  if (std::string why = PrepareHome(args.Value("--home"), home); !why.empty()) return Fail(why);
-  UseHome(home, args.Value("--document"));
+  if (std::string why = PrepareHome(o.home, home); !why.empty()) return Fail(why);
+  UseHome(home, o.document);
   tk::UseVirtualClock(true);
 
   CQtcDev& dev = *gf_GetQtcDev();
   CQtcDevSim sim(dev);
-  for (const Fault& f : faults)
+  for (const Fault& f : o.faults)
     if (!sim.FailCall(f.op, f.code, f.nth)) return Fail("mark: --fault: no device operation " + f.op);
 
   // With the trace on standard output, the report goes to the error stream.
   std::ostream& out = trace == "-" ? std::cerr : std::cout;
-  out << "marking " << args.words[0] << ": " << conds.GetSize() << " conditions, " << parts
+  out << "marking " << o.jobWord << ": " << conds.GetSize() << " conditions, " << parts
       << (parts == 1 ? " part\n" : " parts\n");
   MarkWatch watch(dev, conds, [&](const MarkProgress& p) { out << ProgressLine(p) << "\n"; });
   sim.SetCallObserver([&](const device::TraceEntry& e) { watch.OnCall(e); });
-  MarkDriver driver({Utf16(job.string()), static_cast<int>(parts), args.Has("--yes")}, watch,
+  MarkDriver driver({Utf16(job.string()), static_cast<int>(parts), o.bYes}, watch,
                     [&](const std::string& line) { out << line << "\n"; });
 
   // Vector files named without a folder are found beside the job.
