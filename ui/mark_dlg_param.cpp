@@ -8,7 +8,10 @@
 #include "ui/param_sheet.h"
 
 // The axis parameters, behind the optional password: edited on a working copy, which OK
-// copies back whole, saves to the device configuration file and puts into effect.
+// copies back whole, saves to the device configuration file and puts into effect. The
+// copy is saved first: a record the device library refuses to save (a value beyond its
+// ranges, or a file that cannot be written) is not put into effect, and the user is told,
+// so an edit is never kept only until the next opening.
 void CMarkDlg::OnParam() {
   QtcCfg& cfg = m_pDev->cfg;
   if (cfg.szParamPassword[0] != 0) {
@@ -23,7 +26,13 @@ void CMarkDlg::OnParam() {
   CParamSheet sheet(gf_Str(u"CFGPARAM", u"Configuration Parameters"), this, 0, &work);
   sheet.m_strCfgName = DeviceCfgName(m_pDev->nDevIndex);
   if (sheet.DoModal() != IDOK) return;
+  const std::u16string path = DeviceCfgPath();
+  if (!gf_SaveQtcCfg(work, path)) {
+    std::u16string text = gf_Str(u"SAVECFGFAIL", u"Can not save the parameters to %s! Nothing was changed.");
+    if (const size_t at = text.find(u"%s"); at != std::u16string::npos) text.replace(at, 2, path);
+    MessageBox(text, nullptr, MB_OK | MB_ICONSTOP);
+    return;
+  }
   cfg = work;
-  gf_SaveQtcCfg(cfg, DeviceCfgPath());
   RefreshDevice();
 }

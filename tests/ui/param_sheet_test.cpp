@@ -178,3 +178,20 @@ TEST_F(ParamSheetTest, ZeroCyclesThroughItsThreeModesFromEachStart) {
     EXPECT_EQ(expected, modes) << start;
   }
 }
+
+TEST_F(ParamSheetTest, AnEditTheDeviceCannotSaveIsToldAndChangesNothing) {
+  ClickParam();
+  Type(IDC_AXIS_MAX_SPEED, u"20000000");  // beyond the device's speed range
+  Type(IDC_AXIS_STEPS, u"7200");
+  Click(IDOK);
+  Then([&] {
+    EXPECT_EQ(3600.0, dev.cfg.dStepPerRotation[0]);
+    EXPECT_DOUBLE_EQ(10.0, dlg->m_dLongPulsePerDeg);
+    QtcCfg saved;
+    ASSERT_TRUE(gf_ReadQtcCfg(saved, CfgPath()));
+    EXPECT_EQ(3600.0, saved.dStepPerRotation[0]);
+    ASSERT_EQ(1u, user.boxes.size());
+    EXPECT_EQ(u"Can not save the parameters to " + CfgPath() + u"! Nothing was changed.", user.boxes[0].text);
+  });
+  Open();
+}
