@@ -1,6 +1,7 @@
 #include "plugin/entry.h"
 
 #include <cstring>
+#include <iterator>
 #include <new>
 #include <string>
 
@@ -15,8 +16,16 @@ constexpr char16_t kPluginName[] = u"Tavrel";
 constexpr char16_t kDriverName[] = u"\\\\.\\vqtcd.vxd";
 constexpr char16_t kHostName[] = u"ZORAT";
 
-void CopyText(char16_t* dst, const std::u16string& text) {
-  std::memcpy(dst, text.c_str(), (text.size() + 1) * sizeof(char16_t));
+// Copies text, zero-terminated, into a buffer of capacity units; a longer text is cut
+// (the record's texts come from the language file, which may hold anything).
+void CopyText(char16_t* dst, std::u16string_view text, size_t capacity) {
+  const size_t n = text.size() < capacity ? text.size() : capacity - 1;
+  std::memcpy(dst, text.data(), n * sizeof(char16_t));
+  dst[n] = 0;
+}
+template <size_t N>
+void CopyText(char16_t (&dst)[N], std::u16string_view text) {
+  CopyText(dst, text, N);
 }
 
 bool SameName(const char16_t* a, const char16_t* b) {
@@ -63,7 +72,7 @@ extern "C" int32_t TAVREL_CDECL Zorat2PlugMain(PlugMsg* msg) {
   if (needsBuffer && !msg->pData) return PLUG_NULL_MSG;
   switch (msg->nType) {
     case 1:
-      CopyText(static_cast<char16_t*>(msg->pData), kPluginName);
+      CopyText(static_cast<char16_t*>(msg->pData), kPluginName, std::size(kPluginName));
       return PLUG_OK;
     case 2:
       msg->nValue = static_cast<int32_t>(PLUGIN_VERSION);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <new>
 #include <string>
 #include <vector>
@@ -159,3 +161,26 @@ TEST(PlugEntry, CommandWithoutMemoryIsNullAndTheRecordStillFilled) {
 }
 
 }  // namespace
+
+// The record's texts come from the language file: a longer text is cut to its field.
+TEST(PlugEntry, TextsLongerThanTheirFieldsAreCut) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / "tavrel_entry_long_texts";
+  fs::create_directories(dir / "lang");
+  std::ofstream(dir / "zorat.ini", std::ios::binary) << "[CONFIG]\r\nLANGUAGE=xx\r\n";
+  std::ofstream(dir / "lang" / "xx.lng", std::ios::binary)
+      << "[STRING]\r\nTAVREL=" << std::string(2100, 'T') << "\r\nMENU_LASER=" << std::string(300, 'M') << "\r\n";
+  host::SetWorkPath(dir.u16string());
+  host::ReloadSettings();
+
+  std::vector<uint8_t> rec(sizeof(PlugCmdInfo) + 64, 0xAB);
+  EXPECT_EQ(Send(11, 0, rec.data()), 0);
+  const auto* info = reinterpret_cast<const PlugCmdInfo*>(rec.data());
+  EXPECT_EQ(std::u16string(info->szDisplayName), std::u16string(1999, u'T'));
+  EXPECT_EQ(std::u16string(info->szMenuName), std::u16string(255, u'M'));
+  for (size_t i = offsetof(PlugCmdInfo, szMenuName) + sizeof(info->szMenuName); i < rec.size(); ++i)
+    EXPECT_EQ(rec[i], 0xAB) << "byte " << i;
+  delete info->pCmd;
+  std::error_code ec;
+  fs::remove_all(dir, ec);
+}
