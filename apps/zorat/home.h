@@ -1,0 +1,12 @@
+#pragma once
+// The host's work folder: --home DIR, or the program's own folder. A folder of one's own is
+// seeded from the program's folder with what installing the host would place there: its
+// fonts, its language texts and the plug-ins of its "plug\" folder.
+
+#include <string>
+
+namespace zorat {
+// PrepareHome(option, dir) -> empty when dir (option, or the program's folder when option
+// is empty; ending with a separator) is ready; else why it cannot be used.
+std::string PrepareHome(const std::u16string& option, std::u16string& dir);
+}  // namespace zorat

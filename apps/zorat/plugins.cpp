@@ -1,0 +1,104 @@
+#include "apps/zorat/plugins.h"
+
+#include <windows.h>
+
+#include <memory>
+
+#include "plugin/entry.h"
+#include "plugin/host.h"
+#include "toolkit/utf8.h"
+
+namespace zorat {
+namespace {
+using PlugMain = int32_t(__cdecl*)(PlugMsg*);
+constexpr uint32_t kHostVersion = 0x2000000;
+constexpr int kMaxCommands = 64;
+
+std::vector<HMODULE> s_modules;
+
+struct Plugin {
+  std::string file;
+  PlugMain entry;
+  // Sends one message; false (why set) when the entry refuses it.
+  bool Ask(int32_t type, int32_t value, void* data, int32_t* answer, std::string& why) {
+    PlugMsg msg{type, value, data};
+    int32_t r = entry(&msg);
+    if (r != PLUG_OK) {
+      why = file + ": message " + std::to_string(type) + " answered " + std::to_string(r);
+      return false;
+    }
+    if (answer) *answer = msg.nValue;
+    return true;
+  }
+};
+
+std::string Narrow(const std::wstring& w) { return tk::ToUtf8(std::u16string(w.begin(), w.end())); }
+
+// The commands of one loaded plug-in; false (why set) when it does not start as a plug-in.
+bool AskCommands(Plugin& p, std::vector<PluginCommand>& out, std::string& why) {
+  char16_t name[256] = {};
+  int32_t answer = 0;
+  if (!p.Ask(1, 0, name, nullptr, why) || !p.Ask(2, 0, nullptr, &answer, why)) return false;
+  PlugCompatInfo compat{};
+  const std::u16string host = u"ZORAT";
+  host.copy(compat.szName, host.size());
+  compat.nVersion = kHostVersion;
+  if (!p.Ask(3, 0, &compat, &answer, why)) return false;
+  if (answer != 1) {
+    why = p.file + ": not compatible with this host";
+    return false;
+  }
+  if (!p.Ask(10, 0, nullptr, &answer, why)) return false;
+  if (answer != 1) {
+    why = p.file + ": not available";
+    return false;
+  }
+  for (int i = 0; i < kMaxCommands; ++i) {
+    auto info = std::make_unique<PlugCmdInfo>();
+    if (!p.Ask(11, i, info.get(), nullptr, why)) return false;
+    if (!info->pCmd) break;
+    info->szDisplayName[std::size(info->szDisplayName) - 1] = 0;
+    info->szMenuName[std::size(info->szMenuName) - 1] = 0;
+    out.push_back({name, info->szDisplayName, info->szMenuName, info->pCmd});
+  }
+  return true;
+}
+}  // namespace
+
+std::vector<PluginCommand> LoadPlugins(const std::u16string& folder, std::vector<std::string>& errors) {
+  std::vector<PluginCommand> commands;
+  std::wstring dir(folder.begin(), folder.end());
+  WIN32_FIND_DATAW fd;
+  HANDLE find = FindFirstFileW((dir + L"*.dll").c_str(), &fd);
+  if (find == INVALID_HANDLE_VALUE) return commands;
+  do {
+    std::wstring path = dir + fd.cFileName;
+    Plugin p{Narrow(fd.cFileName), nullptr};
+    HMODULE m = LoadLibraryW(path.c_str());
+    if (!m) {
+      errors.push_back(p.file + ": cannot be loaded (error " + std::to_string(GetLastError()) + ")");
+      continue;
+    }
+    p.entry = reinterpret_cast<PlugMain>(reinterpret_cast<void*>(GetProcAddress(m, "Zorat2PlugMain")));
+    std::string why;
+    if (!p.entry) {
+      errors.push_back(p.file + ": has no Zorat2PlugMain");
+    } else if (!AskCommands(p, commands, why)) {
+      errors.push_back(why);
+    } else {
+      s_modules.push_back(m);
+      continue;
+    }
+    FreeLibrary(m);
+  } while (FindNextFileW(find, &fd));
+  FindClose(find);
+  return commands;
+}
+
+void UnloadPlugins(std::vector<PluginCommand>& commands) {
+  for (PluginCommand& c : commands) delete c.cmd;
+  commands.clear();
+  for (HMODULE m : s_modules) FreeLibrary(m);
+  s_modules.clear();
+}
+}  // namespace zorat
