@@ -82,6 +82,12 @@ void CMarkDlg::ShowPosition() {
   SetDlgItemText(IDC_POSITION, gf_GetFloatStr(lon, 3) + u"," + gf_GetFloatStr(lat, 3));
 }
 
+void CMarkDlg::UpdatePulsesPerDeg() {
+  const QtcCfg& cfg = m_pDev->cfg;
+  m_dLongPulsePerDeg = cfg.dStepPerRotation[m_nLongAxis] * kTurnFraction;
+  m_dLatPulsePerDeg = cfg.dStepPerRotation[m_nLatAxis] * kTurnFraction;
+}
+
 void CMarkDlg::RefreshDevice() {
   const int holdBit = m_pDev->cfg.nHoldOutBit;
   const int holdInvert = m_pDev->cfg.bHoldOutInvert;
@@ -92,8 +98,7 @@ void CMarkDlg::RefreshDevice() {
   }
 
   const QtcCfg& cfg = m_pDev->cfg;
-  m_dLongPulsePerDeg = cfg.dStepPerRotation[m_nLongAxis] * kTurnFraction;
-  m_dLatPulsePerDeg = cfg.dStepPerRotation[m_nLatAxis] * kTurnFraction;
+  UpdatePulsesPerDeg();
 
   if (CWnd* origin = GetDlgItem(IDC_ORIGIN)) origin->ShowWindow(cfg.nHomeMode[0] ? SW_SHOW : SW_HIDE);
 

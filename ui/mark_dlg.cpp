@@ -9,9 +9,6 @@
 int CMarkDlg::s_bContinuous = 0;
 
 namespace {
-// Pulses per turn into pulses per degree: a factor, as the device refresh uses it.
-constexpr double kPerDegree = 0.002777777777777778;
-
 struct Label {
   int id;
   const char16_t* prefix;
@@ -246,8 +243,7 @@ void CMarkDlg::OnInvert() {
   m_bInvertLongLat = !m_bInvertLongLat;
   m_nLongAxis = m_bInvertLongLat ? 1 : 0;
   m_nLatAxis = m_bInvertLongLat ? 0 : 1;
-  m_dLongPulsePerDeg = m_pDev->cfg.dStepPerRotation[m_nLongAxis] * kPerDegree;
-  m_dLatPulsePerDeg = m_pDev->cfg.dStepPerRotation[m_nLatAxis] * kPerDegree;
+  UpdatePulsesPerDeg();
   ShowPosition();
   ShowOrigin();
 }

@@ -131,6 +131,9 @@ public:
   int MoveToLongLat(double lon, double lat);
   void ShowPosition();
   void RefreshDevice();
+  // The pulses per degree of both angles from the steps per rotation of the axes that now
+  // carry them; RefreshDevice and Invert.
+  void UpdatePulsesPerDeg();
   // true: go on (the axis needs no homing, is homed, or was homed now).
   bool CheckAxisHomed(int axis);
   void HomeBothAxes();
