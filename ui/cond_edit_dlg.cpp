@@ -7,6 +7,7 @@
 #include "toolkit/file_dialog.h"
 #include "toolkit/icon.h"
 #include "toolkit/os_version.h"
+#include "ui/decimal_text.h"
 
 int CCondEditDlg::s_bRatioSync = 1;
 
@@ -61,11 +62,6 @@ constexpr const char16_t* kDefaultSample = u"A1B2C3";
 
 // The Windows 95/98/Me family, which shows no preview beside the font list.
 constexpr int kPlatformWin9x = 1;
-
-std::u16string DecimalText(int n) {
-  const std::string s = std::to_string(n);
-  return std::u16string(s.begin(), s.end());
-}
 
 bool IsTrailingBlank(char16_t c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
 }  // namespace

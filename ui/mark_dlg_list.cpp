@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "ui/cond_edit_dlg.h"
+#include "ui/decimal_text.h"
 #include "ui/mark_dlg.h"
 
 namespace {
@@ -46,7 +47,7 @@ std::u16string CMarkDlg::CondListLine(const GradCond& cond) {
       return Angles(cond) + u"File: " + std::u16string(GetCondText(cond.m_strVectorFile));
     default:
       // A kind that builds nothing still takes its line, so that line i stays element i.
-      return Angles(cond) + u"Kind " + gf_GetFloatStr(cond.m_nType, 0);
+      return Angles(cond) + u"Kind " + DecimalText(cond.m_nType);
   }
 }
 

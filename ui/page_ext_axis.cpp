@@ -7,6 +7,7 @@
 #include "plugin/device.h"
 #include "plugin/host.h"
 #include "toolkit/defs.h"
+#include "ui/decimal_text.h"
 
 int ReadLeadingInt(std::u16string_view text) {
   size_t i = 0;
@@ -27,7 +28,7 @@ namespace {
 std::u16string IntText(double value) {
   const double cut = std::isnan(value) ? 0.0 : std::trunc(value);
   const int n = cut >= INT_MAX ? INT_MAX : cut <= INT_MIN ? INT_MIN : static_cast<int>(cut);
-  return gf_GetFloatStr(n, 0);
+  return DecimalText(n);
 }
 
 // A speed field: its integer, raised to floor when below it.
@@ -80,7 +81,7 @@ bool CPageExtAxis::OnInitDialog() {
   SetDlgItemText(IDC_AXIS_HOME_OFFSET, gf_GetFloatStr(cfg.dHomeOffset[a], 3));
   SetLabel(IDC_AXIS_HOME_TIMEOUT_LABEL, u"ZEROTIMEOUT", u"Zero time out");
   SetLabel(IDC_AXIS_HOME_TIMEOUT_UNIT, u"SECOND", u"s");
-  SetDlgItemText(IDC_AXIS_HOME_TIMEOUT, gf_GetFloatStr(cfg.nHomeTimeout[a], 0));
+  SetDlgItemText(IDC_AXIS_HOME_TIMEOUT, DecimalText(cfg.nHomeTimeout[a]));
   return result;
 }
 

@@ -1,12 +1,11 @@
 #include "ui/pen_combo_box.h"
 
-#include <string>
-
 #include "plugin/host_doc.h"
 #include "toolkit/dc.h"
 #include "toolkit/defs.h"
 #include "toolkit/owner_draw.h"
 #include "toolkit/sys_color.h"
+#include "ui/decimal_text.h"
 
 void CPenComboBox::DrawItem(DrawItemStruct* pItem) {
   if (pItem->CtlType != ODT_COMBOBOX || pItem->itemID == -1) return;
@@ -41,8 +40,7 @@ void CPenComboBox::DrawItem(DrawItemStruct* pItem) {
   rcText.left += 2;
   const int nOldBkMode = pDC->SetBkMode(TRANSPARENT);
   const COLORREF crOldText = pDC->SetTextColor(crText);
-  const std::string number = std::to_string(pItem->itemID);
-  pDC->DrawText(std::u16string(number.begin(), number.end()), &rcText, DT_LEFT | DT_SINGLELINE | DT_VCENTER);
+  pDC->DrawText(DecimalText(pItem->itemID), &rcText, DT_LEFT | DT_SINGLELINE | DT_VCENTER);
   pDC->SetTextColor(crOldText);
   pDC->SetBkMode(nOldBkMode);
 }
