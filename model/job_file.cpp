@@ -105,13 +105,14 @@ void ReadCond(const CQIniFile& ini, const std::u16string& sec, GradCond& c) {
 }  // namespace
 
 bool ReadJobFile(const std::u16string& path, CGradCondArray& conds) {
-  CQIniFile ini(path);
-  if (!ini.ReadFile()) return false;
-  int n = std::max(ini.GetValueI(kInfo, kCondNum), 0);
-  int nSections = static_cast<int>(ini.GetSectionNames().size());
-  if (n > kMaxJobConds || n > nSections + kMaxUnbackedConds) return false;
-  // Read aside and swap in, so that running out of memory leaves the job as it was.
+  // Read aside and swap in, so that running out of memory (a file near the INI service's
+  // size limit does on a 32-bit host) leaves the job as it was.
   try {
+    CQIniFile ini(path);
+    if (!ini.ReadFile()) return false;
+    int n = std::max(ini.GetValueI(kInfo, kCondNum), 0);
+    int nSections = static_cast<int>(ini.GetSectionNames().size());
+    if (n > kMaxJobConds || n > nSections + kMaxUnbackedConds) return false;
     CGradCondArray read;
     read.Reserve(n);
     for (int i = 0; i < n; ++i) {

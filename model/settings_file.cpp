@@ -1,5 +1,7 @@
 #include "model/settings_file.h"
 
+#include <new>
+
 #include "plugin/host_file.h"
 
 std::u16string SettingsFilePath(const std::u16string& plugPath) { return plugPath + u"home.par"; }
@@ -9,22 +11,36 @@ std::u16string OriginSection(const std::u16string& docName) {
 }
 
 PlugSettings ReadPlugSettings(const std::u16string& path, const std::u16string& docName) {
-  CQIniFile ini(path);
-  ini.ReadFile();  // a settings file that cannot be read gives the missing values below
   PlugSettings s;
-  std::u16string section = OriginSection(docName);
-  s.m_dHomeLong = ini.GetValueF(section, u"HOMELONG");
-  s.m_dHomeLat = ini.GetValueF(section, u"HOMELAT");
-  s.m_strJobFile = ini.GetValue(u"LASTGRADFILE", u"NAME");
-  s.m_bInvertLongLat = ini.GetValueI(u"PARAM", u"INVERTLONGLAT");
+  try {
+    CQIniFile ini(path);
+    ini.ReadFile();  // a settings file that cannot be read gives the missing values below
+    std::u16string section = OriginSection(docName);
+    s.m_dHomeLong = ini.GetValueF(section, u"HOMELONG");
+    s.m_dHomeLat = ini.GetValueF(section, u"HOMELAT");
+    s.m_strJobFile = ini.GetValue(u"LASTGRADFILE", u"NAME");
+    s.m_bInvertLongLat = ini.GetValueI(u"PARAM", u"INVERTLONGLAT");
+  } catch (const std::bad_alloc&) {
+    s = PlugSettings();  // a file too large for the memory left reads as an absent one
+  }
   return s;
 }
 
 bool WritePlugSettings(const std::u16string& path, const std::u16string& jobFile,
                        int bInvertLongLat) {
-  CQIniFile ini(path);
-  ini.ReadFile();  // everything the file holds is written back with the two entries
-  ini.SetValue(u"LASTGRADFILE", u"NAME", jobFile, 1);
-  ini.SetValueI(u"PARAM", u"INVERTLONGLAT", bInvertLongLat);
-  return ini.WriteFile() != 0;
+  try {
+    CQIniFile ini(path);
+    // Everything the file holds is written back with the two entries. A file that is there
+    // but cannot be read as INI text is left alone: rewriting it would lose the origins,
+    // which only a person or another program puts there.
+    if (!ini.ReadFile()) {
+      CQFile existing;
+      if (existing.Open(path)) return false;
+    }
+    ini.SetValue(u"LASTGRADFILE", u"NAME", jobFile, 1);
+    ini.SetValueI(u"PARAM", u"INVERTLONGLAT", bInvertLongLat);
+    return ini.WriteFile() != 0;
+  } catch (const std::bad_alloc&) {
+    return false;  // the file was not touched
+  }
 }

@@ -23,6 +23,7 @@ std::u16string OriginSection(const std::u16string& docName);
 PlugSettings ReadPlugSettings(const std::u16string& path, const std::u16string& docName);
 
 // Stores the last job file and the swap flag at path, keeping every other section and key
-// of the file (the origins included). -> false when the file could not be written.
+// of the file (the origins included). -> false when the file could not be written, or
+// when it is there but cannot be read (it is then not touched).
 bool WritePlugSettings(const std::u16string& path, const std::u16string& jobFile,
                        int bInvertLongLat);

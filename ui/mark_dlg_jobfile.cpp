@@ -1,6 +1,9 @@
 // Job files: loading and saving the job, and the Load, Save and Save-as buttons.
 
+#include <new>
+
 #include "model/job_file.h"
+#include "plugin/host_file.h"
 #include "toolkit/file_dialog.h"
 #include "ui/mark_dlg.h"
 
@@ -15,6 +18,17 @@ std::u16string ChooseJobFile(bool bOpen, const std::u16string& initial, CWnd* pP
                   pParent);
   if (dlg.DoModal() != IDOK) return {};
   return dlg.GetPathName();
+}
+
+// Whether the INI service reads the file at path; a file too large for the memory left
+// counts as unreadable.
+bool IsReadable(const std::u16string& path) {
+  try {
+    CQIniFile ini(path);
+    return ini.ReadFile() != 0;
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
 }
 }  // namespace
 
@@ -41,8 +55,7 @@ void CMarkDlg::OnLoadFromFile() {
 
 void CMarkDlg::OnSaveToFile() {
   // Saving goes through Save-as while there is no job file or it can no longer be read.
-  CQIniFile existing(m_strJobFile);
-  if (m_strJobFile.empty() || !existing.ReadFile()) {
+  if (m_strJobFile.empty() || !IsReadable(m_strJobFile)) {
     OnSaveAsToFile();
     return;
   }

@@ -96,4 +96,15 @@ TEST_F(SettingsFile, FailedWriteIsReported) {
   EXPECT_FALSE(WritePlugSettings(Path("no/such/folder/home.par"), u"x", 1));
 }
 
+TEST_F(SettingsFile, FileThatCannotBeReadIsNotReplaced) {
+  // UTF-16 text cut in the middle of a unit: the INI reader refuses it, and writing the
+  // two entries over it would lose the origin it holds.
+  std::string broken = "\xFF\xFE";
+  for (char ch : std::string("[NOTITLE]\r\nHOMELONG=12.5\r\n")) broken += {ch, '\0'};
+  broken += 'H';
+  WriteBytes(Path("home.par"), broken);
+  EXPECT_FALSE(WritePlugSettings(Path("home.par"), u"C:\\jobs\\a.tavrel", 1));
+  EXPECT_EQ(ReadBytes(Path("home.par")), broken);
+}
+
 }  // namespace
