@@ -1,8 +1,8 @@
+#include <charconv>
 #include <cstdint>
-#include <unordered_map>
-#include <vector>
 
 #include "host/ascii.h"
+#include "host/ini_image.h"
 #include "host/ini_text.h"
 #include "host/native_file.h"
 #include "host/number_text.h"
@@ -11,38 +11,7 @@
 namespace {
 // Bigger files are refused: the image of a job of 100,000 conditions is far smaller.
 constexpr uint64_t kMaxIniBytes = 256ull << 20;
-
-struct Entry {
-  std::u16string key;
-  std::u16string value;
-};
-
-// Hashing and comparing names without regard to ASCII case, so that a lookup by any
-// spelling needs no lower-case copy.
-struct NoCaseHash {
-  using is_transparent = void;
-  size_t operator()(std::u16string_view s) const {
-    uint64_t h = 1469598103934665603ull;
-    for (char16_t c : s) h = (h ^ host::LowerAscii(c)) * 1099511628211ull;
-    return static_cast<size_t>(h ^ (h >> 32));
-  }
-};
-struct NoCaseEqual {
-  using is_transparent = void;
-  bool operator()(std::u16string_view a, std::u16string_view b) const {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-      if (host::LowerAscii(a[i]) != host::LowerAscii(b[i])) return false;
-    return true;
-  }
-};
-using NameIndex = std::unordered_map<std::u16string, size_t, NoCaseHash, NoCaseEqual>;
-
-struct Section {
-  std::u16string name;
-  std::vector<Entry> entries;
-  NameIndex index;  // key, any case -> entry
-};
+constexpr uint32_t kNone = host::IniImage::kNone;
 
 bool ValidSectionName(std::u16string_view name) {
   return !name.empty() && name.find_first_of(std::u16string_view(u"\r\n\0]", 4)) ==
@@ -55,36 +24,13 @@ bool ValidKeyName(std::u16string_view key) {
 }
 }  // namespace
 
-struct CQIniFile::Image {
-  std::vector<Section> sections;
-  NameIndex index;  // name, any case -> section
+struct CQIniFile::Image : host::IniImage {
+  Image() = default;
+  explicit Image(host::IniImage image) : host::IniImage(std::move(image)) {}
 
-  const Section* Find(std::u16string_view name) const {
-    auto it = index.find(host::TrimBlanks(name));
-    return it == index.end() ? nullptr : &sections[it->second];
-  }
-  const Entry* Find(std::u16string_view section, std::u16string_view key) const {
-    const Section* s = Find(section);
-    if (!s) return nullptr;
-    auto it = s->index.find(host::TrimBlanks(key));
-    return it == s->index.end() ? nullptr : &s->entries[it->second];
-  }
-  Section& Get(std::u16string_view name) {
-    auto it = index.find(name);
-    if (it != index.end()) return sections[it->second];
-    index.emplace(std::u16string(name), sections.size());
-    sections.push_back(Section{std::u16string(name), {}, {}});
-    return sections.back();
-  }
-  // Add(section, key, value, replace): the first value of a key stays unless replace.
-  static void Add(Section& s, std::u16string_view key, std::u16string value, bool replace) {
-    auto it = s.index.find(key);
-    if (it == s.index.end()) {
-      s.index.emplace(std::u16string(key), s.entries.size());
-      s.entries.push_back(Entry{std::u16string(key), std::move(value)});
-    } else if (replace) {
-      s.entries[it->second].value = std::move(value);
-    }
+  // Find(section, key) -> the key's number, names trimmed first; kNone when missing.
+  uint32_t Find(std::u16string_view section, std::u16string_view key) const {
+    return FindKey(FindSection(host::TrimBlanks(section)), host::TrimBlanks(key));
   }
 };
 
@@ -96,52 +42,54 @@ void CQIniFile::SetPath(const std::u16string& path) { m_strPath = path; }
 void CQIniFile::Reset() { m_pImage = std::make_unique<Image>(); }
 
 int CQIniFile::ReadFile() {
-  std::string bytes;
-  if (!host::ReadWholeFile(m_strPath, kMaxIniBytes, bytes)) return 0;
   std::u16string text;
-  if (!host::DecodeIniBytes(bytes, text)) return 0;
-  bytes = std::string();
-  auto image = std::make_unique<Image>();
-  Section* current = nullptr;
-  host::ParseIniText(
-      text, [&](std::u16string_view name) { current = &image->Get(name); },
-      [&](std::u16string_view key, std::u16string value) {
-        Image::Add(*current, key, std::move(value), false);
-      });
-  m_pImage = std::move(image);
+  {
+    std::string bytes;
+    if (!host::ReadWholeFile(m_strPath, kMaxIniBytes, bytes)) return 0;
+    if (!host::DecodeIniBytes(bytes, text)) return 0;
+  }
+  m_pImage = std::make_unique<Image>(host::IniImage::Parse(std::move(text)));
   return 1;
 }
 
 int CQIniFile::WriteFile() {
-  std::u16string text;
-  for (const Section& s : m_pImage->sections) {
-    if (!text.empty()) text += u"\r\n";
-    text += u'[';
-    text += s.name;
-    text += u"]\r\n";
-    for (const Entry& e : s.entries) {
-      text += e.key;
-      text += u'=';
-      text += host::EncodeIniValue(e.value);
-      text += u"\r\n";
+  const Image& image = *m_pImage;
+  // The bytes are built once at about their final size: names and values, plus "[]" and
+  // a blank line per section, '=' and CR LF per key.
+  std::string bytes;
+  bytes.reserve(2 * (1 + image.TextUnits() + 6 * size_t{image.SectionCount()} +
+                     3 * size_t{image.KeyCount()}));
+  host::AppendUtf16Le(u"\xFEFF", bytes);
+  std::u16string line;
+  for (uint32_t s = 0; s < image.SectionCount(); ++s) {
+    line.assign(s == 0 ? u"[" : u"\r\n[");
+    line += image.SectionName(s);
+    line += u"]\r\n";
+    host::AppendUtf16Le(line, bytes);
+    for (uint32_t k = image.FirstKey(s); k != kNone; k = image.NextKey(k)) {
+      line.assign(image.KeyName(k));
+      line += u'=';
+      host::AppendIniValue(image.Value(k), line);
+      line += u"\r\n";
+      host::AppendUtf16Le(line, bytes);
     }
   }
-  return host::ReplaceFile(m_strPath, host::Utf16LeWithBom(text)) ? 1 : 0;
+  return host::ReplaceFile(m_strPath, bytes) ? 1 : 0;
 }
 
 std::u16string CQIniFile::GetValue(std::u16string_view section, std::u16string_view key) const {
-  const Entry* e = m_pImage->Find(section, key);
-  return e ? e->value : std::u16string();
+  const uint32_t k = m_pImage->Find(section, key);
+  return k == kNone ? std::u16string() : std::u16string(m_pImage->Value(k));
 }
 
 int CQIniFile::GetValueI(std::u16string_view section, std::u16string_view key) const {
-  const Entry* e = m_pImage->Find(section, key);
-  return e ? host::ParseIntPrefix(e->value) : 0;
+  const uint32_t k = m_pImage->Find(section, key);
+  return k == kNone ? 0 : host::ParseIntPrefix(m_pImage->Value(k));
 }
 
 double CQIniFile::GetValueF(std::u16string_view section, std::u16string_view key) const {
-  const Entry* e = m_pImage->Find(section, key);
-  return e ? host::ParseDouble(e->value) : 0.0;
+  const uint32_t k = m_pImage->Find(section, key);
+  return k == kNone ? 0.0 : host::ParseDouble(m_pImage->Value(k));
 }
 
 int CQIniFile::SetValue(std::u16string_view section, std::u16string_view key,
@@ -149,16 +97,16 @@ int CQIniFile::SetValue(std::u16string_view section, std::u16string_view key,
   section = host::TrimBlanks(section);
   key = host::TrimBlanks(key);
   if (!ValidSectionName(section) || !ValidKeyName(key)) return 0;
-  if (!create) {
-    if (!m_pImage->Find(section, key)) return 0;
-  }
-  Image::Add(m_pImage->Get(section), key, std::u16string(value), true);
-  return 1;
+  if (!create && m_pImage->Find(section, key) == kNone) return 0;
+  return m_pImage->Set(section, key, value) ? 1 : 0;
 }
 
 int CQIniFile::SetValueI(std::u16string_view section, std::u16string_view key, int value) {
-  std::string digits = std::to_string(value);
-  return SetValue(section, key, std::u16string(digits.begin(), digits.end()));
+  char digits[16];
+  const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  char16_t text[16];
+  for (const char* d = digits; d != end; ++d) text[d - digits] = static_cast<char16_t>(*d);
+  return SetValue(section, key, std::u16string_view(text, static_cast<size_t>(end - digits)));
 }
 
 int CQIniFile::SetValueF(std::u16string_view section, std::u16string_view key, double value) {
@@ -167,14 +115,17 @@ int CQIniFile::SetValueF(std::u16string_view section, std::u16string_view key, d
 
 std::vector<std::u16string> CQIniFile::GetSectionNames() const {
   std::vector<std::u16string> names;
-  names.reserve(m_pImage->sections.size());
-  for (const Section& s : m_pImage->sections) names.push_back(s.name);
+  names.reserve(m_pImage->SectionCount());
+  for (uint32_t s = 0; s < m_pImage->SectionCount(); ++s)
+    names.emplace_back(m_pImage->SectionName(s));
   return names;
 }
 
 std::vector<std::u16string> CQIniFile::GetKeyNames(std::u16string_view section) const {
   std::vector<std::u16string> names;
-  if (const Section* s = m_pImage->Find(section))
-    for (const Entry& e : s->entries) names.push_back(e.key);
+  const uint32_t s = m_pImage->FindSection(host::TrimBlanks(section));
+  if (s == kNone) return names;
+  for (uint32_t k = m_pImage->FirstKey(s); k != kNone; k = m_pImage->NextKey(k))
+    names.emplace_back(m_pImage->KeyName(k));
   return names;
 }

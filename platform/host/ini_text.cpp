@@ -1,5 +1,9 @@
 #include "host/ini_text.h"
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
 #include "host/ascii.h"
 #include "host/native_file.h"
 #include "host/utf.h"
@@ -7,9 +11,14 @@
 namespace host {
 namespace {
 constexpr char16_t kEsc = u'\x1B';
+constexpr bool kLittleEndian = std::endian::native == std::endian::little;
 
 std::u16string DecodeUtf16(std::string_view bytes, bool bigEndian) {
   std::u16string out(bytes.size() / 2, u'\0');
+  if (kLittleEndian && !bigEndian) {
+    std::memcpy(out.data(), bytes.data(), 2 * out.size());
+    return out;
+  }
   for (size_t i = 0; i < out.size(); ++i) {
     auto lo = static_cast<uint8_t>(bytes[2 * i + (bigEndian ? 1 : 0)]);
     auto hi = static_cast<uint8_t>(bytes[2 * i + (bigEndian ? 0 : 1)]);
@@ -18,25 +27,23 @@ std::u16string DecodeUtf16(std::string_view bytes, bool bigEndian) {
   return out;
 }
 
-// A value as the reader keeps it: one pair of enclosing double quotes dropped, and inside
-// them the escapes of EncodeIniValue undone.
-std::u16string UnquoteValue(std::u16string_view v) {
-  if (v.size() < 2 || v.front() != u'"' || v.back() != u'"') return std::u16string(v);
-  v = v.substr(1, v.size() - 2);
-  std::u16string out;
-  out.reserve(v.size());
-  for (size_t i = 0; i < v.size(); ++i) {
-    if (v[i] == kEsc && i + 1 < v.size()) {
-      char16_t n = v[i + 1];
-      if (n == u'r' || n == u'n' || n == u'e') {
-        out += n == u'r' ? u'\r' : n == u'n' ? u'\n' : kEsc;
-        ++i;
-        continue;
-      }
-    }
-    out += v[i];
+// FindAny(p, from, n, a, b, c) -> the first position in [from, n) of p holding a, b or c;
+// n when there is none. Four units are tested at a time: zeroLane(v) is non-zero exactly
+// when some 16-bit lane of v is zero.
+size_t FindAny(const char16_t* p, size_t from, size_t n, char16_t a, char16_t b, char16_t c) {
+  constexpr uint64_t kOnes = 0x0001000100010001ull;
+  constexpr uint64_t kHighs = 0x8000800080008000ull;
+  auto zeroLane = [](uint64_t v) { return (v - kOnes) & ~v & kHighs; };
+  const uint64_t va = a * kOnes, vb = b * kOnes, vc = c * kOnes;
+  size_t i = from;
+  for (; i + 4 <= n; i += 4) {
+    uint64_t v;
+    std::memcpy(&v, p + i, sizeof v);
+    if (zeroLane(v ^ va) | zeroLane(v ^ vb) | zeroLane(v ^ vc)) break;
   }
-  return out;
+  for (; i < n; ++i)
+    if (p[i] == a || p[i] == b || p[i] == c) return i;
+  return n;
 }
 }  // namespace
 
@@ -55,44 +62,73 @@ bool DecodeIniBytes(std::string_view bytes, std::u16string& text) {
   return true;
 }
 
-void ParseIniText(std::u16string_view text,
-                  const std::function<void(std::u16string_view)>& onSection,
-                  const std::function<void(std::u16string_view, std::u16string)>& onKey) {
-  bool inSection = false;
-  size_t pos = 0;
-  while (pos < text.size()) {
-    size_t end = text.find_first_of(u"\r\n", pos);
-    if (end == std::u16string_view::npos) end = text.size();
-    std::u16string_view line = TrimBlanks(text.substr(pos, end - pos));
-    pos = end;
-    if (pos < text.size() && text[pos] == u'\r') ++pos;
-    if (pos < text.size() && text[pos] == u'\n') ++pos;
-
-    if (line.empty() || line[0] == u';') continue;
-    if (line[0] == u'[') {
-      size_t close = line.find(u']');
-      if (close == std::u16string_view::npos) continue;
-      std::u16string_view name = TrimBlanks(line.substr(1, close - 1));
-      inSection = !name.empty();
-      if (inSection) onSection(name);
-      continue;
+bool IniLineReader::Next(IniLine& line) {
+  const char16_t* p = m_text.data();
+  const size_t n = m_text.size();
+  while (m_pos < n) {
+    // The line's first '=' and its end.
+    const size_t start = m_pos;
+    size_t end = FindAny(p, start, n, u'\r', u'\n', u'=');
+    size_t eq = std::u16string_view::npos;
+    if (end < n && p[end] == u'=') {
+      eq = end;
+      end = FindAny(p, eq + 1, n, u'\r', u'\n', u'\n');
     }
-    size_t eq = line.find(u'=');
-    if (!inSection || eq == std::u16string_view::npos) continue;
-    std::u16string_view key = TrimBlanks(line.substr(0, eq));
+    m_pos = end;
+    if (m_pos < n && p[m_pos] == u'\r') ++m_pos;
+    if (m_pos < n && p[m_pos] == u'\n') ++m_pos;
+
+    const std::u16string_view text = TrimBlanks(m_text.substr(start, end - start));
+    if (text.empty() || text[0] == u';') continue;
+    if (text[0] == u'[') {
+      const size_t close = text.find(u']');
+      if (close == std::u16string_view::npos) continue;
+      const std::u16string_view name = TrimBlanks(text.substr(1, close - 1));
+      m_inSection = !name.empty();
+      if (!m_inSection) continue;
+      line = IniLine{true, name, {}};
+      return true;
+    }
+    if (!m_inSection || eq == std::u16string_view::npos) continue;
+    const std::u16string_view key = TrimBlanks(m_text.substr(start, eq - start));
     if (key.empty()) continue;
-    onKey(key, UnquoteValue(TrimBlanks(line.substr(eq + 1))));
+    line = IniLine{false, key, TrimBlanks(m_text.substr(eq + 1, end - eq - 1))};
+    return true;
   }
+  return false;
 }
 
-std::u16string EncodeIniValue(std::u16string_view value) {
-  bool escape = value.find_first_of(u"\r\n\x1B") != std::u16string_view::npos;
-  bool quote = escape ||
-               (!value.empty() && (IsBlank(value.front()) || IsBlank(value.back()))) ||
-               (value.size() >= 2 && value.front() == u'"' && value.back() == u'"');
-  if (!quote) return std::u16string(value);
-  std::u16string out;
-  out.reserve(value.size() + 2);
+size_t UnquoteIniValue(std::u16string_view written, char16_t* out) {
+  if (written.size() < 2 || written.front() != u'"' || written.back() != u'"') {
+    std::char_traits<char16_t>::move(out, written.data(), written.size());
+    return written.size();
+  }
+  const std::u16string_view v = written.substr(1, written.size() - 2);
+  // Every unit is read before anything at or after it is written: in place is safe.
+  size_t n = 0;
+  for (size_t i = 0; i < v.size(); ++i) {
+    char16_t c = v[i];
+    if (c == kEsc && i + 1 < v.size()) {
+      const char16_t e = v[i + 1];
+      if (e == u'r' || e == u'n' || e == u'e') {
+        c = e == u'r' ? u'\r' : e == u'n' ? u'\n' : kEsc;
+        ++i;
+      }
+    }
+    out[n++] = c;
+  }
+  return n;
+}
+
+void AppendIniValue(std::u16string_view value, std::u16string& out) {
+  const bool escape = value.find_first_of(u"\r\n\x1B") != std::u16string_view::npos;
+  const bool quote = escape ||
+                     (!value.empty() && (IsBlank(value.front()) || IsBlank(value.back()))) ||
+                     (value.size() >= 2 && value.front() == u'"' && value.back() == u'"');
+  if (!quote) {
+    out += value;
+    return;
+  }
   out += u'"';
   for (char16_t c : value) {
     if (c == u'\r') out += u"\x1Br";
@@ -101,18 +137,18 @@ std::u16string EncodeIniValue(std::u16string_view value) {
     else out += c;
   }
   out += u'"';
-  return out;
 }
 
-std::string Utf16LeWithBom(std::u16string_view text) {
-  std::string bytes;
-  bytes.resize(2 + 2 * text.size());
-  bytes[0] = '\xFF';
-  bytes[1] = '\xFE';
-  for (size_t i = 0; i < text.size(); ++i) {
-    bytes[2 + 2 * i] = static_cast<char>(text[i] & 0xFF);
-    bytes[3 + 2 * i] = static_cast<char>(text[i] >> 8);
+void AppendUtf16Le(std::u16string_view text, std::string& bytes) {
+  const size_t at = bytes.size();
+  bytes.resize(at + 2 * text.size());
+  if constexpr (kLittleEndian) {
+    std::memcpy(bytes.data() + at, text.data(), 2 * text.size());
+    return;
   }
-  return bytes;
+  for (size_t i = 0; i < text.size(); ++i) {
+    bytes[at + 2 * i] = static_cast<char>(text[i] & 0xFF);
+    bytes[at + 2 * i + 1] = static_cast<char>(text[i] >> 8);
+  }
 }
 }  // namespace host

@@ -1,7 +1,7 @@
 #pragma once
 // The text form of INI files: from file bytes to lines of sections and keys, and back.
 
-#include <functional>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -10,15 +10,40 @@ namespace host {
 // byte count). UTF-16LE/BE with BOM, UTF-8 with BOM, BOM-less valid UTF-8, else 8-bit.
 bool DecodeIniBytes(std::string_view bytes, std::u16string& text);
 
-// ParseIniText(text, onSection, onKey): calls onSection(name) for every "[name]" line and
-// onKey(key, value) for every "key=value" line after the first section, names and values
-// trimmed and values unquoted; other lines are skipped.
-void ParseIniText(std::u16string_view text,
-                  const std::function<void(std::u16string_view)>& onSection,
-                  const std::function<void(std::u16string_view, std::u16string)>& onKey);
+// One line that IniLineReader keeps: "[name]" (section true) or "key=value".
+struct IniLine {
+  bool section = false;
+  std::u16string_view name;   // the section or key name, blanks trimmed
+  std::u16string_view value;  // a key's value as written: blanks trimmed, quotes kept
+};
 
-// EncodeIniValue(value) -> the text to write after '=' so that ParseIniText gives value.
-std::u16string EncodeIniValue(std::u16string_view value);
-// Utf16LeWithBom(text) -> the bytes of a UTF-16LE file with BOM.
-std::string Utf16LeWithBom(std::u16string_view text);
+// IniLineReader: the "[section]" and "key=value" lines of a text, in order; the views
+// point into the text. Lines end with CR LF, LF or CR. Skipped: comments (';'), lines of
+// neither form, keys with an empty name, and keys before the first section or after a
+// section line with an empty name. A '[' line without ']' is skipped and keeps the section.
+class IniLineReader {
+public:
+  explicit IniLineReader(std::u16string_view text) : m_text(text) {}
+  // Next(line) -> false at the end of the text; otherwise line is the next kept line.
+  bool Next(IniLine& line);
+
+private:
+  std::u16string_view m_text;
+  size_t m_pos = 0;
+  bool m_inSection = false;
+};
+
+// UnquoteIniValue(written, out) -> the length of the value that written (an IniLine
+// value) stands for, stored at out: one pair of enclosing double quotes dropped and,
+// inside them, the escapes of AppendIniValue undone. The value is never longer than
+// written and is produced front to back, so out may be written.data() (decoding in place).
+size_t UnquoteIniValue(std::u16string_view written, char16_t* out);
+
+// AppendIniValue(value, out): appends the text to write after '=' so that reading the
+// line gives value back: quoted when blanks or quotes would be lost, CR, LF and ESC
+// escaped as ESC 'r', ESC 'n', ESC 'e' so that no value can start a line of its own.
+void AppendIniValue(std::u16string_view value, std::u16string& out);
+
+// AppendUtf16Le(text, bytes): appends the UTF-16LE bytes of text.
+void AppendUtf16Le(std::u16string_view text, std::string& bytes);
 }  // namespace host

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -240,6 +241,68 @@ TEST_F(IniFile, HostileBytesReadWithoutHarm) {
   EXPECT_EQ(ini.GetValue(u"S", u"A"), std::u16string(u"1\0two", 5));
   EXPECT_EQ(ini.GetValue(u"S", u"B").size(), size_t{3} << 20);
   EXPECT_EQ(ini.GetValue(u"S", u"C"), u"\u00C0\u00AF\u00FF");
+}
+
+TEST_F(IniFile, ChangingAReadImageKeepsOrderAndValues) {
+  WriteBytes(Path("edit.ini"),
+             "[A]\r\nq=\"x\x1Bny\"\r\nk=first\r\nK=dup\r\n[B]\r\nb=1\r\n[a]\r\nlate=2\r\n");
+  CQIniFile ini(Path("edit.ini"));
+  ASSERT_TRUE(ini.ReadFile());
+  EXPECT_EQ(ini.GetValue(u"A", u"q"), u"x\ny");
+  EXPECT_EQ(ini.GetValue(u"A", u"K"), u"first");
+  EXPECT_TRUE(ini.SetValue(u"a", u"K", u"a much longer value"));
+  EXPECT_TRUE(ini.SetValue(u"A", u"Q", u"s"));
+  EXPECT_TRUE(ini.SetValue(u"A", u"more", u"3"));
+  EXPECT_TRUE(ini.SetValue(u"B", u"new", u" n"));
+  EXPECT_TRUE(ini.SetValue(u"C", u"c", u""));
+  EXPECT_EQ(ini.GetValue(u"A", u"late"), u"2");
+  ASSERT_TRUE(ini.WriteFile());
+  EXPECT_EQ(Utf16LeText(ReadBytes(Path("edit.ini"))),
+            u"\xFEFF[A]\r\nq=s\r\nk=a much longer value\r\nlate=2\r\nmore=3\r\n"
+            u"\r\n[B]\r\nb=1\r\nnew=\" n\"\r\n\r\n[C]\r\nc=\r\n");
+}
+
+// Many sections, one of them large, and values changed over and over to longer, shorter
+// and equal lengths: every lookup by any letter case, the key order and a written and
+// read copy agree with a plain map of what was set.
+TEST_F(IniFile, ManyKeysAndChangedValuesStayFindable) {
+  auto text = [](const std::string& s) { return std::u16string(s.begin(), s.end()); };
+  auto upper = [](std::u16string s) {
+    for (char16_t& c : s) c = (c >= u'a' && c <= u'z') ? static_cast<char16_t>(c - 32) : c;
+    return s;
+  };
+  std::map<std::pair<int, int>, std::u16string> expected;
+  std::vector<std::vector<int>> order(200);
+  CQIniFile ini(Path("many.ini"));
+  uint32_t seed = 12345;
+  for (int step = 0; step < 60000; ++step) {
+    seed = seed * 1103515245u + 12345u;
+    const int section = step < 6000 ? 0 : static_cast<int>((seed >> 8) % 200);
+    const int key = step < 6000 ? step : static_cast<int>((seed >> 16) % 60);
+    const std::u16string value =
+        text(std::to_string(step)) + std::u16string((seed >> 4) % 40, u'v');
+    ASSERT_TRUE(ini.SetValue(text("sec" + std::to_string(section)),
+                             text("key" + std::to_string(key)), value));
+    if (expected.emplace(std::make_pair(section, key), value).second)
+      order[section].push_back(key);
+    else
+      expected[{section, key}] = value;
+  }
+  ASSERT_TRUE(ini.WriteFile());
+  CQIniFile back(Path("many.ini"));
+  ASSERT_TRUE(back.ReadFile());
+  for (const CQIniFile* image : {&ini, &back}) {
+    for (const auto& [names, value] : expected) {
+      const std::u16string section = upper(text("sec" + std::to_string(names.first)));
+      ASSERT_EQ(image->GetValue(section, upper(text("key" + std::to_string(names.second)))), value);
+    }
+    for (int section = 0; section < 200; ++section) {
+      std::vector<std::u16string> keys;
+      for (int key : order[section]) keys.push_back(text("key" + std::to_string(key)));
+      ASSERT_EQ(image->GetKeyNames(text("sec" + std::to_string(section))), keys);
+    }
+    EXPECT_EQ(image->GetValue(u"sec0", u"key6000"), u"");
+  }
 }
 
 }  // namespace
