@@ -3,17 +3,22 @@
 #include "toolkit/win32/win32.h"
 
 #include <algorithm>
-#include <vector>
+#include <string_view>
 
 #include "toolkit/backend.h"
 #include "toolkit/clock.h"
 #include "toolkit/headless/raster.h"
 
 namespace {
+// The pop-ups shown above a dialog: an open drop-down list, a tool window such as the font
+// preview. Other dialogs are windows of their own and stay out of the picture.
 BOOL CALLBACK AddPopup(HWND h, LPARAM lp) {
-  auto* r = reinterpret_cast<RECT*>(lp);
+  wchar_t cls[16] = {};
+  GetClassNameW(h, cls, 16);
+  const LONG ex = GetWindowLongW(h, GWL_EXSTYLE);
+  const bool above = std::wstring_view(cls) == L"ComboLBox" || (ex & (WS_EX_TOPMOST | WS_EX_TOOLWINDOW));
   RECT w;
-  if (IsWindowVisible(h) && (GetWindowLongW(h, GWL_STYLE) & WS_POPUP) && GetWindowRect(h, &w)) UnionRect(r, r, &w);
+  if (above && IsWindowVisible(h) && GetWindowRect(h, &w)) UnionRect(reinterpret_cast<RECT*>(lp), reinterpret_cast<RECT*>(lp), &w);
   return TRUE;
 }
 }  // namespace
@@ -21,8 +26,10 @@ BOOL CALLBACK AddPopup(HWND h, LPARAM lp) {
 namespace tk::backend {
 bool Screenshot(CWnd& wnd, const std::string& path) {
   HWND h = tk::win32::TopLevel(tk::win32::H(&wnd));
+  // The client area, as on every backend: the frame is the window manager's.
   RECT area;
-  if (!h || !GetWindowRect(h, &area)) return false;
+  if (!h || !GetClientRect(h, &area)) return false;
+  MapWindowPoints(h, nullptr, reinterpret_cast<POINT*>(&area), 2);
   RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
   tk::PumpMessages();
   EnumThreadWindows(GetCurrentThreadId(), &AddPopup, reinterpret_cast<LPARAM>(&area));
