@@ -1,5 +1,6 @@
 #include <charconv>
 #include <cstdint>
+#include <new>
 
 #include "host/ascii.h"
 #include "host/ini_image.h"
@@ -13,14 +14,19 @@ namespace {
 constexpr uint64_t kMaxIniBytes = 256ull << 20;
 constexpr uint32_t kNone = host::IniImage::kNone;
 
+// Holds(s, extra) -> true when s holds CR, LF, NUL or extra.
+bool Holds(std::u16string_view s, char16_t extra) {
+  for (char16_t c : s)
+    if (c == u'\r' || c == u'\n' || c == u'\0' || c == extra) return true;
+  return false;
+}
+
 bool ValidSectionName(std::u16string_view name) {
-  return !name.empty() && name.find_first_of(std::u16string_view(u"\r\n\0]", 4)) ==
-                              std::u16string_view::npos;
+  return !name.empty() && !Holds(name, u']');
 }
 
 bool ValidKeyName(std::u16string_view key) {
-  return !key.empty() && key[0] != u';' && key[0] != u'[' &&
-         key.find_first_of(std::u16string_view(u"\r\n\0=", 4)) == std::u16string_view::npos;
+  return !key.empty() && key[0] != u';' && key[0] != u'[' && !Holds(key, u'=');
 }
 }  // namespace
 
@@ -42,13 +48,18 @@ void CQIniFile::SetPath(const std::u16string& path) { m_strPath = path; }
 void CQIniFile::Reset() { m_pImage = std::make_unique<Image>(); }
 
 int CQIniFile::ReadFile() {
-  std::u16string text;
-  {
-    std::string bytes;
-    if (!host::ReadWholeFile(m_strPath, kMaxIniBytes, bytes)) return 0;
-    if (!host::DecodeIniBytes(bytes, text)) return 0;
+  // A file whose image does not fit in memory fails like an unreadable one.
+  try {
+    std::u16string text;
+    {
+      std::string bytes;
+      if (!host::ReadWholeFile(m_strPath, kMaxIniBytes, bytes)) return 0;
+      if (!host::DecodeIniBytes(bytes, text)) return 0;
+    }
+    m_pImage = std::make_unique<Image>(host::IniImage::Parse(std::move(text)));
+  } catch (const std::bad_alloc&) {
+    return 0;
   }
-  m_pImage = std::make_unique<Image>(host::IniImage::Parse(std::move(text)));
   return 1;
 }
 

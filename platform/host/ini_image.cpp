@@ -55,13 +55,9 @@ IniImage IniImage::Parse(std::u16string text) {
   IniImage image;
   image.m_text = std::move(text);
   const std::u16string_view all = image.m_text;
-  // The first pass makes the sections and counts their key lines, so that every index is
-  // allocated once at its final size.
-  size_t sectionLines = 0;
+  // The first pass makes the sections and counts their key lines, so that the keys and
+  // their indexes are allocated once at their final size.
   IniLine line;
-  for (IniLineReader lines(all); lines.Next(line);) sectionLines += line.section;
-  image.m_sectionSlots.assign(SlotsFor(sectionLines, 16), kNone);
-  image.m_sections.reserve(sectionLines);
   std::vector<uint32_t> keyLines;
   size_t allKeyLines = 0;
   uint32_t current = kNone;
