@@ -1,5 +1,7 @@
 #include "host/native_file.h"
 
+#include <cstdio>
+#include <memory>
 #include <mutex>
 
 #include "host/sim_host.h"
@@ -27,19 +29,17 @@ bool WriteAllowed(size_t bytes) {
 }
 
 bool ReadWholeFile(std::u16string_view path, uint64_t maxBytes, std::string& out) {
-  std::FILE* f = OpenForRead(path);
+  // Closed on every way out, also when the buffer cannot be had (an open file would keep
+  // Windows from ever replacing it in this process).
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(OpenForRead(path), std::fclose);
   if (!f) return false;
   uint64_t length = 0;
-  bool ok = FileLength(f, length) && length <= maxBytes && Seek64(f, 0);
-  std::string bytes;
-  if (ok) {
-    bytes.resize(static_cast<size_t>(length));
-    ok = std::fread(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    // A file that grew while it was read is longer than its length said.
-    ok = ok && std::fgetc(f) == EOF;
-  }
-  std::fclose(f);
-  if (ok) out = std::move(bytes);
-  return ok;
+  if (!FileLength(f.get(), length) || length > maxBytes || !Seek64(f.get(), 0)) return false;
+  std::string bytes(static_cast<size_t>(length), '\0');
+  if (std::fread(bytes.data(), 1, bytes.size(), f.get()) != bytes.size()) return false;
+  // A file that grew while it was read is longer than its length said.
+  if (std::fgetc(f.get()) != EOF) return false;
+  out = std::move(bytes);
+  return true;
 }
 }  // namespace host

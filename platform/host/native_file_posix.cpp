@@ -79,6 +79,9 @@ bool ReplaceFile(std::u16string_view path, std::string_view bytes) {
     if (!S_ISREG(st.st_mode)) return false;
     mode = st.st_mode & 07777;
   }
+  // Everything that allocates comes before the rename: once the new file is in place,
+  // nothing may report failure.
+  const std::string folder = FolderOf(target);
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
   if (fd < 0) return false;
   bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
@@ -89,7 +92,7 @@ bool ReplaceFile(std::u16string_view path, std::string_view bytes) {
     return false;
   }
   // The rename itself reaches the disk with the folder's entry.
-  int dir = ::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir >= 0) {
     ::fsync(dir);
     ::close(dir);
