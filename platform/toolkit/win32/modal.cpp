@@ -19,6 +19,9 @@ std::vector<CWnd*> s_modal;
 bool s_abandon = false;
 bool s_ctrl = false;
 bool s_alt = false;
+// A scripted key that a pre-filter consumed: the character the script posted with it goes
+// as well, as the system would never have made one.
+bool s_dropScriptedChar = false;
 
 // The pre-filters of the window the key is bound for and of each window around it, up to
 // the top-most modal window; true when one consumed the key.
@@ -39,7 +42,15 @@ bool IsPrintable(WPARAM vk) { return (vk >= 'A' && vk <= 'Z') || (vk >= '0' && v
 
 void Dispatch(MSG& msg) {
   bool key = msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN;
-  if (key && PreFilter(msg)) return;
+  bool scripted = (msg.lParam & tk::win32::kScriptedKey) != 0;
+  if ((msg.message == WM_CHAR || msg.message == WM_SYSCHAR) && scripted &&
+      std::exchange(s_dropScriptedChar, false))
+    return;
+  if (key) s_dropScriptedChar = false;
+  if (key && PreFilter(msg)) {
+    s_dropScriptedChar = scripted;
+    return;
+  }
   // A script posts the character of a printable or Alt key itself; the dialog manager would
   // translate the key into a second one.
   bool ownChar = msg.message == WM_SYSKEYDOWN || (msg.message == WM_KEYDOWN && IsPrintable(msg.wParam));
