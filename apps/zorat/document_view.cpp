@@ -81,6 +81,6 @@ bool RegisterDocumentView(HINSTANCE instance) {
   wc.hInstance = instance;
   wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));
   wc.lpszClassName = kDocumentViewClass;
-  return RegisterClassExW(&wc) != 0;
+  return RegisterClassExW(&wc) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
 }
 }  // namespace zorat

@@ -86,7 +86,7 @@ HWND CreateMainWindow(HINSTANCE instance, const std::vector<PluginCommand>& comm
   wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));
   wc.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
   wc.lpszClassName = L"ZoratMainWindow";
-  if (!RegisterClassExW(&wc)) return nullptr;
+  if (!RegisterClassExW(&wc) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) return nullptr;
   return CreateWindowExW(0, wc.lpszClassName, L"Zorat", WS_OVERLAPPEDWINDOW, 0, 0, 900, 600, nullptr,
                          BuildMenus(commands), instance, nullptr);
 }

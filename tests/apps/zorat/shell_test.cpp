@@ -1,0 +1,84 @@
+// The host shell's plug-ins and menu: Tavrel.dll loaded from the plug-in folder gives the
+// Laser menu its entry, greyed while there is no marking device; what is not a plug-in is
+// named with the reason.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "apps/zorat/main_window.h"
+#include "apps/zorat/plugins.h"
+#include "device/sim_device.h"
+#include "host/native_file.h"
+#include "plugin/device.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+std::wstring MenuText(HMENU menu, UINT pos) {
+  wchar_t text[128] = {};
+  GetMenuStringW(menu, pos, text, 128, MF_BYPOSITION);
+  return text;
+}
+
+HMENU FindPopup(HWND main, const std::wstring& name) {
+  HMENU bar = GetMenu(main);
+  for (int i = 0; i < GetMenuItemCount(bar); ++i)
+    if (MenuText(bar, UINT(i)) == name) return GetSubMenu(bar, i);
+  return nullptr;
+}
+
+bool Greyed(HWND main, HMENU popup) {
+  SendMessageW(main, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(popup), 1);
+  return (GetMenuState(popup, 0, MF_BYPOSITION) & MF_GRAYED) != 0;
+}
+
+TEST(ZoratShell, LaserMenuHoldsTheCommandOfTavrelDllGreyedWithoutDevice) {
+  std::vector<std::string> errors;
+  std::vector<zorat::PluginCommand> commands = zorat::LoadPlugins(host::ProgramFolder() + u"plug\\", errors);
+  EXPECT_TRUE(errors.empty()) << errors.front();
+  ASSERT_EQ(1u, commands.size());
+  EXPECT_EQ(u"Tavrel", commands[0].plugin);
+  EXPECT_EQ(u"Tavrel", commands[0].display);
+  EXPECT_EQ(u"&Laser", commands[0].menu);
+
+  HWND main = zorat::CreateMainWindow(GetModuleHandleW(nullptr), commands);
+  ASSERT_NE(nullptr, main);
+  HMENU laser = FindPopup(main, L"&Laser");
+  ASSERT_NE(nullptr, laser);
+  ASSERT_EQ(1, GetMenuItemCount(laser));
+  EXPECT_EQ(L"Tavrel", MenuText(laser, 0));
+  EXPECT_FALSE(Greyed(main, laser));
+
+  CQtcDev* dev = gf_GetQtcDev();
+  device::SetQtcDev(nullptr);
+  EXPECT_TRUE(Greyed(main, laser));
+  EXPECT_FALSE(zorat::StartCommand(main, 0));  // a greyed entry does not start either
+  device::SetQtcDev(dev);
+  EXPECT_FALSE(Greyed(main, laser));
+
+  DestroyWindow(main);
+  zorat::UnloadPlugins(commands);
+}
+
+TEST(ZoratShell, WhatIsNotAPluginIsNamedWithTheReason) {
+  const fs::path dir = fs::temp_directory_path() / "zorat_shell_test";
+  std::error_code ec;
+  fs::remove_all(dir, ec);
+  fs::create_directories(dir);
+  std::ofstream(dir / "notes.dll") << "not a library";
+  fs::copy_file(fs::path(host::ProgramFolder()) / "ZoratSim.dll", dir / "other.dll");
+
+  std::vector<std::string> errors;
+  std::vector<zorat::PluginCommand> commands = zorat::LoadPlugins(dir.u16string() + u"\\", errors);
+  EXPECT_TRUE(commands.empty());
+  ASSERT_EQ(2u, errors.size());
+  std::string all = errors[0] + "\n" + errors[1];
+  EXPECT_NE(std::string::npos, all.find("notes.dll: cannot be loaded")) << all;
+  EXPECT_NE(std::string::npos, all.find("other.dll: has no Zorat2PlugMain")) << all;
+  fs::remove_all(dir, ec);
+}
+}  // namespace
