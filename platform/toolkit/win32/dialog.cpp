@@ -54,7 +54,7 @@ bool TakesFocus(HWND c) {
 
 HWND TopLevel(HWND h) { return h ? GetAncestor(h, GA_ROOT) : nullptr; }
 
-HWND CreateDialogWindow(CWnd& obj, const DialogTemplate& t, HWND owner, HWND parent, bool) {
+HWND CreateDialogWindow(CWnd& obj, const DialogTemplate& t, HWND owner, HWND parent) {
   auto bytes = BuildTemplate(t, parent != nullptr);
   Creating prev = s_creating;
   s_creating = {&obj, &t};
@@ -158,7 +158,7 @@ intptr_t CDialog::DoModal() {
   m_bEnded = false;
   m_nResult = IDCANCEL;
   HWND owner = TopLevel(H(m_pParent ? m_pParent : tk::TopModal()));
-  HWND h = CreateDialogWindow(*this, *t, owner, nullptr, false);
+  HWND h = CreateDialogWindow(*this, *t, owner, nullptr);
   if (!h) {
     tk::backend::ReportError("dialog " + std::to_string(m_nTemplateId) + " cannot be created");
     return -1;

@@ -92,7 +92,7 @@ bool CPropertySheet::SetActivePage(int nPage) {
       tk::backend::ReportError("page " + std::to_string(next->GetTemplateId()) + ": no template in the resource context");
       return false;
     }
-    HWND p = CreateDialogWindow(*next, *t, nullptr, H(this), false);
+    HWND p = CreateDialogWindow(*next, *t, nullptr, H(this));
     if (!p) return false;
     RECT area = PageArea(H(this));
     SetWindowPos(p, HWND_TOP, area.left, area.top, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
@@ -154,7 +154,7 @@ intptr_t CPropertySheet::DoModal() {
   const DialogTemplate t{0, width, height, dlg::Caption | dlg::ModalFrame | dlg::SysMenu, m_strCaption.c_str(),
                          first->fontFace, first->fontPointSize, buttons};
   HWND owner = TopLevel(H(m_pParentWnd ? m_pParentWnd : tk::TopModal()));
-  HWND h = CreateDialogWindow(*this, t, owner, nullptr, false);
+  HWND h = CreateDialogWindow(*this, t, owner, nullptr);
   if (!h) return -1;
   Record(h)->isSheet = true;
   RECT tabRect{kMargin, kMargin, width - kMargin, by - kMargin};

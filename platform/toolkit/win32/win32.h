@@ -27,7 +27,6 @@
 #include "toolkit/wnd.h"
 
 struct IconResource;
-struct DialogTemplate;
 
 // What the backend keeps of a window of ours: its object, and for a control of a dialog
 // template its kind and styles.
@@ -41,7 +40,6 @@ struct WinRecord {
   bool initDone = false;             // a dialog: WM_INITDIALOG has been handled
   bool isSheet = false;
   const IconResource* icon = nullptr;
-  HICON hIcon = nullptr;
   WNDPROC oldProc = nullptr;         // a subclassed control's own procedure
   HWND combo = nullptr;              // the open list of a drop list: that drop list
 };
@@ -75,9 +73,9 @@ void Notify(HWND c, int code);
 
 // The system template of t (a page when child is set), in dialog units.
 std::unique_ptr<uint8_t[]> BuildTemplate(const DialogTemplate& t, bool child, size_t* size = nullptr);
-// A modeless dialog of object obj from t, owned by owner or a child of parent; its controls
-// recorded before OnInitDialog runs (when runInit). null when it cannot be made.
-HWND CreateDialogWindow(CWnd& obj, const DialogTemplate& t, HWND owner, HWND parent, bool runInit);
+// A modeless, hidden dialog of object obj from t, owned by owner or a child of parent (a
+// page), its controls recorded; the caller runs OnInitDialog. null when it cannot be made.
+HWND CreateDialogWindow(CWnd& obj, const DialogTemplate& t, HWND owner, HWND parent);
 // The procedure of every dialog (dialogs, pages, sheets) of the backend.
 INT_PTR CALLBACK DialogProc(HWND h, UINT msg, WPARAM wp, LPARAM lp);
 
