@@ -13,6 +13,9 @@ std::string ParseArgs(char** argv, int first, int argc, const std::vector<Option
                       Args& args) {
   for (int i = first; i < argc; ++i) {
     const std::string word = argv[i];
+    // "-x" is a mistyped option; "-", "-5" and "-.5" are words.
+    if (word.size() > 1 && word[0] == '-' && word[1] != '-' && word[1] != '.' && !(word[1] >= '0' && word[1] <= '9'))
+      return "unknown option " + word;
     if (word.rfind("--", 0) != 0) {
       args.words.push_back(word);
       continue;

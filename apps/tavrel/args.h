@@ -1,7 +1,7 @@
 #pragma once
 // The command line of one command: its words, and the options it takes ("--name VALUE",
-// "--name=VALUE" or a "--flag"). Words that start with "--" are options; anything else,
-// a negative number included, is a word.
+// "--name=VALUE" or a "--flag"). Words that start with "--" are options, and "-x" is taken
+// for a mistyped one; anything else, "-" and a negative number included, is a word.
 
 #include <map>
 #include <string>

@@ -45,7 +45,7 @@ int CmdDevice(int argc, char** argv, int first) {
     if (eq == std::string::npos) return Fail("device set takes NAME=VALUE, not " + word);
     if (std::string why = SetCfgMember(cfg, Trimmed(word.substr(0, eq)), Trimmed(word.substr(eq + 1)));
         !why.empty())
-      return Fail("device set: " + why + "; nothing was changed", kExitFailed);
+      return Fail("device set: " + why + "; nothing was changed");
   }
   if (std::string why = SaveDeviceCfg(cfg, path); !why.empty()) return Fail("device set: " + why, kExitFailed);
   std::cout << "saved " << Utf8(path) << "\n";

@@ -4,7 +4,7 @@
 #include "apps/tavrel/args.h"
 #include "apps/tavrel/commands.h"
 #include "apps/tavrel/text_out.h"
-#include "model/job_file.h"
+#include "apps/tavrel/job_input.h"
 #include "ui/mark_dlg.h"
 
 namespace cli {
@@ -13,7 +13,7 @@ int CmdList(int argc, char** argv, int first) {
   if (std::string why = ParseArgs(argv, first, argc, {}, args); !why.empty()) return Fail("list: " + why);
   if (args.words.size() != 1) return Fail("list takes one job file: tavrel list JOB");
   CGradCondArray conds;
-  if (!ReadJobFile(Utf16(args.words[0]), conds)) return Fail("list: cannot read the job file " + args.words[0]);
+  if (std::string why = ReadJob(args.words[0], conds); !why.empty()) return Fail("list: " + why);
   for (int i = 0; i < conds.GetSize(); ++i) std::cout << TerminalText(CMarkDlg::CondListLine(conds.ElementAt(i))) << "\n";
   return kExitOk;
 }

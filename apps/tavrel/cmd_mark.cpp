@@ -8,6 +8,7 @@
 #include "apps/tavrel/args.h"
 #include "apps/tavrel/commands.h"
 #include "apps/tavrel/home.h"
+#include "apps/tavrel/job_input.h"
 #include "apps/tavrel/mark_driver.h"
 #include "apps/tavrel/mark_report.h"
 #include "apps/tavrel/mark_watch.h"
@@ -17,7 +18,6 @@
 #include "apps/tavrel/trace_out.h"
 #include "device/sim_device.h"
 #include "host/native_file.h"
-#include "model/job_file.h"
 #include "plugin/device.h"
 #include "plugin/host.h"
 #include "toolkit/clock.h"
@@ -62,8 +62,8 @@ std::string ParsePicture(const Args& args, PictureOptions& pic) {
     const std::string v = args.Value("--view");
     const size_t comma = v.find(',');
     if (comma == std::string::npos || !ParseReal(v.substr(0, comma), pic.view.viewLong) ||
-        !ParseReal(v.substr(comma + 1), pic.view.viewLat))
-      return "--view takes LONG,LAT in degrees";
+        !ParseReal(v.substr(comma + 1), pic.view.viewLat) || pic.view.viewLat < -90 || pic.view.viewLat > 90)
+      return "--view takes LONG,LAT in degrees, LAT from -90 to 90";
   }
   pic.path = fs::absolute(pic.path).string();
   return "";
@@ -76,6 +76,7 @@ uint32_t PenColor(int pen) {
 
 // Why a run that did not mark every part ended, for the error line.
 std::string EndReason(const MarkDriver& driver, CQtcDev& dev) {
+  if (driver.Refused()) return "answered no to \"" + driver.RefusedQuestion() + "\" (give --yes to answer yes)";
   if (!driver.Messages().empty()) return driver.Messages().back();
   if (gf_GetCfg()->m_nMode == 3) return "the host's configuration (mode 3) makes Mark do nothing";
   for (const device::TraceEntry& e : CQtcDevSim(dev).Trace()) {
@@ -135,17 +136,19 @@ int CmdMark(int argc, char** argv, int first) {
   const std::string& trace = o.trace;
   PictureOptions& pic = o.pic;
   CGradCondArray conds;
-  if (!ReadJobFile(Utf16(job.string()), conds)) return Fail("mark: cannot read the job file " + job.string());
+  if (std::string why = ReadJob(o.jobWord, conds); !why.empty()) return Fail("mark: " + why);
 
   fs::path home;
   if (std::string why = PrepareHome(o.home, home); !why.empty()) return Fail(why);
   UseHome(home, o.document);
   tk::UseVirtualClock(true);
+  const int64_t startMs = tk::NowMs();
 
   CQtcDev& dev = *gf_GetQtcDev();
   CQtcDevSim sim(dev);
   for (const Fault& f : o.faults)
-    if (!sim.FailCall(f.op, f.code, f.nth)) return Fail("mark: --fault: no device operation " + f.op);
+    if (!sim.FailCall(f.op, f.code, f.nth)) return Fail("mark: --fault: no device operation " + f.op +
+                  " that returns a code (the \"op\" names of --trace: MarkEntArray, AxisMoveToGoal...)");
 
   // With the trace on standard output, the report goes to the error stream.
   std::ostream& out = trace == "-" ? std::cerr : std::cout;
@@ -167,7 +170,7 @@ int CmdMark(int argc, char** argv, int first) {
   if (!cwd.empty()) fs::current_path(cwd, ec);
 
   out << Summary(watch, static_cast<int>(parts), driver.Messages()) << std::flush;
-  if (std::string why = WriteTrace(trace, dev); !why.empty()) return Fail("mark: " + why, kExitFailed);
+  if (std::string why = WriteTrace(trace, dev, startMs); !why.empty()) return Fail("mark: " + why, kExitFailed);
   if (!pic.path.empty()) {
     pic.view.originLong = watch.OriginLong();
     pic.view.originLat = watch.OriginLat();

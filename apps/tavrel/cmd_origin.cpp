@@ -5,9 +5,11 @@
 
 #include "apps/tavrel/args.h"
 #include "apps/tavrel/commands.h"
+#include "apps/tavrel/device_cfg_io.h"
 #include "apps/tavrel/home.h"
 #include "apps/tavrel/text_out.h"
 #include "model/settings_file.h"
+#include "plugin/device.h"
 #include "plugin/host_file.h"
 
 namespace cli {
@@ -34,6 +36,12 @@ int CmdOrigin(int argc, char** argv, int first) {
   if (!ini.WriteFile()) return Fail("origin: cannot write " + Utf8(path), kExitFailed);
   std::cout << "origin of [" << TerminalText(section) << "] set to " << args.words[1] << "," << args.words[2]
             << " in " << Utf8(path) << "\n";
+  // A run replaces the origin of an axis without homing by where that axis stands.
+  QtcCfg cfg{};
+  std::u16string cfgPath;
+  if (LoadDeviceCfg(home, cfg, cfgPath).empty() && cfg.nHomeMode[0] == 0 && cfg.nHomeMode[1] == 0)
+    std::cout << "note: neither axis homes (nHomeMode 0), so a run starts from where the axes stand; "
+                 "this origin is used by an axis whose nHomeMode is set\n";
   return kExitOk;
 }
 }  // namespace cli

@@ -38,6 +38,7 @@ int CmdRun(int argc, char** argv, int first) {
   if (std::string why = PrepareHome(args.Value("--home"), home); !why.empty()) return Fail(why);
   UseHome(home, args.Value("--document"));
   tk::UseVirtualClock(true);
+  const int64_t startMs = tk::NowMs();
   device::RegisterScriptVerbs();
 
   std::string pluginError;
@@ -46,7 +47,7 @@ int CmdRun(int argc, char** argv, int first) {
   out << result.transcript;
   if (!result.transcript.empty() && result.transcript.back() != '\n') out << "\n";
   out << std::flush;
-  if (std::string why = WriteTrace(trace, *gf_GetQtcDev()); !why.empty()) return Fail("run: " + why, kExitFailed);
+  if (std::string why = WriteTrace(trace, *gf_GetQtcDev(), startMs); !why.empty()) return Fail("run: " + why, kExitFailed);
   if (!pluginError.empty()) return Fail("run: " + pluginError, kExitFailed);
   if (!result.ok) return Fail("run: the script failed: " + result.error, kExitFailed);
   return kExitOk;

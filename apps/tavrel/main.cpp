@@ -34,10 +34,16 @@ int Fail(const std::string& why, int status) {
 }  // namespace cli
 
 int main(int argc, char** argv) {
-  if (argc < 2 || !std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h")) {
-    std::fputs(kUsage, argc < 2 ? stderr : stdout);
-    return argc < 2 ? cli::kExitUsage : cli::kExitOk;
+  if (argc < 2) {
+    std::fputs(kUsage, stderr);
+    return cli::kExitUsage;
   }
+  // --help after any command too: the usage is short enough to show whole.
+  for (int i = 1; i < argc; ++i)
+    if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h")) {
+      std::fputs(kUsage, stdout);
+      return cli::kExitOk;
+    }
   const std::string command = argv[1];
   if (command == "mark") return cli::CmdMark(argc, argv, 2);
   if (command == "list") return cli::CmdList(argc, argv, 2);

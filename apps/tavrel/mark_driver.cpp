@@ -46,7 +46,7 @@ bool MarkDriver::Step(CWnd& top) {
       m_watch.EndPress();
       // One-part-per-start mode marks one part a press: press again while parts are left.
       const bool more = m_watch.PartsOfLastPress() > 0 && m_watch.Parts() < m_opt.parts &&
-                        m_nPresses < m_opt.parts && !m_bRefused;
+                        m_nPresses < m_opt.parts && !Refused();
       m_next = more ? Next::Mark : Next::Quit;
       return Act(why);
     }
@@ -72,8 +72,8 @@ std::optional<int> MarkDriver::AnswerMessageBox(const tk::MessageBoxInfo& box) {
     m_say("question: " + text + " -> yes");
     return hasYes ? IDYES : IDOK;
   }
+  if (!m_bRefused) m_refused = text;
   m_bRefused = true;
-  m_messages.push_back(text);
   m_say("question: " + text + " -> no (give --yes to answer yes)");
   return hasYes ? IDNO : IDCANCEL;
 }

@@ -34,9 +34,11 @@ class MarkDriver : public tk::SessionDriver {
 
   bool DialogOpened() const { return m_bOpened; }
   bool Refused() const { return m_bRefused; }
+  // The question answered no, when one was.
+  const std::string& RefusedQuestion() const { return m_refused; }
   // What stopped the session early (empty when it went to its end).
   const std::string& Failure() const { return m_failure; }
-  // The message boxes shown, in order.
+  // The messages shown (boxes with only an OK button), in order.
   const std::vector<std::string>& Messages() const { return m_messages; }
 
  private:
@@ -52,6 +54,7 @@ class MarkDriver : public tk::SessionDriver {
   bool m_bAskedForJob = false;
   int m_nPresses = 0;
   bool m_bRefused = false;
+  std::string m_refused;
   std::string m_failure;
   std::vector<std::string> m_messages;
 };

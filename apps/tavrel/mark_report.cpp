@@ -41,8 +41,8 @@ std::string Summary(const MarkWatch& w, int partsAsked, const std::vector<std::s
   if (w.PartMs().empty()) out += " none";
   for (int64_t ms : w.PartMs()) out += " " + ClockText(ms);
   out += "\ntotal time: " + ClockText(w.TotalMs()) + "\n";
-  if (messages.empty()) out += "device messages: none\n";
-  for (const std::string& m : messages) out += "device message: " + m + "\n";
+  if (messages.empty()) out += "messages: none\n";
+  for (const std::string& m : messages) out += "message: " + m + "\n";
   return out;
 }
 }  // namespace cli

@@ -4,17 +4,24 @@
 
 #include "apps/tavrel/text_out.h"
 #include "device/sim_device.h"
+#include "host/native_file.h"
 
 namespace cli {
-std::string WriteTrace(const std::string& option, CQtcDev& dev) {
+std::string WriteTrace(const std::string& option, CQtcDev& dev, int64_t startMs) {
   if (option.empty()) return "";
   const CQtcDevSim sim(dev);
   if (!sim.Trace().empty() && sim.Trace().front().seq != 1)
     std::cerr << "tavrel: the trace holds only the newest " << sim.Trace().size() << " calls\n";
+  std::string lines;
+  for (device::TraceEntry e : sim.Trace()) {
+    e.t -= startMs;
+    lines += e.Json();
+    lines += '\n';
+  }
   if (option == "-") {
-    std::cout << sim.TraceJsonLines() << std::flush;
+    std::cout << lines << std::flush;
     return "";
   }
-  return sim.WriteTrace(Utf16(option)) ? "" : "cannot write the trace to " + option;
+  return host::ReplaceFile(Utf16(option), lines) ? "" : "cannot write the trace to " + option;
 }
 }  // namespace cli

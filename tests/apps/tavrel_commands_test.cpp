@@ -66,7 +66,7 @@ TEST_F(TavrelCli, DeviceSetChecksEveryChangeBeforeSaving) {
                        Bad{"szParamPassword=x", "tavrel password"}, Bad{"dMinSpeed[0]=fast", "a number from 1"}}) {
     SCOPED_TRACE(b.word);
     r = Tavrel({"device", "set", "nListDelay=5", b.word});
-    EXPECT_EQ(1, r.status);
+    EXPECT_EQ(2, r.status) << "a bad NAME=VALUE is a bad command line";
     EXPECT_NE(std::string::npos, r.err.find(b.says)) << r.err;
     EXPECT_EQ(saved, Read(Home() / "plug" / "markcfg0")) << "nothing changes";
   }
@@ -97,7 +97,9 @@ TEST_F(TavrelCli, APasswordSetHereIsAskedForByParam) {
 TEST_F(TavrelCli, OriginSetIsTheOriginTheDialogReadsForThatDocument) {
   fs::create_directories(Home() / "plug");
   Write(Home() / "plug" / "home.par", "[NOTITLE]\nHOMELONG=1\nHOMELAT=2\n");
-  ASSERT_EQ(0, Tavrel({"origin", "set", "-20", "7.5", "--document", "cup.zrd"}).status);
+  const CliResult set = Tavrel({"origin", "set", "-20", "7.5", "--document", "cup.zrd"});
+  ASSERT_EQ(0, set.status);
+  EXPECT_NE(std::string::npos, set.out.find("note: neither axis homes")) << "without homing a run ignores it";
   struct Case {
     std::vector<std::string> document;
     const char* origin;

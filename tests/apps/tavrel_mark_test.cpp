@@ -23,7 +23,7 @@ TEST_F(TavrelCli, EachExampleMarksEveryConditionOnce) {
     EXPECT_EQ(2 * c.conds + 2, Calls(trace, "AxisMoveToGoal").size());
     EXPECT_EQ(c.conds, Calls(trace, "MarkEntArray").size());
     EXPECT_NE(std::string::npos, r.out.find("conditions: " + std::to_string(c.conds) + " marked, 0 skipped"));
-    EXPECT_NE(std::string::npos, r.out.find("device messages: none"));
+    EXPECT_NE(std::string::npos, r.out.find("\nmessages: none\n"));
   }
 }
 
@@ -61,7 +61,7 @@ TEST_F(TavrelCli, ADeviceFaultShowsItsMessageAndFails) {
   Write(m_dir / "one.tavrel", kOneLine);
   const CliResult r = Tavrel({"mark", "one.tavrel", "--fault", "MarkEntArray:1:131"});
   EXPECT_EQ(1, r.status);
-  EXPECT_NE(std::string::npos, r.out.find("device message: Door is opened,please close it!"));
+  EXPECT_NE(std::string::npos, r.out.find("\nmessage: Door is opened,please close it!\n"));
   EXPECT_NE(std::string::npos, r.err.find("ended after 0 of 1 part: Door is opened,please close it!")) << r.err;
 }
 
@@ -77,7 +77,11 @@ TEST_F(TavrelCli, BadOptionsAreRefusedBeforeAnythingRuns) {
            Case{{"mark", "one.tavrel", "--fault", "NoSuchCall:1:2"}, "no device operation NoSuchCall"},
            Case{{"mark", "one.tavrel", "--fault", "MarkEntArray:0:2"}, "--fault takes OP:N:CODE"},
            Case{{"mark", "one.tavrel", "--parts", "0"}, "--parts takes a count"},
-           Case{{"mark", "missing.tavrel"}, "cannot read the job file"},
+           Case{{"mark", "missing.tavrel"}, "cannot read the job file missing.tavrel: no such file"},
+           Case{{"mark", "."}, "cannot read the job file .: it is a folder"},
+           Case{{"mark", file.string()}, "is not a job file: it has no CONDNUM in a [CONDINFO] section"},
+           Case{{"mark", "one.tavrel", "-y"}, "unknown option -y"},
+           Case{{"mark", "one.tavrel", "--picture", "p.svg", "--view", "0,100"}, "LAT from -90 to 90"},
            Case{{"mark", "one.tavrel", "--home", (file / "home").string()}, "cannot use the home folder"},
            Case{{"mark", "one.tavrel", "--radius", "3"}, "--radius and --view go with --picture"},
        }) {
@@ -99,6 +103,8 @@ TEST_F(TavrelCli, HomingIsAskedAndTheDocumentsOriginIsUsed) {
   EXPECT_EQ(1, refused.status);
   EXPECT_NE(std::string::npos, refused.out.find("Axis Must Be Homed")) << refused.out;
   EXPECT_NE(std::string::npos, refused.out.find("give --yes to answer yes"));
+  EXPECT_NE(std::string::npos, refused.err.find("answered no to \"Axis Must Be Homed")) << refused.err;
+  EXPECT_NE(std::string::npos, refused.out.find("\nmessages: none\n")) << "a question is not a message";
   EXPECT_TRUE(Calls(Read(m_dir / "no.jsonl"), "MarkEntArray").empty());
 
   const CliResult r = Tavrel({"mark", "one.tavrel", "--document", "part.zrd", "--yes", "--trace", "yes.jsonl"});
@@ -123,7 +129,7 @@ TEST_F(TavrelCli, ConditionsThatBuildNothingAreSkippedAndCounted) {
   EXPECT_NE(std::string::npos, r.out.find("part 1  3/4  (30.00,0.00) File: "));
   EXPECT_NE(std::string::npos, r.out.find("part 2  4/4  (60.00,0.00) Line:"));
   EXPECT_NE(std::string::npos, r.out.find("conditions: 4 marked, 4 skipped"));
-  EXPECT_NE(std::string::npos, r.out.find("device message: Can not open the vector file missing.dxf!"));
+  EXPECT_NE(std::string::npos, r.out.find("\nmessage: Can not open the vector file missing.dxf!\n"));
 }
 
 TEST_F(TavrelCli, TraceOnStandardOutputKeepsTheReportOffIt) {
@@ -138,4 +144,16 @@ TEST_F(TavrelCli, TraceOnStandardOutputKeepsTheReportOffIt) {
   const std::string svg = Read(m_dir / "sphere.svg");
   EXPECT_EQ(0u, svg.rfind("<?xml", 0));
   EXPECT_NE(std::string::npos, svg.find("<polyline"));
+}
+
+TEST_F(TavrelCli, TheSameCommandGivesTheSameTraceTimedFromItsStart) {
+  Write(m_dir / "one.tavrel", kOneLine);
+  std::string traces[2];
+  for (int i = 0; i < 2; ++i) {
+    const std::string home = (m_dir / ("home" + std::to_string(i))).string();
+    ASSERT_EQ(0, Tavrel({"mark", "one.tavrel", "--home", home, "--trace", "t.jsonl"}).status);
+    traces[i] = Read(m_dir / "t.jsonl");
+  }
+  EXPECT_EQ(0u, traces[0].rfind("{\"seq\":1,\"t\":0,", 0)) << traces[0].substr(0, 80);
+  EXPECT_EQ(traces[0], traces[1]);
 }
