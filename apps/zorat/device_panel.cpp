@@ -48,6 +48,8 @@ std::wstring State() {
   s += L"\r\nInputs   ";
   for (int b = 15; b >= 0; --b) s += (in & (1u << b)) ? L'1' : L'0';
   s += L"\r\n\r\nMarked: " + std::to_wstring(sim.Marked().size()) + L" entities";
+  auto bit = [](int b) { return b >= 0 && b <= 15 ? std::to_wstring(b) : std::wstring(L"none"); };
+  s += L"\r\nStart on input " + bit(dev->cfg.nStartInBit) + L", light on " + bit(dev->cfg.nLightInBit);
   return s;
 }
 
