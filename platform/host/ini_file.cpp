@@ -1,3 +1,4 @@
+#include <atomic>
 #include <charconv>
 #include <cstdint>
 #include <new>
@@ -35,9 +36,17 @@ struct CQIniFile::Image : host::IniImage {
   explicit Image(host::IniImage image) : host::IniImage(std::move(image)) {}
 
   // Find(section, key) -> the key's number, names trimmed first; kNone when missing.
+  // Readers ask for the keys of one section in a row, so the section found last is
+  // tried first (atomic, so that reading one image from several threads stays sound).
   uint32_t Find(std::u16string_view section, std::u16string_view key) const {
-    return FindKey(FindSection(host::TrimBlanks(section)), host::TrimBlanks(key));
+    const uint32_t s =
+        FindSection(host::TrimBlanks(section), lastSection.load(std::memory_order_relaxed));
+    if (s == kNone) return kNone;
+    lastSection.store(s, std::memory_order_relaxed);
+    return FindKey(s, host::TrimBlanks(key));
   }
+
+  mutable std::atomic<uint32_t> lastSection{kNone};
 };
 
 CQIniFile::CQIniFile() : m_pImage(std::make_unique<Image>()) {}
@@ -51,11 +60,7 @@ int CQIniFile::ReadFile() {
   // A file whose image does not fit in memory fails like an unreadable one.
   try {
     std::u16string text;
-    {
-      std::string bytes;
-      if (!host::ReadWholeFile(m_strPath, kMaxIniBytes, bytes)) return 0;
-      if (!host::DecodeIniBytes(bytes, text)) return 0;
-    }
+    if (!host::ReadIniText(m_strPath, kMaxIniBytes, text)) return 0;
     m_pImage = std::make_unique<Image>(host::IniImage::Parse(std::move(text)));
   } catch (const std::bad_alloc&) {
     return 0;

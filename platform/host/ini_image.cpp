@@ -64,7 +64,7 @@ IniImage IniImage::Parse(std::u16string text) {
   for (IniLineReader lines(all); lines.Next(line);) {
     if (line.section) {
       const uint32_t hash = NameHash(line.name);
-      current = image.FindSection(line.name, hash);
+      current = image.FindHashedSection(line.name, hash);
       if (current == kNone) {
         current = image.AddSection(image.SpanOf(line.name), hash);
         keyLines.push_back(0);
@@ -102,14 +102,19 @@ IniImage IniImage::Parse(std::u16string text) {
 }
 
 uint32_t IniImage::FindSection(std::u16string_view name) const {
-  return FindSection(name, NameHash(name));
+  return FindHashedSection(name, NameHash(name));
+}
+
+uint32_t IniImage::FindSection(std::u16string_view name, uint32_t likely) const {
+  if (likely < m_sections.size() && SameName(View(m_sections[likely].name), name)) return likely;
+  return FindSection(name);
 }
 
 uint32_t IniImage::FindKey(uint32_t section, std::u16string_view name) const {
   return section == kNone ? kNone : FindKey(section, name, NameHash(name));
 }
 
-uint32_t IniImage::FindSection(std::u16string_view name, uint32_t hash) const {
+uint32_t IniImage::FindHashedSection(std::u16string_view name, uint32_t hash) const {
   if (m_sectionSlots.empty()) return kNone;
   return Probe(m_sectionSlots.data(), static_cast<uint32_t>(m_sectionSlots.size() - 1), hash,
                [&](uint32_t s) {
@@ -128,7 +133,7 @@ bool IniImage::Set(std::u16string_view section, std::u16string_view key,
   if (m_text.size() + section.size() + key.size() + value.size() > UINT32_MAX) return false;
   const uint32_t sectionHash = NameHash(section);
   const uint32_t keyHash = NameHash(key);
-  uint32_t s = FindSection(section, sectionHash);
+  uint32_t s = FindHashedSection(section, sectionHash);
   const uint32_t k = s == kNone ? kNone : FindKey(s, key, keyHash);
   if (k != kNone) {
     Span& old = m_keys[k].value;

@@ -21,6 +21,9 @@ public:
 
   // Lookups, names matched without regard to ASCII case -> the index, or kNone.
   uint32_t FindSection(std::u16string_view name) const;
+  // FindSection(name, likely): the same, trying the section likely (any number) first;
+  // for callers that ask for one section many times in a row.
+  uint32_t FindSection(std::u16string_view name, uint32_t likely) const;
   uint32_t FindKey(uint32_t section, std::u16string_view name) const;
 
   // Set(section, key, value) -> false when the text would pass 4 Gi units (the image is
@@ -64,7 +67,7 @@ private:
             static_cast<uint32_t>(inText.size())};
   }
   Span Append(std::u16string_view s);
-  uint32_t FindSection(std::u16string_view name, uint32_t hash) const;
+  uint32_t FindHashedSection(std::u16string_view name, uint32_t hash) const;
   uint32_t FindKey(uint32_t section, std::u16string_view name, uint32_t hash) const;
   uint32_t AddSection(Span name, uint32_t hash);
   void AddKey(uint32_t section, Span name, Span value, uint32_t hash);

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 
 #include "host/ascii.h"
@@ -60,6 +61,36 @@ bool DecodeIniBytes(std::string_view bytes, std::u16string& text) {
     text = AnsiToUtf16(bytes);
   }
   return true;
+}
+
+bool ReadIniText(std::u16string_view path, uint64_t maxBytes, std::u16string& text) {
+  std::FILE* f = OpenForRead(path);
+  if (!f) return false;
+  uint64_t length = 0;
+  bool ok = FileLength(f, length) && length <= maxBytes;
+  char bom[2] = {};
+  const bool utf16le = ok && kLittleEndian && length >= 2 && length % 2 == 0 &&
+                       std::fread(bom, 1, 2, f) == 2 && bom[0] == '\xFF' && bom[1] == '\xFE';
+  std::u16string units;
+  std::string bytes;
+  if (utf16le) {
+    units.resize(static_cast<size_t>((length - 2) / 2));
+    ok = std::fread(units.data(), 2, units.size(), f) == units.size();
+  } else if (ok && Seek64(f, 0)) {
+    bytes.resize(static_cast<size_t>(length));
+    ok = std::fread(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  } else {
+    ok = false;
+  }
+  // A file that grew while it was read is longer than its length said.
+  ok = ok && std::fgetc(f) == EOF;
+  std::fclose(f);
+  if (!ok) return false;
+  if (utf16le) {
+    text = std::move(units);
+    return true;
+  }
+  return DecodeIniBytes(bytes, text);
 }
 
 bool IniLineReader::Next(IniLine& line) {

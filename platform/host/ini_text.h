@@ -2,6 +2,7 @@
 // The text form of INI files: from file bytes to lines of sections and keys, and back.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,11 @@ namespace host {
 // DecodeIniBytes(bytes, text) -> false when bytes cannot be text (UTF-16 with an odd
 // byte count). UTF-16LE/BE with BOM, UTF-8 with BOM, BOM-less valid UTF-8, else 8-bit.
 bool DecodeIniBytes(std::string_view bytes, std::u16string& text);
+// ReadIniText(path, maxBytes, text) -> true when the file at path was read whole and
+// decoded as DecodeIniBytes does; false when it is missing, unreadable, longer than
+// maxBytes or not text (text is then unchanged). A UTF-16LE file is read straight into
+// text, with no copy of its bytes.
+bool ReadIniText(std::u16string_view path, uint64_t maxBytes, std::u16string& text);
 
 // One line that IniLineReader keeps: "[name]" (section true) or "key=value".
 struct IniLine {
