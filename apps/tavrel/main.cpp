@@ -17,13 +17,16 @@ const char kUsage[] =
     "  run SCRIPT [--home DIR] [--trace FILE|-] [--document NAME]\n"
     "      a scripted session of the marking dialog, printing its transcript\n"
     "  password set|clear [--home DIR]\n"
-    "      sets (read from standard input) or clears the device's parameter password\n"
-    "  device show [--home DIR]       every member of the device configuration\n"
+    "      sets (typed twice on a terminal, or the first line of standard input) or clears\n"
+    "      the device's parameter password\n"
+    "  device show [--home DIR]      every member of the device configuration\n"
     "  device set NAME=VALUE... [--home DIR]\n"
+    "      changes members (checked, saved atomically; a bad one changes nothing)\n"
     "  origin set LONG LAT [--document NAME] [--home DIR]\n"
     "      the origin of a host document in home.par\n"
     "--home DIR is the host's work folder (the plug-in folder is DIR/plug/); without it\n"
-    "$XDG_DATA_HOME/tavrel or ~/.local/share/tavrel.\n";
+    "$XDG_DATA_HOME/tavrel or ~/.local/share/tavrel. Exit status: 0 done, 1 failed, 2 bad\n"
+    "command line or home folder.\n";
 }  // namespace
 
 namespace cli {
