@@ -32,7 +32,8 @@ int CmdOrigin(int argc, char** argv, int first) {
   if (std::filesystem::exists(std::filesystem::path(Utf8(path)), ec) && !ini.ReadFile())
     return Fail("origin: " + Utf8(path) + " cannot be read; nothing was changed", kExitFailed);
   if (!ini.SetValueF(section, u"HOMELONG", lon) || !ini.SetValueF(section, u"HOMELAT", lat))
-    return Fail("origin: the document name cannot name a section of " + Utf8(path), kExitFailed);
+    return Fail("origin: the document name cannot name a section of " + Utf8(path) +
+                " (one with ']', a line break or only blanks cannot be)");
   if (!ini.WriteFile()) return Fail("origin: cannot write " + Utf8(path), kExitFailed);
   std::cout << "origin of [" << TerminalText(section) << "] set to " << args.words[1] << "," << args.words[2]
             << " in " << Utf8(path) << "\n";

@@ -115,4 +115,5 @@ TEST_F(TavrelCli, OriginSetIsTheOriginTheDialogReadsForThatDocument) {
   const CliResult bad = Tavrel({"origin", "set", "east", "1"});
   EXPECT_EQ(2, bad.status);
   EXPECT_NE(std::string::npos, bad.err.find("origin takes: set LONG LAT"));
+  EXPECT_EQ(2, Tavrel({"origin", "set", "1", "2", "--document", "a]b"}).status) << "no section can be named so";
 }
