@@ -36,8 +36,8 @@ struct CQIniFile::Image : host::IniImage {
   explicit Image(host::IniImage image) : host::IniImage(std::move(image)) {}
 
   // Find(section, key) -> the key's number, names trimmed first; kNone when missing.
-  // Readers ask for the keys of one section in a row, so the section found last is
-  // tried first (atomic, so that reading one image from several threads stays sound).
+  // Readers and writers use the keys of one section in a row, so the section used last
+  // is tried first (atomic, so that reading one image from several threads stays sound).
   uint32_t Find(std::u16string_view section, std::u16string_view key) const {
     const uint32_t s =
         FindSection(host::TrimBlanks(section), lastSection.load(std::memory_order_relaxed));
@@ -114,7 +114,11 @@ int CQIniFile::SetValue(std::u16string_view section, std::u16string_view key,
   key = host::TrimBlanks(key);
   if (!ValidSectionName(section) || !ValidKeyName(key)) return 0;
   if (!create && m_pImage->Find(section, key) == kNone) return 0;
-  return m_pImage->Set(section, key, value) ? 1 : 0;
+  const uint32_t s =
+      m_pImage->Set(section, key, value, m_pImage->lastSection.load(std::memory_order_relaxed));
+  if (s == kNone) return 0;
+  m_pImage->lastSection.store(s, std::memory_order_relaxed);
+  return 1;
 }
 
 int CQIniFile::SetValueI(std::u16string_view section, std::u16string_view key, int value) {

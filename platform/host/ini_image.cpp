@@ -128,12 +128,11 @@ uint32_t IniImage::FindKey(uint32_t section, std::u16string_view name, uint32_t 
                [&](uint32_t k) { return SameName(View(m_keys[k].name), name); });
 }
 
-bool IniImage::Set(std::u16string_view section, std::u16string_view key,
-                   std::u16string_view value) {
-  if (m_text.size() + section.size() + key.size() + value.size() > UINT32_MAX) return false;
-  const uint32_t sectionHash = NameHash(section);
+uint32_t IniImage::Set(std::u16string_view section, std::u16string_view key,
+                       std::u16string_view value, uint32_t likely) {
+  if (m_text.size() + section.size() + key.size() + value.size() > UINT32_MAX) return kNone;
   const uint32_t keyHash = NameHash(key);
-  uint32_t s = FindHashedSection(section, sectionHash);
+  uint32_t s = FindSection(section, likely);
   const uint32_t k = s == kNone ? kNone : FindKey(s, key, keyHash);
   if (k != kNone) {
     Span& old = m_keys[k].value;
@@ -146,15 +145,15 @@ bool IniImage::Set(std::u16string_view section, std::u16string_view key,
       old = Append(value);
     }
     if (m_garbage > kCompactAbove && m_garbage > m_text.size() / 2) Compact();
-    return true;
+    return s;
   }
   if (s == kNone) {
-    s = AddSection(Append(section), sectionHash);
+    s = AddSection(Append(section), NameHash(section));
     GiveKeySlots(m_sections[s], 4);
   }
   const Span name = Append(key);
   AddKey(s, name, Append(value), keyHash);
-  return true;
+  return s;
 }
 
 IniImage::Span IniImage::Append(std::u16string_view s) {

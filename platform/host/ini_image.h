@@ -26,9 +26,11 @@ public:
   uint32_t FindSection(std::u16string_view name, uint32_t likely) const;
   uint32_t FindKey(uint32_t section, std::u16string_view name) const;
 
-  // Set(section, key, value) -> false when the text would pass 4 Gi units (the image is
-  // then unchanged). The section and key are made when missing, in that order at the end.
-  bool Set(std::u16string_view section, std::u16string_view key, std::u16string_view value);
+  // Set(section, key, value, likely) -> the section's number; kNone when the text would
+  // pass 4 Gi units (the image is then unchanged). The section and key are made when
+  // missing, in that order at the end. likely is tried first, as for FindSection.
+  uint32_t Set(std::u16string_view section, std::u16string_view key, std::u16string_view value,
+               uint32_t likely = kNone);
 
   uint32_t SectionCount() const { return static_cast<uint32_t>(m_sections.size()); }
   uint32_t KeyCount() const { return static_cast<uint32_t>(m_keys.size()); }

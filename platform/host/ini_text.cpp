@@ -152,7 +152,8 @@ size_t UnquoteIniValue(std::u16string_view written, char16_t* out) {
 }
 
 void AppendIniValue(std::u16string_view value, std::u16string& out) {
-  const bool escape = value.find_first_of(u"\r\n\x1B") != std::u16string_view::npos;
+  bool escape = false;
+  for (char16_t c : value) escape = escape || c == u'\r' || c == u'\n' || c == kEsc;
   const bool quote = escape ||
                      (!value.empty() && (IsBlank(value.front()) || IsBlank(value.back()))) ||
                      (value.size() >= 2 && value.front() == u'"' && value.back() == u'"');
