@@ -2,6 +2,7 @@
 
 #include "apps/tavrel/mark_watch.h"
 #include "apps/tavrel/text_out.h"
+#include "plugin/device.h"
 #include "toolkit/defs.h"
 #include "toolkit/user_input.h"
 #include "ui/mark_dlg.h"
@@ -45,7 +46,10 @@ bool MarkDriver::Step(CWnd& top) {
       const std::string why = tk::user::Click(top, IDC_MARK);
       m_watch.EndPress();
       // One-part-per-start mode marks one part a press: press again while parts are left.
-      const bool more = m_watch.PartsOfLastPress() > 0 && m_watch.Parts() < m_opt.parts &&
+      // In any other mode a press that left parts undone ended early (a device error, a
+      // stop), and a user would not press again.
+      const bool onePerStart = m_pDlg && m_pDlg->m_pDev && m_pDlg->m_pDev->cfg.bOnePartPerStart;
+      const bool more = onePerStart && m_watch.PartsOfLastPress() > 0 && m_watch.Parts() < m_opt.parts &&
                         m_nPresses < m_opt.parts && !Refused();
       m_next = more ? Next::Mark : Next::Quit;
       return Act(why);

@@ -57,12 +57,24 @@ TEST_F(TavrelCli, CountingModesMarkThePartsAskedFor) {
   }
 }
 
-TEST_F(TavrelCli, ADeviceFaultShowsItsMessageAndFails) {
+TEST_F(TavrelCli, ADeviceFaultShowsItsMessageAndEndsTheCommand) {
   Write(m_dir / "one.tavrel", kOneLine);
-  const CliResult r = Tavrel({"mark", "one.tavrel", "--fault", "MarkEntArray:1:131"});
-  EXPECT_EQ(1, r.status);
-  EXPECT_NE(std::string::npos, r.out.find("\nmessage: Door is opened,please close it!\n"));
-  EXPECT_NE(std::string::npos, r.err.find("ended after 0 of 1 part: Door is opened,please close it!")) << r.err;
+  struct Case {
+    const char* parts;
+    const char* fault;
+    const char* says;
+    size_t marks;  // MarkEntArray calls, the failed one included
+  };
+  // A fault in a later part ends the command there: Mark is not pressed again.
+  for (const Case& c : {Case{"1", "MarkEntArray:1:131", "ended after 0 of 1 part: Door is opened", 1},
+                        Case{"3", "MarkEntArray:2:131", "ended after 1 of 3 parts: Door is opened", 2}}) {
+    SCOPED_TRACE(c.fault);
+    const CliResult r = Tavrel({"mark", "one.tavrel", "--parts", c.parts, "--fault", c.fault, "--trace", "t.jsonl"});
+    EXPECT_EQ(1, r.status);
+    EXPECT_NE(std::string::npos, r.out.find("\nmessage: Door is opened,please close it!\n"));
+    EXPECT_NE(std::string::npos, r.err.find(c.says)) << r.err;
+    EXPECT_EQ(c.marks, Calls(Read(m_dir / "t.jsonl"), "MarkEntArray").size());
+  }
 }
 
 TEST_F(TavrelCli, BadOptionsAreRefusedBeforeAnythingRuns) {
