@@ -178,6 +178,8 @@ intptr_t CDialog::DoModal() {
   if (tk::SessionDriver* d = tk::CurrentSessionDriver()) d->OnModalClosed(*this, m_nResult);
   if (ownerEnabled) ::EnableWindow(owner, TRUE);
   DestroyWindow();
+  // The owner comes back to the front, not whichever window the system picks.
+  if (owner && IsWindow(owner)) SetActiveWindow(owner);
   if (IsWindow(prevFocus)) ::SetFocus(prevFocus);
   return m_nResult;
 }

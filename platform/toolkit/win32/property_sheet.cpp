@@ -182,6 +182,7 @@ intptr_t CPropertySheet::DoModal() {
   if (tk::SessionDriver* d = tk::CurrentSessionDriver()) d->OnModalClosed(*this, m_nResult);
   if (ownerEnabled) ::EnableWindow(owner, TRUE);
   DestroyWindow();
+  if (owner && IsWindow(owner)) SetActiveWindow(owner);
   m_nActive = -1;
   return m_nResult;
 }

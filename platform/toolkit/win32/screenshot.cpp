@@ -30,6 +30,8 @@ bool Screenshot(CWnd& wnd, const std::string& path) {
   RECT area;
   if (!h || !GetClientRect(h, &area)) return false;
   MapWindowPoints(h, nullptr, reinterpret_cast<POINT*>(&area), 2);
+  // In front of the other windows, as a person looking at it would have it.
+  SetWindowPos(h, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
   tk::PumpMessages();
   EnumThreadWindows(GetCurrentThreadId(), &AddPopup, reinterpret_cast<LPARAM>(&area));
