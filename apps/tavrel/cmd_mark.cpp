@@ -137,6 +137,7 @@ int CmdMark(int argc, char** argv, int first) {
   PictureOptions& pic = o.pic;
   CGradCondArray conds;
   if (std::string why = ReadJob(o.jobWord, conds); !why.empty()) return Fail("mark: " + why);
+  if (conds.GetSize() == 0) return Fail("mark: the job " + o.jobWord + " has no conditions");
 
   fs::path home;
   if (std::string why = PrepareHome(o.home, home); !why.empty()) return Fail(why);

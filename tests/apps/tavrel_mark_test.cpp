@@ -79,6 +79,7 @@ TEST_F(TavrelCli, ADeviceFaultShowsItsMessageAndEndsTheCommand) {
 
 TEST_F(TavrelCli, BadOptionsAreRefusedBeforeAnythingRuns) {
   Write(m_dir / "one.tavrel", kOneLine);
+  Write(m_dir / "empty.tavrel", "[CONDINFO]\nCONDNUM=0\n");
   const fs::path file = m_dir / "plain_file";
   Write(file, "x");
   struct Case {
@@ -93,6 +94,7 @@ TEST_F(TavrelCli, BadOptionsAreRefusedBeforeAnythingRuns) {
            Case{{"mark", "."}, "cannot read the job file .: it is a folder"},
            Case{{"mark", file.string()}, "is not a job file: it has no CONDNUM in a [CONDINFO] section"},
            Case{{"mark", "one.tavrel", "-y"}, "unknown option -y"},
+           Case{{"mark", "empty.tavrel"}, "the job empty.tavrel has no conditions"},
            Case{{"mark", "one.tavrel", "--picture", "p.svg", "--view", "0,100"}, "LAT from -90 to 90"},
            Case{{"mark", "one.tavrel", "--home", (file / "home").string()}, "cannot use the home folder"},
            Case{{"mark", "one.tavrel", "--radius", "3"}, "--radius and --view go with --picture"},
