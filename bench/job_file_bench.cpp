@@ -67,6 +67,9 @@ void BM_LoadJobFile(benchmark::State& state) {
     benchmark::DoNotOptimize(job.GetSize());
   }
   state.counters["heap_peak_MiB"] = static_cast<double>(peak) / (1 << 20);
+  state.counters["conds/s"] =
+      benchmark::Counter(static_cast<double>(state.range(0)) * static_cast<double>(state.iterations()),
+                         benchmark::Counter::kIsRate);
   state.counters["file_MiB"] =
       static_cast<double>(std::filesystem::file_size(std::filesystem::path(path))) / (1 << 20);
   std::filesystem::remove(std::filesystem::path(path));

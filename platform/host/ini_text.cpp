@@ -131,7 +131,7 @@ bool IniLineReader::Next(IniLine& line) {
 
 size_t UnquoteIniValue(std::u16string_view written, char16_t* out) {
   if (written.size() < 2 || written.front() != u'"' || written.back() != u'"') {
-    std::char_traits<char16_t>::move(out, written.data(), written.size());
+    if (out != written.data()) std::char_traits<char16_t>::move(out, written.data(), written.size());
     return written.size();
   }
   const std::u16string_view v = written.substr(1, written.size() - 2);
