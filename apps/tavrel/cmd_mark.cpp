@@ -7,6 +7,7 @@
 
 #include "apps/tavrel/args.h"
 #include "apps/tavrel/commands.h"
+#include "apps/tavrel/device_cfg_io.h"
 #include "apps/tavrel/home.h"
 #include "apps/tavrel/job_input.h"
 #include "apps/tavrel/mark_driver.h"
@@ -51,6 +52,7 @@ struct PictureOptions {
 
 std::string ParsePicture(const Args& args, PictureOptions& pic) {
   pic.path = args.Value("--picture");
+  if (pic.path == "-") return "--picture takes a file name, FILE.svg";
   if (pic.path.empty()) {
     if (args.Has("--radius") || args.Has("--view")) return "--radius and --view go with --picture";
     return "";
@@ -141,6 +143,7 @@ int CmdMark(int argc, char** argv, int first) {
 
   fs::path home;
   if (std::string why = PrepareHome(o.home, home); !why.empty()) return Fail(why);
+  if (std::string why = CheckDeviceCfg(home); !why.empty()) return Fail("mark: " + why, kExitFailed);
   UseHome(home, o.document);
   tk::UseVirtualClock(true);
   const int64_t startMs = tk::NowMs();

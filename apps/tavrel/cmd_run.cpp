@@ -5,6 +5,7 @@
 
 #include "apps/tavrel/args.h"
 #include "apps/tavrel/commands.h"
+#include "apps/tavrel/device_cfg_io.h"
 #include "apps/tavrel/home.h"
 #include "apps/tavrel/plugin_session.h"
 #include "apps/tavrel/text_out.h"
@@ -36,6 +37,7 @@ int CmdRun(int argc, char** argv, int first) {
 
   fs::path home;
   if (std::string why = PrepareHome(args.Value("--home"), home); !why.empty()) return Fail(why);
+  if (std::string why = CheckDeviceCfg(home); !why.empty()) return Fail("run: " + why, kExitFailed);
   UseHome(home, args.Value("--document"));
   tk::UseVirtualClock(true);
   const int64_t startMs = tk::NowMs();

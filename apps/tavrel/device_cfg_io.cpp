@@ -22,6 +22,15 @@ std::string LoadDeviceCfg(const fs::path& home, QtcCfg& cfg, std::u16string& pat
   return "";
 }
 
+std::string CheckDeviceCfg(const fs::path& home) {
+  QtcCfg cfg{};
+  std::u16string path;
+  const std::string why = LoadDeviceCfg(home, cfg, path);
+  return why.empty() ? "" : "the device configuration " + Utf8(path) +
+                                " cannot be read, and the marking dialog would replace it with the defaults: "
+                                "repair it, or remove it to start from the defaults";
+}
+
 std::string SaveDeviceCfg(const QtcCfg& cfg, const std::u16string& path) {
   return gf_SaveQtcCfg(cfg, path) ? "" : "cannot write the device configuration " + Utf8(path);
 }

@@ -171,3 +171,17 @@ TEST_F(TavrelCli, TheSameCommandGivesTheSameTraceTimedFromItsStart) {
   EXPECT_EQ(0u, traces[0].rfind("{\"seq\":1,\"t\":0,", 0)) << traces[0].substr(0, 80);
   EXPECT_EQ(traces[0], traces[1]);
 }
+
+TEST_F(TavrelCli, ADeviceConfigurationThatDoesNotReadIsKept) {
+  Write(m_dir / "one.tavrel", kOneLine);
+  fs::create_directories(Home() / "plug");
+  Write(Home() / "plug" / "markcfg0", "not a configuration\n");
+  Write(m_dir / "s.txt", "key F5\n");
+  for (const std::vector<std::string>& words : {std::vector<std::string>{"mark", "one.tavrel"}, {"run", "s.txt"}}) {
+    SCOPED_TRACE(words[0]);
+    const CliResult r = Tavrel(words);
+    EXPECT_EQ(1, r.status);
+    EXPECT_NE(std::string::npos, r.err.find("markcfg0 cannot be read")) << r.err;
+    EXPECT_EQ("not a configuration\n", Read(Home() / "plug" / "markcfg0"));
+  }
+}
