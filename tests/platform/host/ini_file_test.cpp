@@ -221,9 +221,12 @@ TEST_F(IniFile, WriteFailsWhereNoFileCanBe) {
 
 TEST_F(IniFile, FailedReadKeepsTheImage) {
   WriteBytes(Path("odd.ini"), std::string("\xFF\xFE[\0S\0]", 7));  // UTF-16 cut mid-unit
+  // Just over the 256 MiB limit, UTF-16LE by its BOM; sparse, so it costs no disk.
+  WriteBytes(Path("huge.ini"), "\xFF\xFE");
+  std::filesystem::resize_file(std::filesystem::path(Path("huge.ini")), (256u << 20) + 2);
   CQIniFile ini;
   ini.SetValue(u"KEEP", u"K", u"1");
-  for (const std::u16string& path : {Path("none.ini"), Path("odd.ini"), Folder()}) {
+  for (const std::u16string& path : {Path("none.ini"), Path("odd.ini"), Path("huge.ini"), Folder()}) {
     ini.SetPath(path);
     EXPECT_FALSE(ini.ReadFile());
     EXPECT_EQ(ini.GetValue(u"KEEP", u"K"), u"1");
