@@ -108,7 +108,7 @@ std::string ParseMarkOptions(int argc, char** argv, int first, MarkOptions& o) {
       {"--home", true, false},    {"--fault", true, true},     {"--document", true, false},
       {"--picture", true, false}, {"--radius", true, false},   {"--view", true, false}};
   if (std::string why = ParseArgs(argv, first, argc, specs, args); !why.empty()) return why;
-  if (args.words.size() != 1) return "it takes one job file: tavrel mark JOB [options]";
+  if (args.words.size() != 1) return "takes one job file: tavrel mark JOB [options]";
   if (args.Has("--parts") && (!ParseInt(args.Value("--parts"), o.parts) || o.parts < 1 || o.parts > kMaxParts))
     return "--parts takes a count from 1 to " + std::to_string(kMaxParts);
   if (args.Has("--fault")) {
