@@ -1,8 +1,11 @@
-// Message boxes, input boxes and file dialogs of the win32 backend. A message box is the
-// system's own; under a session driver it is answered by finding its window and pressing
-// the driver's button. Input boxes and file dialogs under a driver are answered by it
-// directly, as on every backend.
+// Message boxes, input boxes and file dialogs of the win32 backend. Message boxes and file
+// dialogs are the system's own; under a session driver each is answered through its window:
+// the driver's button pressed, or the chosen name typed and OK pressed. What a file dialog
+// then yields follows the toolkit's rules, the same on every backend. Input boxes under a
+// driver are answered by it directly.
 #include "toolkit/win32/win32.h"
+
+#include <dlgs.h>
 
 #include <filesystem>
 #include <system_error>
@@ -41,6 +44,59 @@ void CALLBACK AnswerBox(HWND, UINT, UINT_PTR id, DWORD) {
     PostMessageW(box, WM_COMMAND, MAKEWPARAM(*answer, BN_CLICKED), LPARAM(GetDlgItem(box, *answer)));
   else
     EndDialog(box, 0);
+}
+
+// The answer for the system's file dialog being shown: the name to type, or Cancel.
+struct FileAnswer {
+  std::u16string name;
+  bool ok;
+};
+const FileAnswer* s_fileAnswer = nullptr;
+constexpr UINT kFileGiveUpMs = 5000;  // a dialog that does not take the name is cancelled
+
+UINT_PTR CALLBACK FileHook(HWND hook, UINT msg, WPARAM, LPARAM lp) {
+  HWND dlg = GetParent(hook);
+  if (msg == WM_NOTIFY && reinterpret_cast<const NMHDR*>(lp)->code == UINT(CDN_INITDONE) && s_fileAnswer) {
+    const FileAnswer& a = *s_fileAnswer;
+    s_fileAnswer = nullptr;
+    if (a.ok) SendMessageW(dlg, CDM_SETCONTROLTEXT, cmb13, reinterpret_cast<LPARAM>(W(a.name)));
+    const int button = a.ok ? IDOK : IDCANCEL;
+    PostMessageW(dlg, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dlg, button)));
+    SetTimer(hook, 1, kFileGiveUpMs, nullptr);
+  } else if (msg == WM_TIMER) {
+    PostMessageW(dlg, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dlg, IDCANCEL)));
+  }
+  return 0;
+}
+
+// The system's open or save dialog; answer null: the user at the screen answers it.
+bool RunFileDialog(bool open, HWND owner, const std::u16string& filter, const std::u16string& defExt,
+                   uint32_t flags, const std::u16string& initial, const FileAnswer* answer, std::u16string& chosen) {
+  std::vector<wchar_t> filt;
+  for (char16_t c : filter) filt.push_back(c == u'|' ? L'\0' : wchar_t(c));
+  filt.push_back(L'\0');
+  std::vector<wchar_t> file(32768, L'\0');
+  std::copy(initial.begin(), initial.begin() + std::min<size_t>(initial.size(), file.size() - 1), file.begin());
+  OPENFILENAMEW ofn{};
+  ofn.lStructSize = sizeof ofn;
+  ofn.hwndOwner = owner;
+  ofn.lpstrFilter = filter.empty() ? nullptr : filt.data();
+  ofn.lpstrFile = file.data();
+  ofn.nMaxFile = DWORD(file.size());
+  ofn.lpstrDefExt = defExt.empty() ? nullptr : W(defExt);
+  ofn.Flags = flags | OFN_EXPLORER | OFN_NOCHANGEDIR;
+  if (answer) {
+    // The name is the driver's: the dialog takes it as typed.
+    ofn.Flags = (flags & ~(OFN_OVERWRITEPROMPT | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST)) | OFN_EXPLORER |
+                OFN_NOCHANGEDIR | OFN_NOVALIDATE | OFN_ENABLEHOOK;
+    ofn.lpfnHook = &FileHook;
+  }
+  const FileAnswer* outer = s_fileAnswer;
+  s_fileAnswer = answer;
+  BOOL ok = open ? GetOpenFileNameW(&ofn) : GetSaveFileNameW(&ofn);
+  s_fileAnswer = outer;
+  if (ok) chosen = U(file.data());
+  return ok;
 }
 
 HWND OwnerOf(CWnd* pOwner) { return TopLevel(H(pOwner ? pOwner : tk::TopModal())); }
@@ -114,28 +170,20 @@ std::optional<std::u16string> InputBox(CWnd* pOwner, std::u16string_view caption
 intptr_t CFileDialog::DoModal() {
   tk::SessionDriver* driver = tk::CurrentSessionDriver();
   if (!driver) {
-    std::vector<wchar_t> filter;
-    for (char16_t c : m_strFilter) filter.push_back(c == u'|' ? L'\0' : wchar_t(c));
-    filter.push_back(L'\0');
-    std::vector<wchar_t> file(32768, L'\0');
-    std::copy(m_strFileName.begin(), m_strFileName.begin() + std::min<size_t>(m_strFileName.size(), 32767), file.begin());
-    OPENFILENAMEW ofn{};
-    ofn.lStructSize = sizeof ofn;
-    ofn.hwndOwner = OwnerOf(m_pParentWnd);
-    ofn.lpstrFilter = m_strFilter.empty() ? nullptr : filter.data();
-    ofn.lpstrFile = file.data();
-    ofn.nMaxFile = DWORD(file.size());
-    ofn.lpstrDefExt = m_strDefExt.empty() ? nullptr : W(m_strDefExt);
-    ofn.Flags = m_dwFlags | OFN_EXPLORER | OFN_NOCHANGEDIR;
-    BOOL ok = m_bOpenFileDialog ? GetOpenFileNameW(&ofn) : GetSaveFileNameW(&ofn);
-    if (!ok) return IDCANCEL;
-    m_strPathName = U(file.data());
+    std::u16string chosen;
+    if (!RunFileDialog(m_bOpenFileDialog, OwnerOf(m_pParentWnd), m_strFilter, m_strDefExt, m_dwFlags, m_strFileName,
+                       nullptr, chosen))
+      return IDCANCEL;
+    m_strPathName = chosen;
     return IDOK;
   }
   tk::FileDialogInfo info{m_bOpenFileDialog, m_strDefExt, m_strFileName, m_strFilter, m_dwFlags};
   for (;;) {
     std::optional<std::u16string> chosen = driver->AnswerFileDialog(info);
-    if (!chosen || chosen->empty()) return IDCANCEL;
+    const FileAnswer answer{chosen.value_or(u""), chosen && !chosen->empty()};
+    std::u16string typed;
+    RunFileDialog(m_bOpenFileDialog, OwnerOf(m_pParentWnd), m_strFilter, u"", m_dwFlags, m_strFileName, &answer, typed);
+    if (!answer.ok) return IDCANCEL;
     std::u16string path = *chosen;
     size_t slash = path.find_last_of(u"\\/");
     std::u16string name = slash == std::u16string::npos ? path : path.substr(slash + 1);
