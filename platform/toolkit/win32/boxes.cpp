@@ -86,9 +86,9 @@ bool RunFileDialog(bool open, HWND owner, const std::u16string& filter, const st
   ofn.lpstrDefExt = defExt.empty() ? nullptr : W(defExt);
   ofn.Flags = flags | OFN_EXPLORER | OFN_NOCHANGEDIR;
   if (answer) {
-    // The name is the driver's: the dialog takes it as typed.
-    ofn.Flags = (flags & ~(OFN_OVERWRITEPROMPT | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST)) | OFN_EXPLORER |
-                OFN_NOCHANGEDIR | OFN_NOVALIDATE | OFN_ENABLEHOOK;
+    // The name is the driver's: the dialog takes it as typed, the toolkit checks it after.
+    ofn.Flags &= ~(OFN_OVERWRITEPROMPT | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST);
+    ofn.Flags |= OFN_NOVALIDATE | OFN_ENABLEHOOK;
     ofn.lpfnHook = &FileHook;
   }
   const FileAnswer* outer = s_fileAnswer;
@@ -181,8 +181,9 @@ intptr_t CFileDialog::DoModal() {
   for (;;) {
     std::optional<std::u16string> chosen = driver->AnswerFileDialog(info);
     const FileAnswer answer{chosen.value_or(u""), chosen && !chosen->empty()};
-    std::u16string typed;
-    RunFileDialog(m_bOpenFileDialog, OwnerOf(m_pParentWnd), m_strFilter, u"", m_dwFlags, m_strFileName, &answer, typed);
+    // The dialog's own reading of the name is not used: the rules below give the path.
+    std::u16string unused;
+    RunFileDialog(m_bOpenFileDialog, OwnerOf(m_pParentWnd), m_strFilter, u"", m_dwFlags, m_strFileName, &answer, unused);
     if (!answer.ok) return IDCANCEL;
     std::u16string path = *chosen;
     size_t slash = path.find_last_of(u"\\/");
