@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include "host/ascii.h"
 #include "host/native_file.h"
@@ -64,32 +65,29 @@ bool DecodeIniBytes(std::string_view bytes, std::u16string& text) {
 }
 
 bool ReadIniText(std::u16string_view path, uint64_t maxBytes, std::u16string& text) {
-  std::FILE* f = OpenForRead(path);
+  // Closed on every way out, also when a buffer cannot be had (an open file would keep
+  // Windows from ever replacing it in this process).
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(OpenForRead(path), std::fclose);
   if (!f) return false;
   uint64_t length = 0;
-  bool ok = FileLength(f, length) && length <= maxBytes;
+  if (!FileLength(f.get(), length) || length > maxBytes) return false;
+  const auto size = static_cast<size_t>(length);
+  // Both reads end with a check that the file did not grow while it was read.
   char bom[2] = {};
-  const bool utf16le = ok && kLittleEndian && length >= 2 && length % 2 == 0 &&
-                       std::fread(bom, 1, 2, f) == 2 && bom[0] == '\xFF' && bom[1] == '\xFE';
-  std::u16string units;
-  std::string bytes;
-  if (utf16le) {
-    units.resize(static_cast<size_t>((length - 2) / 2));
-    ok = std::fread(units.data(), 2, units.size(), f) == units.size();
-  } else if (ok && Seek64(f, 0)) {
-    bytes.resize(static_cast<size_t>(length));
-    ok = std::fread(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  } else {
-    ok = false;
-  }
-  // A file that grew while it was read is longer than its length said.
-  ok = ok && std::fgetc(f) == EOF;
-  std::fclose(f);
-  if (!ok) return false;
-  if (utf16le) {
+  if (kLittleEndian && size >= 2 && size % 2 == 0 && std::fread(bom, 1, 2, f.get()) == 2 &&
+      bom[0] == '\xFF' && bom[1] == '\xFE') {
+    std::u16string units((size - 2) / 2, u'\0');
+    if (std::fread(units.data(), 2, units.size(), f.get()) != units.size() ||
+        std::fgetc(f.get()) != EOF)
+      return false;
     text = std::move(units);
     return true;
   }
+  if (!Seek64(f.get(), 0)) return false;
+  std::string bytes(size, '\0');
+  if (std::fread(bytes.data(), 1, bytes.size(), f.get()) != bytes.size() ||
+      std::fgetc(f.get()) != EOF)
+    return false;
   return DecodeIniBytes(bytes, text);
 }
 
