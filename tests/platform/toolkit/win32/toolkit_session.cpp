@@ -56,9 +56,12 @@ protected:
     p->pDC->FillSolidRect(p->rcItem, p->itemID == 0 ? RGB(255, 0, 0) : RGB(0, 160, 0));
   }
   void OnTimer(uintptr_t) override { SetDlgItemText(kEdit, u"tick " + std::u16string(1, char16_t(u'0' + ++m_nTicks % 10))); }
+  // F3 and Q are the dialog's own keys, whatever control has the focus.
   bool PreTranslateMessage(TkMsg* pMsg) override {
-    if (pMsg->message != WM_KEYDOWN || pMsg->wParam != uintptr_t(VK_F3)) return false;
-    SetDlgItemText(kEdit, u"F3 before the dialog keys");
+    if (pMsg->message != WM_KEYDOWN) return false;
+    if (pMsg->wParam == uintptr_t(VK_F3)) SetDlgItemText(kEdit, u"F3 before the dialog keys");
+    else if (pMsg->wParam == uintptr_t('Q')) SetDlgItemText(kMultiEdit, u"Q taken");
+    else return false;
     return true;
   }
   bool OnCommand(int id, int code) override {
