@@ -6,7 +6,8 @@
 namespace host {
 namespace {
 constexpr uint32_t kNone = IniImage::kNone;
-// Replaced values are dropped from the buffer once they are more than half of it.
+// Replaced values are dropped from the buffer once they are more than half of it and
+// more than this many units.
 constexpr size_t kCompactAbove = 4096;
 
 // A name's hash without regard to ASCII case, so a lookup by any spelling needs no copy.
@@ -130,7 +131,8 @@ uint32_t IniImage::FindKey(uint32_t section, std::u16string_view name, uint32_t 
 
 uint32_t IniImage::Set(std::u16string_view section, std::u16string_view key,
                        std::u16string_view value, uint32_t likely) {
-  if (m_text.size() + section.size() + key.size() + value.size() > UINT32_MAX) return kNone;
+  if (uint64_t{m_text.size()} + section.size() + key.size() + value.size() > UINT32_MAX)
+    return kNone;
   const uint32_t keyHash = NameHash(key);
   uint32_t s = FindSection(section, likely);
   const uint32_t k = s == kNone ? kNone : FindKey(s, key, keyHash);
