@@ -12,6 +12,7 @@ namespace zorat {
 namespace {
 using PlugMain = int32_t(__cdecl*)(PlugMsg*);
 constexpr uint32_t kHostVersion = 0x2000000;
+constexpr uint32_t kDriverVersion = 0x2000000;  // the simulated controller's driver
 constexpr int kMaxCommands = 64;
 
 std::vector<HMODULE> s_modules;
@@ -39,14 +40,23 @@ bool AskCommands(Plugin& p, std::vector<PluginCommand>& out, std::string& why) {
   char16_t name[256] = {};
   int32_t answer = 0;
   if (!p.Ask(1, 0, name, nullptr, why) || !p.Ask(2, 0, nullptr, &answer, why)) return false;
-  PlugCompatInfo compat{};
-  const std::u16string host = u"ZORAT";
-  host.copy(compat.szName, host.size());
-  compat.nVersion = kHostVersion;
-  if (!p.Ask(3, 0, &compat, &answer, why)) return false;
-  if (answer != 1) {
-    why = p.file + ": not compatible with this host";
-    return false;
+  // Compatibility with this host, then with the controller's driver.
+  const struct {
+    const char16_t* name;
+    uint32_t version;
+    const char* refusal;
+  } questions[] = {{u"ZORAT", kHostVersion, "not compatible with this host"},
+                   {u"\\\\.\\vqtcd.vxd", kDriverVersion, "not compatible with the controller's driver"}};
+  for (const auto& q : questions) {
+    PlugCompatInfo compat{};
+    const std::u16string qname = q.name;
+    qname.copy(compat.szName, qname.size());
+    compat.nVersion = q.version;
+    if (!p.Ask(3, 0, &compat, &answer, why)) return false;
+    if (answer != 1) {
+      why = p.file + ": " + q.refusal;
+      return false;
+    }
   }
   if (!p.Ask(10, 0, nullptr, &answer, why)) return false;
   if (answer != 1) {
