@@ -25,27 +25,6 @@ const ControlTemplate kOk{IDOK, CtlKind::PushButton, ctl::Default, u"OK", CRect(
 const ControlTemplate kCancel{IDCANCEL, CtlKind::PushButton, 0, u"Cancel", CRect()};
 }  // namespace
 
-CPropertySheet::CPropertySheet(std::u16string_view caption, CWnd* pParentWnd, unsigned iSelectPage)
-    : m_strCaption(caption), m_pParentWnd(pParentWnd), m_nSelectPage(iSelectPage) {}
-
-CPropertySheet::~CPropertySheet() {
-  if (m_hWnd) DestroyWindow();
-  for (CPropertyPage* p : m_pages) TkDispatch::SetSheet(*p, nullptr);
-}
-
-void CPropertySheet::AddPage(CPropertyPage* pPage) {
-  if (!pPage || std::find(m_pages.begin(), m_pages.end(), pPage) != m_pages.end()) return;
-  TkDispatch::SetSheet(*pPage, this);
-  m_pages.push_back(pPage);
-  m_tabs.emplace_back();
-}
-
-CPropertyPage* CPropertySheet::GetPage(int nPage) const {
-  return nPage >= 0 && nPage < GetPageCount() ? m_pages[size_t(nPage)] : nullptr;
-}
-
-CPropertyPage* CPropertySheet::GetActivePage() const { return GetPage(m_nActive); }
-
 bool CPropertySheet::SetActivePage(int nPage) {
   CPropertyPage* next = GetPage(nPage);
   if (!next) return false;
@@ -86,13 +65,6 @@ void CPropertySheet::SetTitle(std::u16string_view title) {
 void CPropertySheet::SetTabText(int nPage, std::u16string_view text) {
   if (nPage >= 0 && nPage < GetPageCount()) m_tabs[size_t(nPage)] = std::u16string(text);
   if (m_hWnd) m_hWnd->invalid = true;
-}
-
-std::u16string CPropertySheet::GetTabText(int nPage) const {
-  if (nPage < 0 || nPage >= GetPageCount()) return {};
-  if (!m_tabs[size_t(nPage)].empty()) return m_tabs[size_t(nPage)];
-  const DialogTemplate* t = FindDialogTemplate(m_pages[size_t(nPage)]->GetTemplateId());
-  return t && t->caption ? t->caption : u"";
 }
 
 intptr_t CPropertySheet::DoModal() {
@@ -144,34 +116,4 @@ intptr_t CPropertySheet::DoModal() {
   DestroyWindow();
   m_nActive = -1;
   return m_nResult;
-}
-
-void CPropertySheet::EndDialog(intptr_t result) {
-  m_nResult = result;
-  m_bEnded = true;
-}
-
-bool CPropertySheet::OnInitDialog() {
-  int first = int(m_nSelectPage) < GetPageCount() ? int(m_nSelectPage) : 0;
-  if (!SetActivePage(first)) EndDialog(-1);
-  return true;
-}
-
-bool CPropertySheet::OnCommand(int id, int code) {
-  if (code != BN_CLICKED) return false;
-  if (id == IDOK) {
-    CPropertyPage* active = GetActivePage();
-    if (active && !TkDispatch::KillActive(*active)) return true;
-    for (CPropertyPage* p : m_pages)
-      if (p->IsOpened()) TkDispatch::Ok(*p);
-    EndDialog(IDOK);
-    return true;
-  }
-  if (id == IDCANCEL) {
-    for (CPropertyPage* p : m_pages)
-      if (p->IsOpened()) TkDispatch::Cancel(*p);
-    EndDialog(IDCANCEL);
-    return true;
-  }
-  return false;
 }
