@@ -1,126 +1,27 @@
-// The clock source, the window timers and the message pump of the headless backend.
+// The message pump of the headless backend: timers that are due, then the windows waiting
+// to be painted. Between events on the real clock there is nothing to dispatch.
 #include "toolkit/clock.h"
 
-#include <algorithm>
 #include <chrono>
 #include <thread>
-#include <vector>
 
-#include "toolkit/headless/dispatch.h"
 #include "toolkit/headless/paint.h"
-#include "toolkit/headless/timers.h"
 #include "toolkit/headless/window.h"
+#include "toolkit/window_timers.h"
 
 namespace {
-struct Timer {
-  TkWindow* wnd;
-  uintptr_t id;
-  unsigned period;
-  int64_t due;
-};
-
-std::vector<Timer> s_timers;
-bool s_bVirtual = false;
-int64_t s_virtualNow = 0;
-int64_t s_realOffset = 0;  // added to the steady clock so that switching keeps the time
-
-int64_t SteadyMs() {
-  using namespace std::chrono;
-  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
-
-// Runs each timer due at now once (Win32 folds missed periods into one WM_TIMER).
-void FireDue(int64_t now) {
-  std::vector<Timer> due;
-  for (Timer& t : s_timers)
-    if (t.due <= now) {
-      due.push_back(t);
-      t.due = now + t.period;
-    }
-  for (const Timer& t : due) {
-    // A handler may have killed or restarted a timer that is due in this round.
-    auto it = std::find_if(s_timers.begin(), s_timers.end(),
-                           [&](const Timer& x) { return x.wnd == t.wnd && x.id == t.id; });
-    if (it == s_timers.end() || it->period != t.period) continue;
-    if (CWnd* obj = tk::headless::ObjectOf(t.wnd)) TkDispatch::Timer(*obj, t.id);
-  }
-}
-
-int64_t NextDue() {
-  int64_t next = INT64_MAX;
-  for (const Timer& t : s_timers) next = std::min(next, t.due);
-  return next;
-}
+CWnd* TimerObject(tk::timers::WindowKey w) { return tk::headless::ObjectOf(static_cast<TkWindow*>(w)); }
 }  // namespace
 
 namespace tk {
-int64_t NowMs() { return s_bVirtual ? s_virtualNow : SteadyMs() + s_realOffset; }
-
-void UseVirtualClock(bool bVirtual) {
-  if (bVirtual == s_bVirtual) return;
-  int64_t now = NowMs();
-  s_bVirtual = bVirtual;
-  if (bVirtual)
-    s_virtualNow = now;
-  else
-    s_realOffset = now - SteadyMs();
-}
-
-bool IsVirtualClock() { return s_bVirtual; }
-
 void PumpMessages() {
-  FireDue(NowMs());
+  timers::FireDue(NowMs(), &TimerObject);
   headless::PaintInvalidWindows();
 }
-
-void Wait(int64_t ms) {
-  if (ms < 0) ms = 0;
-  const int64_t end = NowMs() + ms;
-  for (;;) {
-    int64_t next = std::min(NextDue(), end);
-    if (s_bVirtual)
-      s_virtualNow = std::max(s_virtualNow, next);
-    else if (int64_t left = next - NowMs(); left > 0)
-      std::this_thread::sleep_for(std::chrono::milliseconds(left));
-    PumpMessages();
-    if (NowMs() >= end) return;
-  }
-}
-
-void Sleep(int64_t ms) {
-  if (ms <= 0) return;
-  if (s_bVirtual)
-    s_virtualNow += ms;
-  else
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-}
 }  // namespace tk
 
-namespace tk::headless {
-void StartTimer(TkWindow* w, uintptr_t id, unsigned period) {
-  // Win32 keeps a timer's period between 10 ms and 0x7FFFFFFF ms.
-  period = std::clamp(period, 10u, 0x7FFFFFFFu);
-  StopTimer(w, id);
-  s_timers.push_back({w, id, period, NowMs() + period});
+namespace tk::backend {
+void IdleUntil(int64_t due) {
+  if (int64_t left = due - NowMs(); left > 0) std::this_thread::sleep_for(std::chrono::milliseconds(left));
 }
-
-bool StopTimer(TkWindow* w, uintptr_t id) {
-  auto it = std::find_if(s_timers.begin(), s_timers.end(), [&](const Timer& t) { return t.wnd == w && t.id == id; });
-  if (it == s_timers.end()) return false;
-  s_timers.erase(it);
-  return true;
-}
-
-void KillWindowTimers(TkWindow* w) {
-  s_timers.erase(std::remove_if(s_timers.begin(), s_timers.end(), [w](const Timer& t) { return t.wnd == w; }),
-                 s_timers.end());
-}
-}  // namespace tk::headless
-
-namespace tk {
-unsigned ShortestTimerPeriod() {
-  unsigned p = 0;
-  for (const Timer& t : s_timers) p = p == 0 ? t.period : std::min(p, t.period);
-  return p;
-}
-}  // namespace tk
+}  // namespace tk::backend

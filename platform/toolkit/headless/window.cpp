@@ -6,8 +6,8 @@
 #include "toolkit/combo_box.h"
 #include "toolkit/edit.h"
 #include "toolkit/headless/dispatch.h"
-#include "toolkit/headless/timers.h"
 #include "toolkit/list_box.h"
+#include "toolkit/window_timers.h"
 
 namespace tk::headless {
 namespace {
@@ -40,7 +40,7 @@ void DestroyTree(TkWindow* w) {
   // Owned pop-ups go first, as in Win32.
   for (auto& top : TopLevels())
     if (top && top->owner == w) DestroyTree(top.get());
-  KillWindowTimers(w);
+  tk::timers::StopAll(w);
   if (CWnd* focus = CWnd::GetFocus()) {
     for (TkWindow* f = focus->m_hWnd; f; f = f->parent)
       if (f == w) {

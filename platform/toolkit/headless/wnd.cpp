@@ -1,12 +1,14 @@
 // CWnd over the in-memory windows.
 #include "toolkit/wnd.h"
 
+#include <algorithm>
+
 #include "toolkit/headless/dispatch.h"
 #include "toolkit/headless/paint.h"
-#include "toolkit/headless/timers.h"
 #include "toolkit/headless/window.h"
 #include "toolkit/dc.h"
 #include "toolkit/message_box.h"
+#include "toolkit/window_timers.h"
 #include "toolkit/wnd_class_info.h"
 
 using namespace tk::headless;
@@ -222,11 +224,12 @@ CWnd* CWnd::GetFocus() { return ObjectOf(s_focus); }
 
 uintptr_t CWnd::SetTimer(uintptr_t nIDEvent, unsigned nElapse) {
   if (!m_hWnd || nIDEvent == 0) return 0;
-  StartTimer(m_hWnd, nIDEvent, nElapse);
+  // Win32 keeps a timer's period between 10 ms and 0x7FFFFFFF ms.
+  tk::timers::Start(m_hWnd, nIDEvent, std::clamp(nElapse, 10u, 0x7FFFFFFFu));
   return nIDEvent;
 }
 
-bool CWnd::KillTimer(uintptr_t nIDEvent) { return m_hWnd && StopTimer(m_hWnd, nIDEvent); }
+bool CWnd::KillTimer(uintptr_t nIDEvent) { return m_hWnd && tk::timers::Stop(m_hWnd, nIDEvent); }
 
 int CWnd::MessageBox(std::u16string_view text, const char16_t* caption, unsigned type) {
   return tk::MessageBox(this, text, caption, type);

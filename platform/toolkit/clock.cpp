@@ -1,0 +1,115 @@
+// The clock source, the window timers and the waits that are the same on every backend;
+// dispatching window events while the real clock runs is the backend's.
+#include "toolkit/clock.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include "toolkit/headless/dispatch.h"
+#include "toolkit/window_timers.h"
+
+namespace {
+struct Timer {
+  tk::timers::WindowKey wnd;
+  uintptr_t id;
+  unsigned period;
+  int64_t due;
+};
+
+std::vector<Timer> s_timers;
+bool s_bVirtual = false;
+int64_t s_virtualNow = 0;
+int64_t s_realOffset = 0;  // added to the steady clock so that switching keeps the time
+
+int64_t SteadyMs() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+int64_t NextDue() {
+  int64_t next = INT64_MAX;
+  for (const Timer& t : s_timers) next = std::min(next, t.due);
+  return next;
+}
+}  // namespace
+
+namespace tk::timers {
+void Start(WindowKey w, uintptr_t id, unsigned period) {
+  Stop(w, id);
+  s_timers.push_back({w, id, period, NowMs() + period});
+}
+
+bool Stop(WindowKey w, uintptr_t id) {
+  auto it = std::find_if(s_timers.begin(), s_timers.end(), [&](const Timer& t) { return t.wnd == w && t.id == id; });
+  if (it == s_timers.end()) return false;
+  s_timers.erase(it);
+  return true;
+}
+
+void StopAll(WindowKey w) {
+  s_timers.erase(std::remove_if(s_timers.begin(), s_timers.end(), [w](const Timer& t) { return t.wnd == w; }),
+                 s_timers.end());
+}
+
+void FireDue(int64_t now, ObjectOfFn objectOf) {
+  std::vector<Timer> due;
+  for (Timer& t : s_timers)
+    if (t.due <= now) {
+      due.push_back(t);
+      t.due = now + t.period;
+    }
+  for (const Timer& t : due) {
+    // A handler may have killed or restarted a timer that is due in this round.
+    auto it = std::find_if(s_timers.begin(), s_timers.end(),
+                           [&](const Timer& x) { return x.wnd == t.wnd && x.id == t.id; });
+    if (it == s_timers.end() || it->period != t.period) continue;
+    if (CWnd* obj = objectOf(t.wnd)) TkDispatch::Timer(*obj, t.id);
+  }
+}
+}  // namespace tk::timers
+
+namespace tk {
+int64_t NowMs() { return s_bVirtual ? s_virtualNow : SteadyMs() + s_realOffset; }
+
+void UseVirtualClock(bool bVirtual) {
+  if (bVirtual == s_bVirtual) return;
+  int64_t now = NowMs();
+  s_bVirtual = bVirtual;
+  if (bVirtual)
+    s_virtualNow = now;
+  else
+    s_realOffset = now - SteadyMs();
+}
+
+bool IsVirtualClock() { return s_bVirtual; }
+
+void Wait(int64_t ms) {
+  if (ms < 0) ms = 0;
+  const int64_t end = NowMs() + ms;
+  for (;;) {
+    int64_t next = std::min(NextDue(), end);
+    if (s_bVirtual)
+      s_virtualNow = std::max(s_virtualNow, next);
+    else
+      backend::IdleUntil(next);
+    PumpMessages();
+    if (NowMs() >= end) return;
+  }
+}
+
+void Sleep(int64_t ms) {
+  if (ms <= 0) return;
+  if (s_bVirtual)
+    s_virtualNow += ms;
+  else
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+unsigned ShortestTimerPeriod() {
+  unsigned p = 0;
+  for (const Timer& t : s_timers) p = p == 0 ? t.period : std::min(p, t.period);
+  return p;
+}
+}  // namespace tk
