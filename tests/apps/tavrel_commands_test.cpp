@@ -3,7 +3,7 @@
 #include "tests/apps/tavrel_cli_fixture.h"
 
 TEST_F(TavrelCli, ListShowsTheLinesOfTheConditionList) {
-  Write(m_dir / "job.tavrel",
+  WriteBytes(m_dir / "job.tavrel",
         "[CONDINFO]\nCONDNUM=4\n"
         "[COND0]\nTYPE=0\nLONGITUDE=12.345\nLATITUDE=-3\nBASEX=1\nENDY=5\n"
         "[COND1]\nTYPE=1\nLONGITUDE=90\nTEXTLINENUM=3\nTEXT1=North\nTEXT2=\nTEXT3=Pole\n"
@@ -16,7 +16,7 @@ TEST_F(TavrelCli, ListShowsTheLinesOfTheConditionList) {
     const std::string cmd = "cd " + Quote(m_dir.string()) + " && " + Quote(TAVREL_EXE) +
                             " list job.tavrel >stdout.txt 2>stderr.txt";
     out.status = WEXITSTATUS(std::system(cmd.c_str()));
-    out.out = Read(m_dir / "stdout.txt");
+    out.out = ReadBytes(m_dir / "stdout.txt");
     return out;
   }();
   EXPECT_EQ(0, list.status);
@@ -34,7 +34,7 @@ TEST_F(TavrelCli, RunPrintsTheTranscriptAndFailsWithItsScript) {
     int status;
     const char* says;
   };
-  Write(m_dir / "job.tavrel", "[CONDINFO]\nCONDNUM=1\n[COND0]\nTYPE=0\nENDY=5\n");
+  WriteBytes(m_dir / "job.tavrel", "[CONDINFO]\nCONDNUM=1\n[COND0]\nTYPE=0\nENDY=5\n");
   for (const Case& c : {
            Case{"expect 17021 \"Ready\"\nclick 17125\nfile job.tavrel\ndevice laser fault\nclick 17009\nkey F5\n", 0,
                 "> click 17009"},
@@ -42,21 +42,21 @@ TEST_F(TavrelCli, RunPrintsTheTranscriptAndFailsWithItsScript) {
            Case{"click 4242\n", 1, "4242"},
        }) {
     SCOPED_TRACE(c.script);
-    Write(m_dir / "s.txt", c.script);
+    WriteBytes(m_dir / "s.txt", c.script);
     const CliResult r = Tavrel({"run", "s.txt", "--trace", "t.jsonl"});
     EXPECT_EQ(c.status, r.status) << r.err;
     EXPECT_NE(std::string::npos, (r.out + r.err).find(c.says)) << r.out << r.err;
     EXPECT_NE(std::string::npos, r.out.find("open dialog 17001"));
   }
   // The device verb reached the device: the laser was not ready, so nothing was marked.
-  EXPECT_TRUE(Calls(Read(m_dir / "t.jsonl"), "MarkEntArray").empty());
+  EXPECT_TRUE(Calls(ReadBytes(m_dir / "t.jsonl"), "MarkEntArray").empty());
 }
 
 TEST_F(TavrelCli, DeviceSetChecksEveryChangeBeforeSaving) {
   CliResult r = Tavrel({"device", "set", "nEndPulseMs=50", "szInputName[3]=Door \"A\"", "wStopHighMask=8",
                         "dStepPerRotation[1]=7200"});
   ASSERT_EQ(0, r.status) << r.err;
-  const std::string saved = Read(Home() / "plug" / "markcfg0");
+  const std::string saved = ReadBytes(Home() / "plug" / "markcfg0");
   struct Bad {
     const char* word;
     const char* says;
@@ -68,7 +68,7 @@ TEST_F(TavrelCli, DeviceSetChecksEveryChangeBeforeSaving) {
     r = Tavrel({"device", "set", "nListDelay=5", b.word});
     EXPECT_EQ(2, r.status) << "a bad NAME=VALUE is a bad command line";
     EXPECT_NE(std::string::npos, r.err.find(b.says)) << r.err;
-    EXPECT_EQ(saved, Read(Home() / "plug" / "markcfg0")) << "nothing changes";
+    EXPECT_EQ(saved, ReadBytes(Home() / "plug" / "markcfg0")) << "nothing changes";
   }
   r = Tavrel({"device", "show"});
   EXPECT_EQ(0, r.status);
@@ -81,10 +81,10 @@ TEST_F(TavrelCli, APasswordSetHereIsAskedForByParam) {
   CliResult r = Tavrel({"password", "set"}, "secret\n");
   ASSERT_EQ(0, r.status) << r.err;
   EXPECT_NE(std::string::npos, r.out.find("kept in capitals"));
-  EXPECT_EQ(std::string::npos, Read(Home() / "plug" / "markcfg0").find("ECRET")) << "only its hash is stored";
+  EXPECT_EQ(std::string::npos, ReadBytes(Home() / "plug" / "markcfg0").find("ECRET")) << "only its hash is stored";
   EXPECT_NE(std::string::npos, Tavrel({"device", "show"}).out.find("szParamPassword = (set)"));
 
-  Write(m_dir / "param.txt", "click 17010\npassword \"Secret\"\nexpect-state 15099 visible\nclick 2\nkey F5\n");
+  WriteBytes(m_dir / "param.txt", "click 17010\npassword \"Secret\"\nexpect-state 15099 visible\nclick 2\nkey F5\n");
   r = Tavrel({"run", "param.txt"});
   EXPECT_EQ(0, r.status) << r.out << r.err;
   EXPECT_NE(std::string::npos, r.out.find("open sheet"));
@@ -96,7 +96,7 @@ TEST_F(TavrelCli, APasswordSetHereIsAskedForByParam) {
 
 TEST_F(TavrelCli, OriginSetIsTheOriginTheDialogReadsForThatDocument) {
   fs::create_directories(Home() / "plug");
-  Write(Home() / "plug" / "home.par", "[NOTITLE]\nHOMELONG=1\nHOMELAT=2\n");
+  WriteBytes(Home() / "plug" / "home.par", "[NOTITLE]\nHOMELONG=1\nHOMELAT=2\n");
   const CliResult set = Tavrel({"origin", "set", "-20", "7.5", "--document", "cup.zrd"});
   ASSERT_EQ(0, set.status);
   EXPECT_NE(std::string::npos, set.out.find("note: neither axis homes")) << "without homing a run ignores it";
@@ -106,7 +106,7 @@ TEST_F(TavrelCli, OriginSetIsTheOriginTheDialogReadsForThatDocument) {
   };
   for (const Case& c : {Case{{"--document", "cup.zrd"}, "-20.000,7.500"}, Case{{}, "1.000,2.000"}}) {
     SCOPED_TRACE(c.origin);
-    Write(m_dir / "s.txt", std::string("expect 17028 \"") + c.origin + "\"\nkey F5\n");
+    WriteBytes(m_dir / "s.txt", std::string("expect 17028 \"") + c.origin + "\"\nkey F5\n");
     std::vector<std::string> words = {"run", "s.txt"};
     words.insert(words.end(), c.document.begin(), c.document.end());
     const CliResult r = Tavrel(words);

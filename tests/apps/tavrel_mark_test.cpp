@@ -18,7 +18,7 @@ TEST_F(TavrelCli, EachExampleMarksEveryConditionOnce) {
     SCOPED_TRACE(c.job);
     const CliResult r = Tavrel({"mark", Example(c.job).string(), "--trace", "trace.jsonl"});
     EXPECT_EQ(0, r.status) << r.err;
-    const std::string trace = Read(m_dir / "trace.jsonl");
+    const std::string trace = ReadBytes(m_dir / "trace.jsonl");
     // Both axes to each condition, then both back to where the run started.
     EXPECT_EQ(2 * c.conds + 2, Calls(trace, "AxisMoveToGoal").size());
     EXPECT_EQ(c.conds, Calls(trace, "MarkEntArray").size());
@@ -30,7 +30,7 @@ TEST_F(TavrelCli, EachExampleMarksEveryConditionOnce) {
 TEST_F(TavrelCli, PartsRepeatTheJobAndEachIsTimed) {
   const CliResult r = Tavrel({"mark", Example("dxf_drawing.tavrel").string(), "--parts", "3", "--trace", "t.jsonl"});
   EXPECT_EQ(0, r.status) << r.err;
-  EXPECT_EQ(15u, Calls(Read(m_dir / "t.jsonl"), "MarkEntArray").size());
+  EXPECT_EQ(15u, Calls(ReadBytes(m_dir / "t.jsonl"), "MarkEntArray").size());
   EXPECT_NE(std::string::npos, r.out.find("parts marked: 3 of 3"));
   EXPECT_NE(std::string::npos, r.out.find("part 3  5/5  (45.00,-40.00) File: compass.dxf  at 45.000,-40.000"));
   const size_t at = r.out.find("time per part: ");
@@ -40,7 +40,7 @@ TEST_F(TavrelCli, PartsRepeatTheJobAndEachIsTimed) {
 }
 
 TEST_F(TavrelCli, CountingModesMarkThePartsAskedFor) {
-  Write(m_dir / "one.tavrel", kOneLine);
+  WriteBytes(m_dir / "one.tavrel", kOneLine);
   struct Case {
     const char* setting;  // of the device configuration
     const char* parts;
@@ -52,13 +52,13 @@ TEST_F(TavrelCli, CountingModesMarkThePartsAskedFor) {
     ASSERT_EQ(0, Tavrel({"device", "set", "bOnePartPerStart=0", "bAutoResetCount=0", c.setting}).status);
     const CliResult r = Tavrel({"mark", "one.tavrel", "--parts", c.parts, "--trace", "t.jsonl"});
     EXPECT_EQ(0, r.status) << r.err;
-    EXPECT_EQ(c.marks, Calls(Read(m_dir / "t.jsonl"), "MarkEntArray").size());
+    EXPECT_EQ(c.marks, Calls(ReadBytes(m_dir / "t.jsonl"), "MarkEntArray").size());
     EXPECT_NE(std::string::npos, r.out.find(std::string("parts marked: ") + c.parts + " of " + c.parts)) << r.out;
   }
 }
 
 TEST_F(TavrelCli, ADeviceFaultShowsItsMessageAndEndsTheCommand) {
-  Write(m_dir / "one.tavrel", kOneLine);
+  WriteBytes(m_dir / "one.tavrel", kOneLine);
   struct Case {
     const char* parts;
     const char* fault;
@@ -73,15 +73,15 @@ TEST_F(TavrelCli, ADeviceFaultShowsItsMessageAndEndsTheCommand) {
     EXPECT_EQ(1, r.status);
     EXPECT_NE(std::string::npos, r.out.find("\nmessage: Door is opened,please close it!\n"));
     EXPECT_NE(std::string::npos, r.err.find(c.says)) << r.err;
-    EXPECT_EQ(c.marks, Calls(Read(m_dir / "t.jsonl"), "MarkEntArray").size());
+    EXPECT_EQ(c.marks, Calls(ReadBytes(m_dir / "t.jsonl"), "MarkEntArray").size());
   }
 }
 
 TEST_F(TavrelCli, BadOptionsAreRefusedBeforeAnythingRuns) {
-  Write(m_dir / "one.tavrel", kOneLine);
-  Write(m_dir / "empty.tavrel", "[CONDINFO]\nCONDNUM=0\n");
+  WriteBytes(m_dir / "one.tavrel", kOneLine);
+  WriteBytes(m_dir / "empty.tavrel", "[CONDINFO]\nCONDNUM=0\n");
   const fs::path file = m_dir / "plain_file";
-  Write(file, "x");
+  WriteBytes(file, "x");
   struct Case {
     std::vector<std::string> words;
     const char* says;
@@ -111,7 +111,7 @@ TEST_F(TavrelCli, BadOptionsAreRefusedBeforeAnythingRuns) {
 TEST_F(TavrelCli, HomingIsAskedAndTheDocumentsOriginIsUsed) {
   ASSERT_EQ(0, Tavrel({"device", "set", "nHomeMode[0]=1", "nHomeMode[1]=1"}).status);
   ASSERT_EQ(0, Tavrel({"origin", "set", "10", "-2.5", "--document", "part.zrd"}).status);
-  Write(m_dir / "one.tavrel", kOneLine);
+  WriteBytes(m_dir / "one.tavrel", kOneLine);
 
   const CliResult refused = Tavrel({"mark", "one.tavrel", "--document", "part.zrd", "--trace", "no.jsonl"});
   EXPECT_EQ(1, refused.status);
@@ -119,12 +119,12 @@ TEST_F(TavrelCli, HomingIsAskedAndTheDocumentsOriginIsUsed) {
   EXPECT_NE(std::string::npos, refused.out.find("give --yes to answer yes"));
   EXPECT_NE(std::string::npos, refused.err.find("answered no to \"Axis Must Be Homed")) << refused.err;
   EXPECT_NE(std::string::npos, refused.out.find("\nmessages: none\n")) << "a question is not a message";
-  EXPECT_TRUE(Calls(Read(m_dir / "no.jsonl"), "MarkEntArray").empty());
+  EXPECT_TRUE(Calls(ReadBytes(m_dir / "no.jsonl"), "MarkEntArray").empty());
 
   const CliResult r = Tavrel({"mark", "one.tavrel", "--document", "part.zrd", "--yes", "--trace", "yes.jsonl"});
   EXPECT_EQ(0, r.status) << r.err;
   // 15 + 10 and 5 - 2.5 degrees at 10 pulses a degree.
-  const auto moves = Calls(Read(m_dir / "yes.jsonl"), "AxisMoveToGoal");
+  const auto moves = Calls(ReadBytes(m_dir / "yes.jsonl"), "AxisMoveToGoal");
   ASSERT_GE(moves.size(), 2u);
   EXPECT_NE(std::string::npos, moves[0].find("\"args\":[0,250,")) << moves[0];
   EXPECT_NE(std::string::npos, moves[1].find("\"args\":[1,25,")) << moves[1];
@@ -132,7 +132,7 @@ TEST_F(TavrelCli, HomingIsAskedAndTheDocumentsOriginIsUsed) {
 }
 
 TEST_F(TavrelCli, ConditionsThatBuildNothingAreSkippedAndCounted) {
-  Write(m_dir / "mixed.tavrel",
+  WriteBytes(m_dir / "mixed.tavrel",
         "[CONDINFO]\nCONDNUM=4\n"
         "[COND0]\nTYPE=7\n"
         "[COND1]\nTYPE=2\nVECTORFILE=missing.dxf\n"
@@ -147,7 +147,7 @@ TEST_F(TavrelCli, ConditionsThatBuildNothingAreSkippedAndCounted) {
 }
 
 TEST_F(TavrelCli, TraceOnStandardOutputKeepsTheReportOffIt) {
-  Write(m_dir / "one.tavrel", kOneLine);
+  WriteBytes(m_dir / "one.tavrel", kOneLine);
   const CliResult r = Tavrel({"mark", "one.tavrel", "--trace", "-", "--picture", "sphere.svg", "--view", "15,5"});
   EXPECT_EQ(0, r.status) << r.err;
   std::istringstream out(r.out);
@@ -155,33 +155,33 @@ TEST_F(TavrelCli, TraceOnStandardOutputKeepsTheReportOffIt) {
   for (std::string line; std::getline(out, line); ++lines) EXPECT_EQ(0u, line.rfind("{\"seq\":", 0)) << line;
   EXPECT_GT(lines, 5);
   EXPECT_NE(std::string::npos, r.err.find("parts marked: 1 of 1"));
-  const std::string svg = Read(m_dir / "sphere.svg");
+  const std::string svg = ReadBytes(m_dir / "sphere.svg");
   EXPECT_EQ(0u, svg.rfind("<?xml", 0));
   EXPECT_NE(std::string::npos, svg.find("<polyline"));
 }
 
 TEST_F(TavrelCli, TheSameCommandGivesTheSameTraceTimedFromItsStart) {
-  Write(m_dir / "one.tavrel", kOneLine);
+  WriteBytes(m_dir / "one.tavrel", kOneLine);
   std::string traces[2];
   for (int i = 0; i < 2; ++i) {
     const std::string home = (m_dir / ("home" + std::to_string(i))).string();
     ASSERT_EQ(0, Tavrel({"mark", "one.tavrel", "--home", home, "--trace", "t.jsonl"}).status);
-    traces[i] = Read(m_dir / "t.jsonl");
+    traces[i] = ReadBytes(m_dir / "t.jsonl");
   }
   EXPECT_EQ(0u, traces[0].rfind("{\"seq\":1,\"t\":0,", 0)) << traces[0].substr(0, 80);
   EXPECT_EQ(traces[0], traces[1]);
 }
 
 TEST_F(TavrelCli, ADeviceConfigurationThatDoesNotReadIsKept) {
-  Write(m_dir / "one.tavrel", kOneLine);
+  WriteBytes(m_dir / "one.tavrel", kOneLine);
   fs::create_directories(Home() / "plug");
-  Write(Home() / "plug" / "markcfg0", "not a configuration\n");
-  Write(m_dir / "s.txt", "key F5\n");
+  WriteBytes(Home() / "plug" / "markcfg0", "not a configuration\n");
+  WriteBytes(m_dir / "s.txt", "key F5\n");
   for (const std::vector<std::string>& words : {std::vector<std::string>{"mark", "one.tavrel"}, {"run", "s.txt"}}) {
     SCOPED_TRACE(words[0]);
     const CliResult r = Tavrel(words);
     EXPECT_EQ(1, r.status);
     EXPECT_NE(std::string::npos, r.err.find("markcfg0 cannot be read")) << r.err;
-    EXPECT_EQ("not a configuration\n", Read(Home() / "plug" / "markcfg0"));
+    EXPECT_EQ("not a configuration\n", ReadBytes(Home() / "plug" / "markcfg0"));
   }
 }

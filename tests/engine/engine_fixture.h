@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -21,6 +20,7 @@
 #include "model/device_cfg_file.h"
 #include "plugin/device.h"
 #include "plugin/host.h"
+#include "tests/fixtures/work_folder.h"
 #include "toolkit/clock.h"
 #include "toolkit/resources.h"
 #include "toolkit/session.h"
@@ -69,20 +69,11 @@ public:
   std::optional<std::u16string> AnswerInputBox(const tk::InputBoxInfo&) override { return std::nullopt; }
 };
 
-class EngineTest : public testing::Test {
+class EngineTest : public WorkFolderTest {
 protected:
   void SetUp() override {
-    const testing::TestInfo* t = testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(t->test_suite_name()) + "_" + t->name();
-    for (char& ch : name)
-      if (ch == '/') ch = '_';
-    m_dir = std::filesystem::temp_directory_path() /
-            ("tavrel_engine_" + name + "_" +
-             std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
-    std::filesystem::create_directories(m_dir / "plug");
-    host::SetWorkPath(m_dir.u16string());
-    gf_SetPlugPath((m_dir / "plug").u16string() + u"/");
-    host::ReloadSettings();
+    WorkFolderTest::SetUp();
+    UseAsWorkPath();
     // The marking mutex is shared by every process of the user; only the tests of it
     // take it.
     gf_GetCfg()->m_nMode = 0;
@@ -96,8 +87,7 @@ protected:
     tk::SetSessionDriver(m_pPrevDriver);
     gf_SetMarkWnd(nullptr);
     gf_GetDataMgr()->Clear();
-    std::error_code ec;
-    std::filesystem::remove_all(m_dir, ec);
+    WorkFolderTest::TearDown();
   }
 
   // Opens the dialog (of type Dlg) with the device configuration cfg, runs body in it
@@ -167,7 +157,6 @@ protected:
   CQtcDevSim sim{dev};
   EngineUser user;
   std::unique_ptr<CMarkDlg> dlg;
-  std::filesystem::path m_dir;
 
 private:
   tk::SessionDriver* m_pPrevDriver = nullptr;

@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <string>
 
-#include "tests/platform/host/host_test_folder.h"
+#include "tests/fixtures/work_folder.h"
 
-using FileTest = HostFolderTest;
+using FileTest = WorkFolderTest;
 
 // The folder of the shared test files.
 inline std::u16string FixturePath(const std::string& name) {

@@ -12,6 +12,7 @@
 #include "plugin/device.h"
 #include "plugin/host.h"
 #include "plugin/mark_command.h"
+#include "tests/fixtures/work_folder.h"
 #include "toolkit/clock.h"
 #include "toolkit/session.h"
 #include "ui/mark_dlg.h"
@@ -57,14 +58,11 @@ public:
   std::optional<std::u16string> AnswerInputBox(const tk::InputBoxInfo&) override { return std::nullopt; }
 };
 
-class MarkCommandTest : public testing::Test {
+class MarkCommandTest : public WorkFolderTest {
 protected:
   void SetUp() override {
-    m_dir = std::filesystem::temp_directory_path() /
-            ("tavrel_cmd_" + std::to_string(reinterpret_cast<uintptr_t>(this)));
-    std::filesystem::create_directories(m_dir / "plug");
-    host::SetWorkPath(m_dir.u16string());
-    gf_SetPlugPath((m_dir / "plug").u16string() + u"/");
+    WorkFolderTest::SetUp();
+    UseAsWorkPath();
     tk::UseVirtualClock(true);
     m_pPrevDriver = tk::SetSessionDriver(&user);
     device::SetQtcDev(&dev);
@@ -73,14 +71,12 @@ protected:
     device::SetQtcDev(nullptr);
     gf_SetMarkWnd(nullptr);
     tk::SetSessionDriver(m_pPrevDriver);
-    std::error_code ec;
-    std::filesystem::remove_all(m_dir, ec);
+    WorkFolderTest::TearDown();
   }
 
   CQtcDev dev{0};
   LookingUser user;
   CommandProbe cmd;
-  std::filesystem::path m_dir;
 
 private:
   tk::SessionDriver* m_pPrevDriver = nullptr;

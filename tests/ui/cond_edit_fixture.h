@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -13,6 +12,7 @@
 #include "host/sim_host.h"
 #include "model/grad_cond.h"
 #include "plugin/host_font.h"
+#include "tests/fixtures/work_folder.h"
 #include "toolkit/icon.h"
 #include "toolkit/os_version.h"
 #include "toolkit/resources.h"
@@ -28,14 +28,11 @@ struct EditResult {
   bool bPreviewDestroyed = false;
 };
 
-class CondEditTest : public testing::Test {
+class CondEditTest : public WorkFolderTest {
 protected:
   void SetUp() override {
-    m_dir = std::filesystem::temp_directory_path() /
-            ("tavrel_editor_" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
-    std::filesystem::create_directories(m_dir);
-    host::SetWorkPath(m_dir.u16string());
-    host::ReloadSettings();
+    WorkFolderTest::SetUp();
+    UseAsWorkPath();
     // Listed: Arial, Romans, arial, Arial (the barcode font is left out).
     gf_GetFontMgr()->Clear();
     AddFont(u"Arial", FONT_ATTRIB_TRUETYPE);
@@ -59,8 +56,7 @@ protected:
     s_probe = nullptr;
     tk::SetReportedOsPlatformId(0);
     gf_GetFontMgr()->Clear();
-    std::error_code ec;
-    std::filesystem::remove_all(m_dir, ec);
+    WorkFolderTest::TearDown();
   }
 
   static void AddFont(const std::u16string& name, uint32_t attrib, const std::u16string& file = u"") {
@@ -93,5 +89,4 @@ protected:
   }
 
   static inline std::function<void(CCondEditDlg&)> s_probe;
-  std::filesystem::path m_dir;
 };

@@ -6,10 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <deque>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -19,6 +17,7 @@
 #include "host/sim_host.h"
 #include "plugin/device.h"
 #include "plugin/host.h"
+#include "tests/fixtures/work_folder.h"
 #include "toolkit/clock.h"
 #include "toolkit/resources.h"
 #include "toolkit/session.h"
@@ -70,20 +69,12 @@ public:
   }
 };
 
-class MarkDlgTest : public testing::Test {
+class MarkDlgTest : public WorkFolderTest {
 protected:
   void SetUp() override {
-    const testing::TestInfo* t = testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(t->test_suite_name()) + "_" + t->name();
-    for (char& ch : name)
-      if (ch == '/') ch = '_';
-    m_dir = std::filesystem::temp_directory_path() /
-            ("tavrel_" + name + "_" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
-    std::filesystem::create_directories(m_dir / "plug");
-    host::SetWorkPath(m_dir.u16string());
-    gf_SetPlugPath((m_dir / "plug").u16string() + u"/");
+    WorkFolderTest::SetUp();
+    UseAsWorkPath();
     host::SetCurFileName(u"");
-    host::ReloadSettings();
     tk::UseVirtualClock(true);
     CMarkDlg::s_bContinuous = 0;
     m_pPrevDriver = tk::SetSessionDriver(&user);
@@ -91,8 +82,7 @@ protected:
   void TearDown() override {
     EXPECT_TRUE(user.actions.empty()) << user.actions.size() << " user actions were never performed";
     tk::SetSessionDriver(m_pPrevDriver);
-    std::error_code ec;
-    std::filesystem::remove_all(m_dir, ec);
+    WorkFolderTest::TearDown();
   }
 
   // Queues a user action on the top-most window; a refused action fails the test.
@@ -124,9 +114,6 @@ protected:
   std::u16string PlugPath(const std::string& name) const { return (m_dir / "plug" / name).u16string(); }
   std::u16string SettingsPath() const { return PlugPath("home.par"); }
   bool Exists(const std::u16string& path) const { return std::filesystem::exists(std::filesystem::path(path)); }
-  void WriteText(const std::filesystem::path& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-  }
 
   std::u16string Text(int id) const { return dlg->GetDlgItemText(id); }
   bool Enabled(int id) const { return dlg->GetDlgItem(id)->IsWindowEnabled(); }
@@ -134,7 +121,6 @@ protected:
   CQtcDev dev{0};
   QueuedUser user;
   std::unique_ptr<CMarkDlg> dlg;
-  std::filesystem::path m_dir;
 
 private:
   tk::SessionDriver* m_pPrevDriver = nullptr;

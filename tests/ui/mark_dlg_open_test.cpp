@@ -133,7 +133,7 @@ TEST_F(MarkDlgTest, OpensFromSettingsFileWithTheLastJobAndKeepsTheOriginsAtClosi
 }
 
 TEST_F(MarkDlgTest, HostModeTwoDisablesParamAndASelectionChecksSelected) {
-  WriteText(m_dir / "zorat.ini", "[CONFIG]\r\nMODE=2\r\n");
+  WriteBytes(m_dir / "zorat.ini", "[CONFIG]\r\nMODE=2\r\n");
   host::ReloadSettings();
   auto* ent = new CEntGroup;
   gf_GetDataMgr()->AddEntity(ent);

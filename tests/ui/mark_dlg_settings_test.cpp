@@ -25,7 +25,7 @@ class MarkDlgOrigin : public MarkDlgSettings, public testing::WithParamInterface
 
 TEST_P(MarkDlgOrigin, IsReadForTheHostDocumentAtOpening) {
   const OriginCase& k = GetParam();
-  WriteText(std::filesystem::path(SettingsPath()), kOrigins);
+  WriteBytes(SettingsPath(), kOrigins);
   host::SetCurFileName(k.doc);
   Then([&] {
     EXPECT_EQ(dlg->m_dHomeLong, k.homeLong);
@@ -51,7 +51,7 @@ TEST_F(MarkDlgSettings, FirstCloseCreatesTheFileWithoutOrigins) {
 }
 
 TEST_F(MarkDlgSettings, CloseWritesTheJobFileAndInvertAndKeepsTheRest) {
-  WriteText(std::filesystem::path(SettingsPath()), kOrigins);
+  WriteBytes(SettingsPath(), kOrigins);
   std::u16string job = (m_dir / "saved.tavrel").u16string();
   user.fileAnswers.push_back(job);
   Click(IDC_SAVE_AS);

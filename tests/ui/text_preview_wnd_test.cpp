@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <limits>
 #include <string>
 
 #include "host/sim_host.h"
 #include "plugin/host_font.h"
+#include "tests/fixtures/work_folder.h"
 #include "tests/ui/vxt_test_file.h"
 #include "toolkit/defs.h"
 #include "toolkit/headless/raster.h"
@@ -23,13 +23,11 @@ constexpr COLORREF kUntouched = RGB(1, 2, 3);
 constexpr COLORREF kWhite = 0xFFFFFF;
 constexpr COLORREF kBlack = 0x000000;
 
-class TextPreviewTest : public testing::Test {
+class TextPreviewTest : public WorkFolderTest {
 protected:
   void SetUp() override {
-    m_dir = std::filesystem::temp_directory_path() /
-            ("tavrel_preview_" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
-    std::filesystem::create_directories(m_dir);
-    host::SetWorkPath(m_dir.u16string());
+    WorkFolderTest::SetUp();
+    UseAsWorkPath();
     gf_GetFontMgr()->Clear();
     ASSERT_TRUE(m_wnd.Create());
     // A client area of 198 x 38, whatever frame the backend gives the window.
@@ -41,8 +39,7 @@ protected:
   void TearDown() override {
     m_wnd.DestroyWindow();
     gf_GetFontMgr()->Clear();
-    std::error_code ec;
-    std::filesystem::remove_all(m_dir, ec);
+    WorkFolderTest::TearDown();
   }
 
   int AddFont(const std::u16string& name, uint32_t attrib, const std::u16string& file = u"", uint8_t charSet = 0) {
@@ -80,7 +77,6 @@ protected:
 
   static VxtTestStroke Dot(float x, float y) { return VxtTestStroke{1, {{x, y}}, {}}; }
 
-  std::filesystem::path m_dir;
   CTextPreviewWnd m_wnd;
   Raster m_raster;
   int m_nFiles = 0;

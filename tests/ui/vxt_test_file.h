@@ -5,8 +5,6 @@
 
 #include <cstdint>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <optional>
 #include <string>
@@ -86,7 +84,3 @@ struct VxtTestFont {
     for (int i = 0; i < 4; ++i) out += char((bits >> (8 * i)) & 0xFF);
   }
 };
-
-inline void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), std::streamsize(bytes.size()));
-}

@@ -9,7 +9,7 @@
 
 #include "host/vxt_writer.h"
 #include "plugin/host.h"
-#include "tests/platform/host/host_test_folder.h"
+#include "tests/fixtures/work_folder.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ void Poke(std::string& bytes, size_t at, T value) {
   std::memcpy(&bytes[at], &value, sizeof value);
 }
 
-class VxtFont : public HostFolderTest {
+class VxtFont : public WorkFolderTest {
 protected:
   // Accepts(bytes) -> what IsVxtFont says of a file holding bytes.
   bool Accepts(const std::string& bytes, VXT_FontHeader* out = nullptr) {
@@ -140,7 +140,7 @@ TEST_F(VxtFont, WriterRefusesWhatTheFormatCannotHold) {
   EXPECT_EQ(bytes, "unchanged");
 }
 
-class FontMgr : public HostFolderTest {};
+class FontMgr : public WorkFolderTest {};
 
 TEST_F(FontMgr, RegistersTheWorkPathsFonts) {
   // Only the system's own fonts (none on Linux) come from a work path without fonts.

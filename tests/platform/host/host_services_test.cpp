@@ -4,12 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "host/native_file.h"
 #include "plugin/host.h"
-#include "tests/platform/host/host_test_folder.h"
+#include "tests/fixtures/work_folder.h"
 
 namespace {
 
-class HostServices : public HostFolderTest {};
+class HostServices : public WorkFolderTest {};
 
 TEST_F(HostServices, TextsComeFromTheConfiguredLanguageFile) {
   WriteBytes(Path("zorat.ini"), "[CONFIG]\r\nLANGUAGE=de\r\n");

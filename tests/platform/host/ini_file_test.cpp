@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "plugin/host_file.h"
-#include "tests/platform/host/host_test_folder.h"
+#include "tests/fixtures/work_folder.h"
 
 namespace {
 using namespace std::string_literals;
@@ -24,7 +24,7 @@ std::u16string Utf16LeText(const std::string& bytes) {
   return text;
 }
 
-class IniFile : public HostFolderTest {
+class IniFile : public WorkFolderTest {
 protected:
   // RoundTrip(value) -> the value as a fresh image reads it back from the written file.
   std::u16string RoundTrip(const std::u16string& value) {

@@ -9,7 +9,7 @@
 
 #include "host/native_file.h"
 #include "plugin/host.h"
-#include "tests/platform/host/host_test_folder.h"
+#include "tests/fixtures/work_folder.h"
 
 namespace {
 using namespace std::chrono_literals;
@@ -21,7 +21,7 @@ std::u16string UniqueName(const char* what) {
   return std::u16string(s.begin(), s.end());
 }
 
-class NamedMutex : public HostFolderTest {
+class NamedMutex : public WorkFolderTest {
 protected:
   // Runs the holder program on a thread of its own; returns once it holds the mutex.
   void StartHolder(const std::u16string& name, int holdMs, const char* mode) {
@@ -45,7 +45,7 @@ protected:
   }
   void TearDown() override {
     if (m_holder.joinable()) m_holder.join();
-    HostFolderTest::TearDown();
+    WorkFolderTest::TearDown();
   }
 
   std::thread m_holder;

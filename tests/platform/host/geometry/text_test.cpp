@@ -6,8 +6,8 @@
 
 #include "host/vxt_writer.h"
 #include "plugin/host.h"
+#include "tests/fixtures/work_folder.h"
 #include "tests/platform/host/geometry/geometry_helpers.h"
-#include "tests/platform/host/host_test_folder.h"
 
 namespace {
 // A stroke font of design height 20, single advance 10, descent 4: "A" is two open
@@ -32,10 +32,10 @@ const char16_t* const kDejaVu = u"Z:\\usr\\share\\fonts\\truetype\\dejavu\\DejaV
 const char16_t* const kDejaVu = u"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 #endif
 
-class TextCurves : public HostFolderTest {
+class TextCurves : public WorkFolderTest {
 protected:
   void SetUp() override {
-    HostFolderTest::SetUp();
+    WorkFolderTest::SetUp();
     std::string bytes;
     ASSERT_TRUE(host::EncodeVxt(TestFont(), bytes));
     WriteBytes(Path("test.vxt"), bytes);
@@ -46,7 +46,7 @@ protected:
   }
   void TearDown() override {
     gf_GetFontMgr()->Reload();
-    HostFolderTest::TearDown();
+    WorkFolderTest::TearDown();
   }
 
   CEntText& Text(const std::u16string& s, double h = 20, double w = 10, int align = 0) {

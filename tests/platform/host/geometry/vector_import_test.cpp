@@ -4,8 +4,8 @@
 
 #include "host/geometry/vector_readers.h"
 #include "plugin/host.h"
+#include "tests/fixtures/work_folder.h"
 #include "tests/platform/host/geometry/geometry_helpers.h"
-#include "tests/platform/host/host_test_folder.h"
 
 namespace {
 // DXF text from "code value" pairs separated by '|'.
@@ -117,7 +117,7 @@ TEST(HpglReader, RefusesBrokenFiles) {
   }
 }
 
-class VectorFile : public HostFolderTest {};
+class VectorFile : public WorkFolderTest {};
 
 TEST_F(VectorFile, ImportsByExtensionWithItsPen) {
   WriteBytes(Path("square.PLT"), "IN;PU0,0;PD400,0,400,400,0,400,0,0;");

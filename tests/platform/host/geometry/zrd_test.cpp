@@ -3,8 +3,8 @@
 #include "host/geometry/zrd_format.h"
 #include "host/sim_host.h"
 #include "plugin/host.h"
+#include "tests/fixtures/work_folder.h"
 #include "tests/platform/host/geometry/geometry_helpers.h"
-#include "tests/platform/host/host_test_folder.h"
 
 namespace {
 // A document with one entity of every kind the format knows, every field off its default.
@@ -132,7 +132,7 @@ TEST(ZrdDocument, NestingHasALimit) {
   EXPECT_EQ(host::EncodeZrd(nested(host::kMaxZrdDepth + 1).get()), "");  // not written
 }
 
-class ZrdFile : public HostFolderTest {};
+class ZrdFile : public WorkFolderTest {};
 
 TEST_F(ZrdFile, SavedDocumentImportsIntoAGroup) {
   const std::unique_ptr<CEntGroup> doc = Sample();
