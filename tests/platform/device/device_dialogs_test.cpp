@@ -71,15 +71,30 @@ TEST_F(DeviceDialogsTest, PasswordEntryIsMaskedAndReportsCancel) {
 }  // namespace
 
 namespace {
-// A script acts on the host's device while it answers the start dialog.
-TEST(DeviceScriptTest, ScriptSetsInputsFaultsAndStops) {
-  tk::UseVirtualClock(true);
+// A script acts on the host's device, an initialised one on the virtual clock, while it
+// answers the start dialog.
+class DeviceScriptTest : public testing::Test {
+protected:
+  void SetUp() override {
+    tk::UseVirtualClock(true);
+    m_pOld = gf_GetQtcDev();
+    device::SetQtcDev(&dev);
+    device::RegisterScriptVerbs();
+    dev.InitQtc(1, 0);
+  }
+  void TearDown() override {
+    device::SetQtcDev(m_pOld);
+    tk::UseVirtualClock(false);
+  }
+
   CQtcDev dev;
-  CQtcDevSim sim(dev);
-  CQtcDev* old = gf_GetQtcDev();
-  device::SetQtcDev(&dev);
-  device::RegisterScriptVerbs();
-  dev.InitQtc(1, 0);
+  CQtcDevSim sim{dev};
+
+private:
+  CQtcDev* m_pOld = nullptr;
+};
+
+TEST_F(DeviceScriptTest, ScriptSetsInputsFaultsAndStops) {
   const int64_t t0 = tk::NowMs();
   int answer = 0;
   const tk::ScriptResult r = tk::RunScript(
@@ -105,19 +120,10 @@ TEST(DeviceScriptTest, ScriptSetsInputsFaultsAndStops) {
       tk::RunScript("device input 16 1\nanswer ok\n", [&] { gf_StartMarkDlg(u"P", u"?"); });
   EXPECT_FALSE(bad.ok);
   EXPECT_NE(bad.error.find("device takes"), std::string::npos) << bad.error;
-  device::SetQtcDev(old);
-  tk::UseVirtualClock(false);
 }
 
 // The short lines of the script language: "input BIT 0|1" and "fault OP N CODE".
-TEST(DeviceScriptTest, ShortInputAndFaultLines) {
-  tk::UseVirtualClock(true);
-  CQtcDev dev;
-  CQtcDevSim sim(dev);
-  CQtcDev* old = gf_GetQtcDev();
-  device::SetQtcDev(&dev);
-  device::RegisterScriptVerbs();
-  dev.InitQtc(1, 0);
+TEST_F(DeviceScriptTest, ShortInputAndFaultLines) {
   const tk::ScriptResult r = tk::RunScript("input 3 1\nfault WritePort 2 7\nanswer ok\n",
                                            [&] { gf_StartMarkDlg(u"Prompt", u"Start?"); });
   EXPECT_TRUE(r.ok) << r.error;
@@ -125,7 +131,5 @@ TEST(DeviceScriptTest, ShortInputAndFaultLines) {
   EXPECT_EQ(dev.WritePort(1), 0);
   EXPECT_EQ(dev.WritePort(1), 7);
   EXPECT_FALSE(tk::RunScript("fault WritePort 2\nanswer ok\n", [&] { gf_StartMarkDlg(u"P", u"?"); }).ok);
-  device::SetQtcDev(old);
-  tk::UseVirtualClock(false);
 }
 }  // namespace
