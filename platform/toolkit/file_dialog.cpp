@@ -1,6 +1,18 @@
 // The backend-independent parts of the file dialogs: the filter and the chosen name.
 #include "toolkit/file_dialog.h"
 
+#include <filesystem>
+#include <system_error>
+
+#include "toolkit/message_box.h"
+
+namespace {
+bool FileExists(const std::u16string& path) {
+  std::error_code ec;
+  return std::filesystem::exists(std::filesystem::path(path), ec);
+}
+}  // namespace
+
 CFileDialog::CFileDialog(bool bOpenFileDialog, const char16_t* lpszDefExt, const char16_t* lpszFileName,
                          uint32_t dwFlags, const char16_t* lpszFilter, CWnd* pParentWnd)
     : m_bOpenFileDialog(bOpenFileDialog),
@@ -38,4 +50,28 @@ std::vector<std::pair<std::u16string, std::u16string>> CFileDialog::FilterPairs(
     pairs.emplace_back(parts[i], parts[i + 1]);
   }
   return pairs;
+}
+
+CFileDialog::Choice CFileDialog::TakeChoice(std::u16string path) {
+  size_t slash = path.find_last_of(u"\\/");
+  std::u16string name = slash == std::u16string::npos ? path : path.substr(slash + 1);
+  if (name.empty()) return Choice::Cancelled;
+  if (!m_strDefExt.empty() && name.find(u'.') == std::u16string::npos) {
+    path += u"." + m_strDefExt;
+    name += u"." + m_strDefExt;
+  }
+  bool exists = FileExists(path);
+  if (m_bOpenFileDialog && (m_dwFlags & OFN_FILEMUSTEXIST) && !exists) {
+    int r = tk::MessageBox(m_pParentWnd, path + u"\nFile not found.\nCheck the file name and try again.", u"Open",
+                           MB_OK | MB_ICONWARNING);
+    return r == IDOK ? Choice::AskAgain : Choice::Cancelled;
+  }
+  if (!m_bOpenFileDialog && (m_dwFlags & OFN_OVERWRITEPROMPT) && exists) {
+    int r = tk::MessageBox(m_pParentWnd, name + u" already exists.\nDo you want to replace it?", u"Confirm Save As",
+                           MB_YESNO | MB_ICONWARNING);
+    if (r == IDNO) return Choice::AskAgain;
+    if (r != IDYES) return Choice::Cancelled;
+  }
+  m_strPathName = path;
+  return Choice::Taken;
 }

@@ -36,5 +36,11 @@ public:
   CWnd* m_pParentWnd;
 
 protected:
+  enum class Choice { Taken, AskAgain, Cancelled };
+  // Applies the toolkit's rules to a name chosen in the dialog: a name without an extension
+  // gets the default one; opening a missing file (OFN_FILEMUSTEXIST) or replacing an
+  // existing one (OFN_OVERWRITEPROMPT) asks first. Taken sets the path name.
+  Choice TakeChoice(std::u16string path);
+
   std::u16string m_strPathName;
 };

@@ -1,21 +1,11 @@
 // Message boxes, file dialogs and input boxes of the headless backend: the session driver
 // answers them.
-#include <filesystem>
-#include <system_error>
-
 #include "toolkit/backend.h"
 #include "toolkit/file_dialog.h"
 #include "toolkit/input_box.h"
 #include "toolkit/message_box.h"
 #include "toolkit/session.h"
 #include "toolkit/utf8.h"
-
-namespace {
-bool FileExists(const std::u16string& path) {
-  std::error_code ec;
-  return std::filesystem::exists(std::filesystem::path(path), ec);
-}
-}  // namespace
 
 namespace tk {
 int MessageBox(CWnd* pOwner, std::u16string_view text, const char16_t* caption, unsigned type) {
@@ -53,28 +43,6 @@ intptr_t CFileDialog::DoModal() {
   for (;;) {
     std::optional<std::u16string> chosen = driver->AnswerFileDialog(info);
     if (!chosen || chosen->empty()) return IDCANCEL;
-    std::u16string path = *chosen;
-    size_t slash = path.find_last_of(u"\\/");
-    std::u16string name = slash == std::u16string::npos ? path : path.substr(slash + 1);
-    if (name.empty()) return IDCANCEL;
-    if (!m_strDefExt.empty() && name.find(u'.') == std::u16string::npos) {
-      path += u"." + m_strDefExt;
-      name += u"." + m_strDefExt;
-    }
-    bool exists = FileExists(path);
-    if (m_bOpenFileDialog && (m_dwFlags & OFN_FILEMUSTEXIST) && !exists) {
-      int r = tk::MessageBox(m_pParentWnd, path + u"\nFile not found.\nCheck the file name and try again.", u"Open",
-                             MB_OK | MB_ICONWARNING);
-      if (r != IDOK) return IDCANCEL;
-      continue;
-    }
-    if (!m_bOpenFileDialog && (m_dwFlags & OFN_OVERWRITEPROMPT) && exists) {
-      int r = tk::MessageBox(m_pParentWnd, name + u" already exists.\nDo you want to replace it?",
-                             u"Confirm Save As", MB_YESNO | MB_ICONWARNING);
-      if (r == IDNO) continue;
-      if (r != IDYES) return IDCANCEL;
-    }
-    m_strPathName = path;
-    return IDOK;
+    if (Choice c = TakeChoice(*chosen); c != Choice::AskAgain) return c == Choice::Taken ? IDOK : IDCANCEL;
   }
 }

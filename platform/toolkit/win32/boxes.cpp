@@ -7,8 +7,6 @@
 
 #include <dlgs.h>
 
-#include <filesystem>
-#include <system_error>
 #include <vector>
 
 #include "toolkit/backend.h"
@@ -101,11 +99,6 @@ bool RunFileDialog(bool open, HWND owner, const std::u16string& filter, const st
 
 HWND OwnerOf(CWnd* pOwner) { return TopLevel(H(pOwner ? pOwner : tk::TopModal())); }
 
-bool FileExists(const std::u16string& path) {
-  std::error_code ec;
-  return std::filesystem::exists(std::filesystem::path(path), ec);
-}
-
 // The input box for a person: caption, prompt, an edit (masked for passwords), OK, Cancel.
 struct InputState {
   std::u16string prompt;
@@ -181,32 +174,10 @@ intptr_t CFileDialog::DoModal() {
   for (;;) {
     std::optional<std::u16string> chosen = driver->AnswerFileDialog(info);
     const FileAnswer answer{chosen.value_or(u""), chosen && !chosen->empty()};
-    // The dialog's own reading of the name is not used: the rules below give the path.
+    // The dialog's own reading of the name is not used: the toolkit's rules give the path.
     std::u16string unused;
     RunFileDialog(m_bOpenFileDialog, OwnerOf(m_pParentWnd), m_strFilter, u"", m_dwFlags, m_strFileName, &answer, unused);
     if (!answer.ok) return IDCANCEL;
-    std::u16string path = *chosen;
-    size_t slash = path.find_last_of(u"\\/");
-    std::u16string name = slash == std::u16string::npos ? path : path.substr(slash + 1);
-    if (name.empty()) return IDCANCEL;
-    if (!m_strDefExt.empty() && name.find(u'.') == std::u16string::npos) {
-      path += u"." + m_strDefExt;
-      name += u"." + m_strDefExt;
-    }
-    bool exists = FileExists(path);
-    if (m_bOpenFileDialog && (m_dwFlags & OFN_FILEMUSTEXIST) && !exists) {
-      int r = tk::MessageBox(m_pParentWnd, path + u"\nFile not found.\nCheck the file name and try again.", u"Open",
-                             MB_OK | MB_ICONWARNING);
-      if (r != IDOK) return IDCANCEL;
-      continue;
-    }
-    if (!m_bOpenFileDialog && (m_dwFlags & OFN_OVERWRITEPROMPT) && exists) {
-      int r = tk::MessageBox(m_pParentWnd, name + u" already exists.\nDo you want to replace it?",
-                             u"Confirm Save As", MB_YESNO | MB_ICONWARNING);
-      if (r == IDNO) continue;
-      if (r != IDYES) return IDCANCEL;
-    }
-    m_strPathName = path;
-    return IDOK;
+    if (Choice c = TakeChoice(*chosen); c != Choice::AskAgain) return c == Choice::Taken ? IDOK : IDCANCEL;
   }
 }
