@@ -230,18 +230,3 @@ uintptr_t CWnd::SetTimer(uintptr_t nIDEvent, unsigned nElapse) {
 }
 
 bool CWnd::KillTimer(uintptr_t nIDEvent) { return m_hWnd && tk::timers::Stop(m_hWnd, nIDEvent); }
-
-int CWnd::MessageBox(std::u16string_view text, const char16_t* caption, unsigned type) {
-  return tk::MessageBox(this, text, caption, type);
-}
-
-bool CWnd::PreTranslateMessage(TkMsg*) { return false; }
-void CWnd::DrawItem(DrawItemStruct*) {}
-void CWnd::MeasureItem(MeasureItemStruct*) {}
-bool CWnd::OnCommand(int, int) { return false; }
-bool CWnd::OnChildNotify(int) { return false; }
-void CWnd::OnTimer(uintptr_t) {}
-
-void CWnd::OnPaint() { CPaintDC dc(this); }
-
-void CWnd::OnDestroy() {}
