@@ -195,15 +195,6 @@ std::string Key(CWnd& top, int vk, bool bCtrl, bool bAlt) {
   return {};
 }
 
-std::string Tab(CWnd& top, int page) {
-  auto* sheet = dynamic_cast<CPropertySheet*>(&top);
-  if (!sheet) return "the top-most window is not a property sheet";
-  if (page < 0 || page >= sheet->GetPageCount())
-    return "the sheet has no page " + Id(page) + " (it has " + Id(sheet->GetPageCount()) + ")";
-  if (!sheet->SetActivePage(page)) return "the sheet kept page " + Id(sheet->GetActiveIndex());
-  return {};
-}
-
 std::string HoverList(CWnd& top, int id, CPoint pt) {
   std::string why;
   HWND c = Control(top, id, why);
