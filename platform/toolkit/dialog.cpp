@@ -36,3 +36,8 @@ bool CDialog::OnCommand(int id, int code) {
   }
   return false;
 }
+
+void CDialog::EndDialog(intptr_t result) {
+  m_nResult = result;
+  m_bEnded = true;
+}

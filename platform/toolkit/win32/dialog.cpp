@@ -184,11 +184,6 @@ intptr_t CDialog::DoModal() {
   return m_nResult;
 }
 
-void CDialog::EndDialog(intptr_t result) {
-  m_nResult = result;
-  m_bEnded = true;
-}
-
 namespace tk::backend {
 bool AttachControl(CWnd& dlg, int id, CWnd& object) {
   if (!dlg.m_hWnd || object.m_hWnd) return false;
