@@ -2,11 +2,8 @@
 
 #include <algorithm>
 
-#include "toolkit/button.h"
-#include "toolkit/combo_box.h"
-#include "toolkit/edit.h"
+#include "toolkit/control_wrapper.h"
 #include "toolkit/headless/dispatch.h"
-#include "toolkit/list_box.h"
 #include "toolkit/window_timers.h"
 
 namespace tk::headless {
@@ -18,18 +15,7 @@ std::vector<std::unique_ptr<TkWindow>>& TopLevels() {
 
 std::unique_ptr<CWnd> MakeWrapper(const TkWindow& w) {
   if (w.kind != WinKind::Control) return std::make_unique<CWnd>();
-  switch (w.ctl) {
-    case CtlKind::PushButton:
-    case CtlKind::CheckBox:
-    case CtlKind::RadioButton:
-    case CtlKind::GroupBox: return std::make_unique<CButton>();
-    case CtlKind::Edit: return std::make_unique<CEdit>();
-    case CtlKind::ListBox: return std::make_unique<CListBox>();
-    case CtlKind::DropList: return std::make_unique<CComboBox>();
-    case CtlKind::Static:
-    case CtlKind::EtchedLine: return std::make_unique<CStatic>();
-  }
-  return std::make_unique<CWnd>();
+  return tk::MakeControlWrapper(w.ctl);
 }
 
 int MulDiv(int a, int b, int c) { return int((int64_t(a) * b + (a >= 0 ? c / 2 : -c / 2)) / c); }

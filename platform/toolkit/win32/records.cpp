@@ -3,11 +3,8 @@
 
 #include <unordered_map>
 
-#include "toolkit/button.h"
-#include "toolkit/combo_box.h"
-#include "toolkit/edit.h"
+#include "toolkit/control_wrapper.h"
 #include "toolkit/headless/dispatch.h"
-#include "toolkit/list_box.h"
 
 namespace tk::win32 {
 namespace {
@@ -18,18 +15,7 @@ std::unordered_map<HWND, WinRecord>& Records() {
 
 std::unique_ptr<CWnd> MakeWrapper(const WinRecord& r) {
   if (!r.isControl) return std::make_unique<CWnd>();
-  switch (r.kind) {
-    case CtlKind::PushButton:
-    case CtlKind::CheckBox:
-    case CtlKind::RadioButton:
-    case CtlKind::GroupBox: return std::make_unique<CButton>();
-    case CtlKind::Edit: return std::make_unique<CEdit>();
-    case CtlKind::ListBox: return std::make_unique<CListBox>();
-    case CtlKind::DropList: return std::make_unique<CComboBox>();
-    case CtlKind::Static:
-    case CtlKind::EtchedLine: return std::make_unique<CStatic>();
-  }
-  return std::make_unique<CWnd>();
+  return tk::MakeControlWrapper(r.kind);
 }
 
 LRESULT CALLBACK ControlProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
