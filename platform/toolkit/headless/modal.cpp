@@ -1,24 +1,20 @@
-// The session driver, the stack of modal windows and the modal loop.
+// The modal loop of the headless backend, and the dialog windows it runs.
 #include "toolkit/headless/modal.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "toolkit/backend.h"
 #include "toolkit/clock.h"
 #include "toolkit/headless/window.h"
+#include "toolkit/modal_stack.h"
 #include "toolkit/owner_draw.h"
 #include "toolkit/session.h"
 #include "toolkit/wnd.h"
 
 namespace {
-tk::SessionDriver* s_driver = nullptr;
-std::vector<CWnd*> s_modal;
-bool s_abandon = false;  // the driver is done: every open modal window ends
-
 int MulDiv(int a, int b, int c) { return int((int64_t(a) * b + (a >= 0 ? c / 2 : -c / 2)) / c); }
 
 bool TakesFocus(const TkWindow* c) {
@@ -34,10 +30,6 @@ bool TakesFocus(const TkWindow* c) {
 }  // namespace
 
 namespace tk {
-SessionDriver* SetSessionDriver(SessionDriver* driver) { return std::exchange(s_driver, driver); }
-SessionDriver* CurrentSessionDriver() { return s_driver; }
-int ModalDepth() { return int(s_modal.size()); }
-CWnd* TopModal() { return s_modal.empty() ? nullptr : s_modal.back(); }
 }  // namespace tk
 
 namespace tk::backend {
@@ -49,19 +41,19 @@ void ReportError(std::string_view text) {
 namespace tk::headless {
 void RunModal(CWnd& wnd, const std::function<void()>& init, const std::function<bool()>& ended,
               const std::function<void()>& cancel) {
-  s_modal.push_back(&wnd);
+  tk::modal::Enter(wnd);
   init();
   while (!ended()) {
-    if (s_abandon || !s_driver) {
+    tk::SessionDriver* driver = tk::CurrentSessionDriver();
+    if (tk::modal::Abandoned() || !driver) {
       cancel();
       break;
     }
     tk::PumpMessages();
     if (ended()) break;
-    if (!s_driver->Step(wnd)) s_abandon = true;
+    if (!driver->Step(wnd)) tk::modal::Abandon();
   }
-  s_modal.erase(std::find(s_modal.begin(), s_modal.end(), &wnd));
-  if (s_modal.empty()) s_abandon = false;
+  tk::modal::Leave(wnd);
 }
 
 TkWindow* CreateDialogWindow(CWnd& dlg, const DialogTemplate& t, TkWindow* owner, TkWindow* parent) {

@@ -1,22 +1,17 @@
-// The session driver, the stack of modal windows, and the modal loop of our own: every
-// key-down bound for the top-most modal window meets its key pre-filter before the
-// dialog manager sees it.
+// The modal loop of the win32 backend, our own: every key-down bound for the top-most modal
+// window meets its key pre-filter before the dialog manager sees it.
 #include "toolkit/win32/win32.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <utility>
-#include <vector>
 
 #include "toolkit/backend.h"
 #include "toolkit/clock.h"
+#include "toolkit/modal_stack.h"
 #include "toolkit/session.h"
 #include "toolkit/user_input.h"
 
 namespace {
-tk::SessionDriver* s_driver = nullptr;
-std::vector<CWnd*> s_modal;
-bool s_abandon = false;
 bool s_ctrl = false;
 bool s_alt = false;
 // A scripted key that a pre-filter consumed: the character the script posted with it goes
@@ -65,10 +60,6 @@ void Dispatch(MSG& msg) {
 }  // namespace
 
 namespace tk {
-SessionDriver* SetSessionDriver(SessionDriver* driver) { return std::exchange(s_driver, driver); }
-SessionDriver* CurrentSessionDriver() { return s_driver; }
-int ModalDepth() { return int(s_modal.size()); }
-CWnd* TopModal() { return s_modal.empty() ? nullptr : s_modal.back(); }
 
 bool IsKeyDown(int vk) {
   if (vk == VK_CONTROL && s_ctrl) return true;
@@ -96,7 +87,7 @@ void DispatchPending() {
     if (msg.message == WM_QUIT) {
       // Someone ends the program: every modal window ends, and the loop of the program
       // sees the quit again.
-      s_abandon = !s_modal.empty();
+      tk::modal::Abandon();
       PostQuitMessage(int(msg.wParam));
       return;
     }
@@ -106,26 +97,25 @@ void DispatchPending() {
 
 void RunModal(CWnd& wnd, HWND, const std::function<void()>& init, const std::function<bool()>& ended,
               const std::function<void()>& cancel) {
-  s_modal.push_back(&wnd);
+  tk::modal::Enter(wnd);
   init();
   while (!ended()) {
-    if (s_abandon) {
+    if (tk::modal::Abandoned()) {
       cancel();
       break;
     }
     DispatchPending();
-    if (ended() || s_abandon) continue;
+    if (ended() || tk::modal::Abandoned()) continue;
     FireDueTimers();
     if (ended()) break;
-    if (s_driver) {
-      if (!s_driver->Step(wnd)) s_abandon = true;
+    if (tk::SessionDriver* driver = tk::CurrentSessionDriver()) {
+      if (!driver->Step(wnd)) tk::modal::Abandon();
     } else if (unsigned period = tk::ShortestTimerPeriod(); period && !tk::IsVirtualClock()) {
       MsgWaitForMultipleObjectsEx(0, nullptr, period, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
     } else {
       WaitMessage();
     }
   }
-  s_modal.erase(std::find(s_modal.begin(), s_modal.end(), &wnd));
-  if (s_modal.empty()) s_abandon = false;
+  tk::modal::Leave(wnd);
 }
 }  // namespace tk::win32
