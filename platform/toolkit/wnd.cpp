@@ -1,8 +1,18 @@
-// The default handlers of every window, the same on every backend.
+// What every window does the same way on every backend: the default handlers, the texts of
+// its controls.
 #include "toolkit/wnd.h"
 
 #include "toolkit/dc.h"
 #include "toolkit/message_box.h"
+
+void CWnd::SetDlgItemText(int id, std::u16string_view text) {
+  if (CWnd* c = GetDlgItem(id)) c->SetWindowText(text);
+}
+
+std::u16string CWnd::GetDlgItemText(int id) const {
+  CWnd* c = GetDlgItem(id);
+  return c ? c->GetWindowText() : std::u16string();
+}
 
 int CWnd::MessageBox(std::u16string_view text, const char16_t* caption, unsigned type) {
   return tk::MessageBox(this, text, caption, type);

@@ -106,15 +106,6 @@ void CWnd::SetWindowText(std::u16string_view text) {
 
 std::u16string CWnd::GetWindowText() const { return m_hWnd ? m_hWnd->text : std::u16string(); }
 
-void CWnd::SetDlgItemText(int id, std::u16string_view text) {
-  if (CWnd* c = GetDlgItem(id)) c->SetWindowText(text);
-}
-
-std::u16string CWnd::GetDlgItemText(int id) const {
-  CWnd* c = GetDlgItem(id);
-  return c ? c->GetWindowText() : std::u16string();
-}
-
 void CWnd::CheckDlgButton(int id, int state) {
   if (CWnd* c = GetDlgItem(id); c && c->m_hWnd->kind == WinKind::Control) {
     c->m_hWnd->check = state;

@@ -107,15 +107,6 @@ void CWnd::SetWindowText(std::u16string_view text) {
 
 std::u16string CWnd::GetWindowText() const { return m_hWnd ? WindowText(H(this)) : std::u16string(); }
 
-void CWnd::SetDlgItemText(int id, std::u16string_view text) {
-  if (CWnd* c = GetDlgItem(id)) c->SetWindowText(text);
-}
-
-std::u16string CWnd::GetDlgItemText(int id) const {
-  CWnd* c = GetDlgItem(id);
-  return c ? c->GetWindowText() : std::u16string();
-}
-
 void CWnd::CheckDlgButton(int id, int state) {
   if (m_hWnd) ::CheckDlgButton(H(this), id, UINT(state));
 }
