@@ -1,10 +1,11 @@
 // The property sheet behaviour that is the same on every backend: the page list, the tab
-// texts, and what OK and Cancel do to the pages. Making and showing the sheet and its
-// pages is the backend's.
+// texts, the change of page with the pages' say in it, and what OK and Cancel do to the
+// pages. Making and showing the sheet and the pages' windows is the backend's.
 #include "toolkit/property_sheet.h"
 
 #include <algorithm>
 
+#include "toolkit/backend.h"
 #include "toolkit/dialog_template.h"
 #include "toolkit/headless/dispatch.h"
 #include "toolkit/resources.h"
@@ -29,6 +30,34 @@ CPropertyPage* CPropertySheet::GetPage(int nPage) const {
 }
 
 CPropertyPage* CPropertySheet::GetActivePage() const { return GetPage(m_nActive); }
+
+bool CPropertySheet::SetActivePage(int nPage) {
+  CPropertyPage* next = GetPage(nPage);
+  if (!next) return false;
+  if (!m_hWnd) {
+    m_nSelectPage = unsigned(nPage);
+    return true;
+  }
+  if (nPage == m_nActive) return true;
+  CPropertyPage* old = GetActivePage();
+  if (old && !TkDispatch::KillActive(*old)) return false;
+  if (!next->m_hWnd) {
+    const DialogTemplate* t = FindDialogTemplate(next->GetTemplateId());
+    if (!t) {
+      tk::backend::ReportError("page " + std::to_string(next->GetTemplateId()) + ": no template in the resource context");
+      return false;
+    }
+    if (!CreatePageWindow(*next, *t)) return false;
+    TkDispatch::InitDialog(*next);
+    if (!next->m_hWnd) return false;
+  }
+  if (!TkDispatch::SetActive(*next)) return false;
+  if (old && old->m_hWnd) old->ShowWindow(SW_HIDE);
+  next->ShowWindow(SW_SHOW);
+  m_nActive = nPage;
+  ShowActivePage();
+  return true;
+}
 
 std::u16string CPropertySheet::GetTabText(int nPage) const {
   if (nPage < 0 || nPage >= GetPageCount()) return {};

@@ -11,6 +11,7 @@
 #include "toolkit/dialog.h"
 
 class CPropertySheet;
+struct DialogTemplate;
 
 class CPropertyPage : public CDialog {
 public:
@@ -69,6 +70,13 @@ protected:
   int m_nActive = -1;
   intptr_t m_nResult = IDCANCEL;
   bool m_bEnded = false;
+
+private:
+  // The backend's part of opening a page: the page's hidden window made from t at its place
+  // in the sheet (false when it cannot be made), and the sheet brought to the page just
+  // made active (its tab, the focus).
+  bool CreatePageWindow(CPropertyPage& page, const DialogTemplate& t);
+  void ShowActivePage();
 
   friend struct TkDispatch;
 };

@@ -25,36 +25,17 @@ const ControlTemplate kOk{IDOK, CtlKind::PushButton, ctl::Default, u"OK", CRect(
 const ControlTemplate kCancel{IDCANCEL, CtlKind::PushButton, 0, u"Cancel", CRect()};
 }  // namespace
 
-bool CPropertySheet::SetActivePage(int nPage) {
-  CPropertyPage* next = GetPage(nPage);
-  if (!next) return false;
-  if (!m_hWnd) {
-    m_nSelectPage = unsigned(nPage);
-    return true;
-  }
-  if (nPage == m_nActive) return true;
-  CPropertyPage* old = GetActivePage();
-  if (old && !TkDispatch::KillActive(*old)) return false;
-  if (!next->m_hWnd) {
-    const DialogTemplate* t = FindDialogTemplate(next->GetTemplateId());
-    if (!t) {
-      tk::backend::ReportError("page " + std::to_string(next->GetTemplateId()) + ": no template in the resource context");
-      return false;
-    }
-    TkWindow* w = CreateDialogWindow(*next, *t, nullptr, m_hWnd);
-    w->kind = WinKind::Dialog;
-    w->rect.OffsetRect(kMargin, kMargin + kTabHeight);
-    w->visible = false;
-    TkDispatch::InitDialog(*next);
-    if (!next->m_hWnd) return false;
-  }
-  if (!TkDispatch::SetActive(*next)) return false;
-  if (old && old->m_hWnd) old->ShowWindow(SW_HIDE);
-  next->ShowWindow(SW_SHOW);
-  m_nActive = nPage;
-  FocusFirstControl(next->m_hWnd);
-  m_hWnd->invalid = true;
+bool CPropertySheet::CreatePageWindow(CPropertyPage& page, const DialogTemplate& t) {
+  TkWindow* w = CreateDialogWindow(page, t, nullptr, m_hWnd);
+  w->kind = WinKind::Dialog;
+  w->rect.OffsetRect(kMargin, kMargin + kTabHeight);
+  w->visible = false;
   return true;
+}
+
+void CPropertySheet::ShowActivePage() {
+  FocusFirstControl(GetActivePage()->m_hWnd);
+  m_hWnd->invalid = true;
 }
 
 void CPropertySheet::SetTitle(std::u16string_view title) {

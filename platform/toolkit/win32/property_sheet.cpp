@@ -55,36 +55,17 @@ bool OnSheetNotify(HWND h, const NMHDR* nm) {
 }
 }  // namespace tk::win32
 
-bool CPropertySheet::SetActivePage(int nPage) {
-  CPropertyPage* next = GetPage(nPage);
-  if (!next) return false;
-  if (!m_hWnd) {
-    m_nSelectPage = unsigned(nPage);
-    return true;
-  }
-  if (nPage == m_nActive) return true;
-  CPropertyPage* old = GetActivePage();
-  if (old && !TkDispatch::KillActive(*old)) return false;
-  if (!next->m_hWnd) {
-    const DialogTemplate* t = FindDialogTemplate(next->GetTemplateId());
-    if (!t) {
-      tk::backend::ReportError("page " + std::to_string(next->GetTemplateId()) + ": no template in the resource context");
-      return false;
-    }
-    HWND p = CreateDialogWindow(*next, *t, nullptr, H(this));
-    if (!p) return false;
-    RECT area = PageArea(H(this));
-    SetWindowPos(p, HWND_TOP, area.left, area.top, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
-    TkDispatch::InitDialog(*next);
-    if (!next->m_hWnd) return false;
-  }
-  if (!TkDispatch::SetActive(*next)) return false;
-  if (old && old->m_hWnd) old->ShowWindow(SW_HIDE);
-  next->ShowWindow(SW_SHOW);
-  m_nActive = nPage;
-  SendMessageW(Tab(this), TCM_SETCURSEL, WPARAM(nPage), 0);
-  FocusFirstControl(H(next));
+bool CPropertySheet::CreatePageWindow(CPropertyPage& page, const DialogTemplate& t) {
+  HWND p = CreateDialogWindow(page, t, nullptr, H(this));
+  if (!p) return false;
+  RECT area = PageArea(H(this));
+  SetWindowPos(p, HWND_TOP, area.left, area.top, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
   return true;
+}
+
+void CPropertySheet::ShowActivePage() {
+  SendMessageW(Tab(this), TCM_SETCURSEL, WPARAM(m_nActive), 0);
+  FocusFirstControl(H(GetActivePage()));
 }
 
 void CPropertySheet::SetTitle(std::u16string_view title) {
