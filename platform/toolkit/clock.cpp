@@ -37,6 +37,8 @@ int64_t NextDue() {
 
 namespace tk::timers {
 void Start(WindowKey w, uintptr_t id, unsigned period) {
+  // Win32 keeps a timer's period between 10 ms and 0x7FFFFFFF ms.
+  period = std::clamp(period, 10u, 0x7FFFFFFFu);
   Stop(w, id);
   s_timers.push_back({w, id, period, NowMs() + period});
 }

@@ -10,7 +10,7 @@ namespace tk::timers {
 using WindowKey = void*;
 using ObjectOfFn = CWnd* (*)(WindowKey);
 
-// Starts or restarts timer id of w, first due period ms from now.
+// Starts or restarts timer id of w, first due period ms from now (10 ms at the least).
 void Start(WindowKey w, uintptr_t id, unsigned period);
 bool Stop(WindowKey w, uintptr_t id);
 void StopAll(WindowKey w);

@@ -1,8 +1,6 @@
 // CWnd over the in-memory windows.
 #include "toolkit/wnd.h"
 
-#include <algorithm>
-
 #include "toolkit/headless/dispatch.h"
 #include "toolkit/headless/paint.h"
 #include "toolkit/headless/window.h"
@@ -215,8 +213,7 @@ CWnd* CWnd::GetFocus() { return ObjectOf(s_focus); }
 
 uintptr_t CWnd::SetTimer(uintptr_t nIDEvent, unsigned nElapse) {
   if (!m_hWnd || nIDEvent == 0) return 0;
-  // Win32 keeps a timer's period between 10 ms and 0x7FFFFFFF ms.
-  tk::timers::Start(m_hWnd, nIDEvent, std::clamp(nElapse, 10u, 0x7FFFFFFFu));
+  tk::timers::Start(m_hWnd, nIDEvent, nElapse);
   return nIDEvent;
 }
 

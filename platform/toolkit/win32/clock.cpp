@@ -4,7 +4,6 @@
 // runs (ours, a message box's, a menu's).
 #include "toolkit/clock.h"
 
-#include <algorithm>
 
 #include "toolkit/win32/win32.h"
 #include "toolkit/window_timers.h"
@@ -28,7 +27,7 @@ void TuneSystemTimer() {
     KillTimer(nullptr, s_systemTimer);
     s_systemTimer = 0;
   } else {
-    s_systemTimer = SetTimer(nullptr, s_systemTimer, std::max(p, 10u), &SystemTimerProc);
+    s_systemTimer = SetTimer(nullptr, s_systemTimer, p, &SystemTimerProc);
   }
 }
 }  // namespace
@@ -60,7 +59,7 @@ void KillWindowTimers(HWND h) {
 
 uintptr_t CWnd::SetTimer(uintptr_t nIDEvent, unsigned nElapse) {
   if (!m_hWnd || nIDEvent == 0) return 0;
-  tk::timers::Start(tk::win32::H(this), nIDEvent, std::max(nElapse, 1u));
+  tk::timers::Start(tk::win32::H(this), nIDEvent, nElapse);
   TuneSystemTimer();
   return nIDEvent;
 }
