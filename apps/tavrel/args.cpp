@@ -9,7 +9,7 @@ std::string Args::Value(const std::string& option, const std::string& fallback) 
   return it == values.end() || it->second.empty() ? fallback : it->second.back();
 }
 
-std::string ParseArgs(char** argv, int first, int argc, const std::vector<OptionSpec>& specs,
+std::string ParseArgs(char** argv, int first, int argc, const std::vector<OptionDef>& options,
                       Args& args) {
   for (int i = first; i < argc; ++i) {
     const std::string word = argv[i];
@@ -22,13 +22,13 @@ std::string ParseArgs(char** argv, int first, int argc, const std::vector<Option
     }
     const size_t eq = word.find('=');
     const std::string name = word.substr(0, eq);
-    const OptionSpec* spec = nullptr;
-    for (const OptionSpec& s : specs)
-      if (s.name == name) spec = &s;
-    if (!spec) return "unknown option " + name;
-    if (!spec->bRepeat && args.Has(name)) return name + " is given twice";
+    const OptionDef* def = nullptr;
+    for (const OptionDef& s : options)
+      if (s.name == name) def = &s;
+    if (!def) return "unknown option " + name;
+    if (!def->bRepeat && args.Has(name)) return name + " is given twice";
     std::string value;
-    if (spec->bValue) {
+    if (def->bValue) {
       if (eq != std::string::npos) {
         value = word.substr(eq + 1);
       } else if (i + 1 < argc) {

@@ -8,7 +8,7 @@
 #include <vector>
 
 namespace cli {
-struct OptionSpec {
+struct OptionDef {
   std::string name;  // with its "--"
   bool bValue;       // takes a value
   bool bRepeat;      // may be given more than once
@@ -22,9 +22,9 @@ struct Args {
   std::string Value(const std::string& option, const std::string& fallback = "") const;
 };
 
-// ParseArgs(argv, first, argc, specs, args) -> empty when args holds argv[first..argc),
+// ParseArgs(argv, first, argc, options, args) -> empty when args holds argv[first..argc),
 // else what is wrong with it.
-std::string ParseArgs(char** argv, int first, int argc, const std::vector<OptionSpec>& specs,
+std::string ParseArgs(char** argv, int first, int argc, const std::vector<OptionDef>& options,
                       Args& args);
 
 // ParseInt / ParseReal(text, value) -> true when the whole text is a number.

@@ -103,11 +103,11 @@ struct MarkOptions {
 
 std::string ParseMarkOptions(int argc, char** argv, int first, MarkOptions& o) {
   Args args;
-  const std::vector<OptionSpec> specs = {
+  const std::vector<OptionDef> options = {
       {"--parts", true, false},   {"--yes", false, false},     {"--trace", true, false},
       {"--home", true, false},    {"--fault", true, true},     {"--document", true, false},
       {"--picture", true, false}, {"--radius", true, false},   {"--view", true, false}};
-  if (std::string why = ParseArgs(argv, first, argc, specs, args); !why.empty()) return why;
+  if (std::string why = ParseArgs(argv, first, argc, options, args); !why.empty()) return why;
   if (args.words.size() != 1) return "takes one job file: tavrel mark JOB [options]";
   if (args.Has("--parts") && (!ParseInt(args.Value("--parts"), o.parts) || o.parts < 1 || o.parts > kMaxParts))
     return "--parts takes a count from 1 to " + std::to_string(kMaxParts);

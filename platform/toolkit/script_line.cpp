@@ -83,9 +83,9 @@ bool ParseInt(const std::string& text, int& value) {
   return ec == std::errc() && end == text.data() + text.size();
 }
 
-bool ParseKey(const std::string& spec, int& vk, bool& ctrl, bool& alt) {
+bool ParseKey(const std::string& text, int& vk, bool& ctrl, bool& alt) {
   ctrl = alt = false;
-  std::string rest = Upper(spec);
+  std::string rest = Upper(text);
   for (;;) {
     if (rest.rfind("CTRL+", 0) == 0 && !ctrl) {
       ctrl = true;

@@ -19,5 +19,5 @@ std::string Quote(std::string_view text);
 // A whole decimal integer; false for anything else.
 bool ParseInt(const std::string& text, int& value);
 // "[ctrl+][alt+]NAME" -> the virtual key and the modifiers; false for an unknown name.
-bool ParseKey(const std::string& spec, int& vk, bool& ctrl, bool& alt);
+bool ParseKey(const std::string& text, int& vk, bool& ctrl, bool& alt);
 }  // namespace tk::script

@@ -148,31 +148,31 @@ size_t EdgeCount(const std::vector<Ring>& rings) {
 }
 }  // namespace
 
-HatchSpec HatchSpecOf(int attrib, double lineDist, double angle, double edgeDist) {
-  HatchSpec spec;
+HatchPlan HatchPlanOf(int attrib, double lineDist, double angle, double edgeDist) {
+  HatchPlan plan;
   if (attrib & 0x10)
-    spec.kind = HatchKind::Rings;
+    plan.kind = HatchKind::Rings;
   else if (attrib & 0x08)
-    spec.kind = (attrib & 0x04) ? HatchKind::Continuous : HatchKind::BackForth;
-  spec.dLineDist = lineDist;
-  spec.dAngle = angle;
-  spec.dEdgeDist = edgeDist;
-  spec.bFollowEdge = (attrib & 0x02) != 0;
-  return spec;
+    plan.kind = (attrib & 0x04) ? HatchKind::Continuous : HatchKind::BackForth;
+  plan.dLineDist = lineDist;
+  plan.dAngle = angle;
+  plan.dEdgeDist = edgeDist;
+  plan.bFollowEdge = (attrib & 0x02) != 0;
+  return plan;
 }
 
-std::vector<Polyline> HatchRegion(const std::vector<Ring>& rings, const HatchSpec& spec) {
-  const double dist = spec.dLineDist;
+std::vector<Polyline> HatchRegion(const std::vector<Ring>& rings, const HatchPlan& plan) {
+  const double dist = plan.dLineDist;
   if (!(dist > 0) || !std::isfinite(dist)) return {};
-  const double angle = std::isfinite(spec.dAngle) ? std::fmod(spec.dAngle, 360.0) * kPi / 180 : 0;
-  const double edge = spec.dEdgeDist > 0 && std::isfinite(spec.dEdgeDist) ? spec.dEdgeDist : 0;
+  const double angle = std::isfinite(plan.dAngle) ? std::fmod(plan.dAngle, 360.0) * kPi / 180 : 0;
+  const double edge = plan.dEdgeDist > 0 && std::isfinite(plan.dEdgeDist) ? plan.dEdgeDist : 0;
   const std::vector<Ring> local = Turned(CleanRings(rings), -angle);
   if (local.empty() || BoxHeight(local) / dist > kMaxHatchRows) return {};
   const std::vector<Ring> region = edge > 0 ? OffsetInward(local, edge) : local;
 
   std::vector<Polyline> out;
-  if (spec.bFollowEdge) AddRings(region, out);
-  switch (spec.kind) {
+  if (plan.bFollowEdge) AddRings(region, out);
+  switch (plan.kind) {
     case HatchKind::Rings:
       // No ring lies deeper than half the height (in every turned frame alike).
       if (BoxHeight(local) / 2 / dist * double(EdgeCount(local)) > kMaxRingWork) return {};
@@ -187,7 +187,7 @@ std::vector<Polyline> HatchRegion(const std::vector<Ring>& rings, const HatchSpe
       break;
     case HatchKind::OneWay:
     case HatchKind::BackForth:
-      Parallel(Scan(region, dist), spec.kind == HatchKind::BackForth, out);
+      Parallel(Scan(region, dist), plan.kind == HatchKind::BackForth, out);
       break;
   }
   for (Polyline& p : out)

@@ -14,7 +14,7 @@ enum class HatchKind {
   Continuous,  // back-and-forth lines joined at their ends into paths
 };
 
-struct HatchSpec {
+struct HatchPlan {
   HatchKind kind = HatchKind::OneWay;
   double dLineDist = 1.0;   // distance between lines (and between rings)
   double dAngle = 0.0;      // direction of the lines, degrees counter-clockwise from +x
@@ -24,9 +24,9 @@ struct HatchSpec {
 
 // Hatch kind of the bits of m_nHatchAttrib: 0x10 rings, else 0x08 with 0x04 continuous,
 // 0x08 alone back and forth, else one way. 0x02 traces the edge once.
-HatchSpec HatchSpecOf(int attrib, double lineDist, double angle, double edgeDist);
+HatchPlan HatchPlanOf(int attrib, double lineDist, double angle, double edgeDist);
 
-// HatchRegion(rings, spec) -> the hatch lines of the region.
+// HatchRegion(rings, plan) -> the hatch lines of the region.
 //
 // In the frame turned by the angle, the lines run along x at whole multiples of the line
 // distance above the lowest point of the region (moved in by the edge distance): the first
@@ -40,5 +40,5 @@ HatchSpec HatchSpecOf(int attrib, double lineDist, double angle, double edgeDist
 constexpr double kMaxHatchRows = 1e6;
 constexpr size_t kMaxHatchSpans = 1'000'000;
 constexpr double kMaxRingWork = 1e6;
-std::vector<Polyline> HatchRegion(const std::vector<Ring>& rings, const HatchSpec& spec);
+std::vector<Polyline> HatchRegion(const std::vector<Ring>& rings, const HatchPlan& plan);
 }  // namespace host::geo

@@ -44,11 +44,11 @@ void CEntHatchGroup::ReHatchFill() {
       CollectRings(c, regions.back());
     }
   }
-  const host::geo::HatchSpec spec =
-      host::geo::HatchSpecOf(m_hatch.m_nHatchAttrib, m_hatch.m_dHatchLineDist,
+  const host::geo::HatchPlan plan =
+      host::geo::HatchPlanOf(m_hatch.m_nHatchAttrib, m_hatch.m_dHatchLineDist,
                              m_hatch.m_dHatchAngle, m_hatch.m_dHatchEdgeDist);
   for (const std::vector<Ring>& region : regions) {
-    for (host::geo::Polyline& line : host::geo::HatchRegion(region, spec)) {
+    for (host::geo::Polyline& line : host::geo::HatchRegion(region, plan)) {
       auto* curve = new CEntCurve2d(std::move(line.pts));
       curve->SetFlags(ENT_FLAG_HATCHLINE);
       curve->SetPen(m_hatch.m_nHatchPen);

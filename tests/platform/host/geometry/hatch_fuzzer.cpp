@@ -11,8 +11,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 4) return 0;
-  const host::geo::HatchSpec spec =
-      host::geo::HatchSpecOf(data[0], (data[1] + 1) / 10.0, data[2] * 360.0 / 256, data[3] / 10.0);
+  const host::geo::HatchPlan plan =
+      host::geo::HatchPlanOf(data[0], (data[1] + 1) / 10.0, data[2] * 360.0 / 256, data[3] / 10.0);
   std::vector<host::geo::Ring> rings(1);
   double lo = INFINITY, hi = -INFINITY;
   for (size_t i = 4; i + 1 < size; i += 2) {
@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   // Every point of a ring lies within this distance of the origin, and so must the lines.
   const double reach = std::sqrt(2.0) * std::fmax(std::fabs(lo), std::fabs(hi)) * (1 + 1e-9) + 1e-9;
-  for (const host::geo::Polyline& p : host::geo::HatchRegion(rings, spec))
+  for (const host::geo::Polyline& p : host::geo::HatchRegion(rings, plan))
     for (const Pt2d& q : p.pts)
       if (!(std::hypot(q.x, q.y) <= reach)) std::abort();
   return 0;

@@ -10,11 +10,11 @@ namespace {
 using geotest::Rect;
 using host::geo::HatchKind;
 using host::geo::HatchRegion;
-using host::geo::HatchSpec;
+using host::geo::HatchPlan;
 using host::geo::Polyline;
 
-HatchSpec Spec(HatchKind kind, double dist = 1.0, double angle = 0.0, double edge = 0.0) {
-  HatchSpec s;
+HatchPlan Plan(HatchKind kind, double dist = 1.0, double angle = 0.0, double edge = 0.0) {
+  HatchPlan s;
   s.kind = kind;
   s.dLineDist = dist;
   s.dAngle = angle;
@@ -61,7 +61,7 @@ TEST(HatchFill, AngleTurnsTheLines) {
   } cases[] = {{90, 9}, {45, 14}, {-30, 13}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.angle);
-    const auto out = HatchRegion({Rect(0, 0, 10, 10)}, Spec(HatchKind::OneWay, 1.0, c.angle));
+    const auto out = HatchRegion({Rect(0, 0, 10, 10)}, Plan(HatchKind::OneWay, 1.0, c.angle));
     ASSERT_EQ(out.size(), c.lines);
     const double a = c.angle * std::numbers::pi / 180;
     for (const Polyline& p : out) {
@@ -77,12 +77,12 @@ TEST(HatchFill, AngleTurnsTheLines) {
 }
 
 TEST(HatchFill, BackAndForthAlternatesAndContinuousJoinsThem) {
-  const auto bf = HatchRegion({Rect(0, 0, 10, 10)}, Spec(HatchKind::BackForth));
+  const auto bf = HatchRegion({Rect(0, 0, 10, 10)}, Plan(HatchKind::BackForth));
   ASSERT_EQ(bf.size(), 9u);
   for (size_t i = 1; i < bf.size(); ++i)
     EXPECT_EQ(bf[i].pts[0].x, bf[i - 1].pts[1].x) << "line " << i << " starts where the last ended";
 
-  const auto path = HatchRegion({Rect(0, 0, 10, 10)}, Spec(HatchKind::Continuous));
+  const auto path = HatchRegion({Rect(0, 0, 10, 10)}, Plan(HatchKind::Continuous));
   ASSERT_EQ(path.size(), 1u);
   ASSERT_EQ(path[0].pts.size(), 18u);
   EXPECT_NEAR(Length(path[0]), 9 * 10 + 8 * 1.0, 1e-9);  // nine lines and eight steps up
@@ -92,18 +92,18 @@ TEST(HatchFill, ContinuousPathsSplitAroundAHole) {
   // A U shape: the rows crossing both arms cannot be one path.
   const host::geo::Ring u = {Pt2d(0, 0), Pt2d(9, 0), Pt2d(9, 9), Pt2d(6, 9),
                              Pt2d(6, 3), Pt2d(3, 3), Pt2d(3, 9), Pt2d(0, 9)};
-  const auto paths = HatchRegion({u}, Spec(HatchKind::Continuous));
+  const auto paths = HatchRegion({u}, Plan(HatchKind::Continuous));
   ASSERT_EQ(paths.size(), 2u);  // the base with the left arm, and the right arm
   double total = 0;
   for (const Polyline& p : paths) total += Length(p);
-  const auto lines = HatchRegion({u}, Spec(HatchKind::OneWay));
+  const auto lines = HatchRegion({u}, Plan(HatchKind::OneWay));
   double lineTotal = 0;
   for (const Polyline& p : lines) lineTotal += Length(p);
   EXPECT_GT(total, lineTotal);  // the same lines plus the joins
 }
 
 TEST(HatchFill, RingsShrinkByTheDistance) {
-  const auto rings = HatchRegion({Rect(0, 0, 10, 10)}, Spec(HatchKind::Rings));
+  const auto rings = HatchRegion({Rect(0, 0, 10, 10)}, Plan(HatchKind::Rings));
   ASSERT_EQ(rings.size(), 4u);  // sides 8, 6, 4, 2; at 5 in nothing is left
   for (size_t k = 0; k < rings.size(); ++k) {
     const Polyline& r = rings[k];
@@ -119,9 +119,9 @@ TEST(HatchFill, RingsShrinkByTheDistance) {
 }
 
 TEST(HatchFill, EdgeDistanceAndFollowEdge) {
-  HatchSpec spec = Spec(HatchKind::OneWay, 1.0, 0.0, 0.5);
-  spec.bFollowEdge = true;
-  const auto out = HatchRegion({Rect(0, 0, 10, 10)}, spec);
+  HatchPlan plan = Plan(HatchKind::OneWay, 1.0, 0.0, 0.5);
+  plan.bFollowEdge = true;
+  const auto out = HatchRegion({Rect(0, 0, 10, 10)}, plan);
   // First the outline moved in by 0.5, then lines 1.5 .. 8.5 from 0.5 to 9.5.
   ASSERT_EQ(out.size(), 1u + 8u);
   EXPECT_TRUE(out[0].bClosed);
@@ -164,12 +164,12 @@ TEST(HatchFill, BadParametersMakeNothing) {
   for (double dist :
        {0.0, -1.0, double(NAN), double(INFINITY), 1e-9}) {  // 1e-9: far too many lines
     SCOPED_TRACE(dist);
-    EXPECT_TRUE(HatchRegion({Rect(0, 0, 10, 10)}, Spec(HatchKind::OneWay, dist)).empty());
-    EXPECT_TRUE(HatchRegion({Rect(0, 0, 10, 10)}, Spec(HatchKind::Rings, dist)).empty());
+    EXPECT_TRUE(HatchRegion({Rect(0, 0, 10, 10)}, Plan(HatchKind::OneWay, dist)).empty());
+    EXPECT_TRUE(HatchRegion({Rect(0, 0, 10, 10)}, Plan(HatchKind::Rings, dist)).empty());
   }
   // Open and degenerate curves bound nothing.
-  EXPECT_TRUE(HatchRegion({{Pt2d(0, 0), Pt2d(5, 5)}}, Spec(HatchKind::OneWay)).empty());
-  const HatchSpec lines = Spec(HatchKind::OneWay);
+  EXPECT_TRUE(HatchRegion({{Pt2d(0, 0), Pt2d(5, 5)}}, Plan(HatchKind::OneWay)).empty());
+  const HatchPlan lines = Plan(HatchKind::OneWay);
   EXPECT_TRUE(HatchRegion({{Pt2d(0, 0), Pt2d(5, 5), Pt2d(10, 10)}}, lines).empty());
   EXPECT_TRUE(HatchRegion({{Pt2d(0, 0), Pt2d(NAN, 1), Pt2d(1, 0)}}, lines).empty());
 }
@@ -183,7 +183,7 @@ TEST(HatchFill, AttributeBitsChooseTheKind) {
                {0x0C, HatchKind::Continuous, false}, {0x12, HatchKind::Rings, true},
                {0x1C, HatchKind::Rings, false},      {0x04, HatchKind::OneWay, false}};
   for (const Case& c : cases) {
-    const HatchSpec s = host::geo::HatchSpecOf(c.attrib, 1, 0, 0);
+    const HatchPlan s = host::geo::HatchPlanOf(c.attrib, 1, 0, 0);
     EXPECT_EQ(s.kind, c.kind) << c.attrib;
     EXPECT_EQ(s.bFollowEdge, c.follow) << c.attrib;
   }
