@@ -5,6 +5,7 @@
 #include <cstring>
 #include <iostream>
 
+#include "apps/tavrel/checked_stdout.h"
 #include "apps/tavrel/commands.h"
 
 namespace {
@@ -36,7 +37,8 @@ int Fail(const std::string& why, int status) {
 }
 }  // namespace cli
 
-int main(int argc, char** argv) {
+namespace {
+int Dispatch(int argc, char** argv) {
   if (argc < 2) {
     std::fputs(kUsage, stderr);
     return cli::kExitUsage;
@@ -56,4 +58,10 @@ int main(int argc, char** argv) {
   if (command == "origin") return cli::CmdOrigin(argc, argv, 2);
   std::fputs(kUsage, stderr);
   return cli::Fail("unknown command " + command);
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  cli::UseCheckedStdout();
+  return cli::FinishStdout(Dispatch(argc, argv));
 }
