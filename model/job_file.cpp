@@ -102,17 +102,40 @@ void ReadCond(const CQIniFile& ini, const std::u16string& sec, GradCond& c) {
   c.m_hatch.m_dHatchAngle = ini.GetValueF(sec, u"HATANGLE");
 }
 
+// The count of conditions the file asks for, or -1 when it is not a job file: "CONDNUM"
+// in "CONDINFO" (names in any letter case) is what makes it one.
+int CondCount(const CQIniFile& ini) {
+  for (std::u16string key : ini.GetKeyNames(kInfo)) {
+    for (char16_t& c : key)
+      if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - u'a' + u'A');
+    if (key == kCondNum) return std::max(ini.GetValueI(kInfo, kCondNum), 0);
+  }
+  return -1;
+}
+
 }  // namespace
 
-bool ReadJobFile(const std::u16string& path, CGradCondArray& conds) {
+bool ReadJobFile(const std::u16string& path, CGradCondArray& conds, JobReadError* pWhy) {
+  JobReadError unused;
+  JobReadError& why = pWhy ? *pWhy : unused;
   // Read aside and swap in, so that running out of memory (a file near the INI service's
   // size limit does on a 32-bit host) leaves the job as it was.
   try {
     CQIniFile ini(path);
-    if (!ini.ReadFile()) return false;
-    int n = std::max(ini.GetValueI(kInfo, kCondNum), 0);
+    if (!ini.ReadFile()) {
+      why = JobReadError::kUnreadable;
+      return false;
+    }
+    const int n = CondCount(ini);
+    if (n < 0) {
+      why = JobReadError::kNotAJob;
+      return false;
+    }
     int nSections = static_cast<int>(ini.GetSectionNames().size());
-    if (n > kMaxJobConds || n > nSections + kMaxUnbackedConds) return false;
+    if (n > kMaxJobConds || n > nSections + kMaxUnbackedConds) {
+      why = JobReadError::kTooManyConds;
+      return false;
+    }
     CGradCondArray read;
     read.Reserve(n);
     for (int i = 0; i < n; ++i) {
@@ -122,9 +145,20 @@ bool ReadJobFile(const std::u16string& path, CGradCondArray& conds) {
     }
     conds.Swap(read);
   } catch (const std::bad_alloc&) {
+    why = JobReadError::kNoMemory;
     return false;
   }
+  why = JobReadError::kNone;
   return true;
+}
+
+bool IsJobFile(const std::u16string& path) {
+  try {
+    CQIniFile ini(path);
+    return ini.ReadFile() && CondCount(ini) >= 0;
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
 }
 
 bool WriteJobFile(const std::u16string& path, const CGradCondArray& conds) {

@@ -9,15 +9,29 @@
 
 // Conditions a job file may give beyond its own sections: a "CONDNUM" larger than the
 // sections present still yields that many conditions (the extra ones read as missing
-// entries), but only this many more; a larger count is not backed by the file.
-inline constexpr int kMaxUnbackedConds = 1024;
+// entries), but only this many more (about 30 MB); a larger count is not backed by the file.
+inline constexpr int kMaxUnbackedConds = 16384;
 // Conditions a job may hold at all: about 360 MB of conditions, which a 32-bit host can
 // still hold; a file asking for more is refused rather than exhausting memory.
 inline constexpr int kMaxJobConds = 200000;
 
+// Why a job file was not read.
+enum class JobReadError {
+  kNone,
+  kUnreadable,    // missing, not readable, or not INI text
+  kNotAJob,       // no "CONDNUM" in a "CONDINFO" section, which every job file has
+  kTooManyConds,  // "CONDNUM" asks for more conditions than the file can back
+  kNoMemory,      // the file did not fit in the memory left
+};
+
 // Reads the job file at path into conds, replacing its content. -> false, with conds left
-// as it was, when the file cannot be read or asks for more conditions than it can back.
-bool ReadJobFile(const std::u16string& path, CGradCondArray& conds);
+// as it was and *pWhy (when given) saying why, when the file cannot be read, is not a job
+// file or asks for more conditions than it can back.
+bool ReadJobFile(const std::u16string& path, CGradCondArray& conds, JobReadError* pWhy = nullptr);
+
+// Whether the file at path reads as a job file (the same test as ReadJobFile's, without
+// reading the conditions): Save writes over a file only when it is one.
+bool IsJobFile(const std::u16string& path);
 
 // Writes conds as a new job file at path; whatever the file held before is replaced whole.
 // -> false when the file could not be written; the previous file is then left intact.

@@ -156,10 +156,8 @@ bool CMarkDlg::OnInitDialog() {
 
   if (gf_GetCfg()->m_nMode == 2) GetDlgItem(IDC_PARAM)->EnableWindow(false);
 
-  if (!m_strJobFile.empty()) {
-    LoadJobFile(m_strJobFile);
-    SetWindowText(m_strJobFile);
-  }
+  // The last job file stays named even when it no longer reads, so home.par keeps it.
+  if (!m_strJobFile.empty() && LoadJobFile(m_strJobFile)) SetWindowText(m_strJobFile);
 
   SetTimer(kMarkTimerId, kMarkTimerMs);
   UpdateData(false);

@@ -96,7 +96,8 @@ public:
   void OnMoveBottom();
 
   // ---- ui/mark_dlg_jobfile.cpp: job files --------------------------------------------
-  void LoadJobFile(const std::u16string& path);
+  // -> false, changing nothing, when the file is refused.
+  bool LoadJobFile(const std::u16string& path);
   void SaveJobFile(const std::u16string& path);
   void OnLoadFromFile();
   void OnSaveToFile();

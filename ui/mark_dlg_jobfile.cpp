@@ -1,9 +1,6 @@
 // Job files: loading and saving the job, and the Load, Save and Save-as buttons.
 
-#include <new>
-
 #include "model/job_file.h"
-#include "plugin/host_file.h"
 #include "toolkit/file_dialog.h"
 #include "ui/mark_dlg.h"
 
@@ -20,24 +17,15 @@ std::u16string ChooseJobFile(bool bOpen, const std::u16string& initial, CWnd* pP
   return dlg.GetPathName();
 }
 
-// Whether the INI service reads the file at path; a file too large for the memory left
-// counts as unreadable.
-bool IsReadable(const std::u16string& path) {
-  try {
-    CQIniFile ini(path);
-    return ini.ReadFile() != 0;
-  } catch (const std::bad_alloc&) {
-    return false;
-  }
-}
 }  // namespace
 
-void CMarkDlg::LoadJobFile(const std::u16string& path) {
+bool CMarkDlg::LoadJobFile(const std::u16string& path) {
   // A file that cannot be read (or is refused) leaves the job, the list and the dialog as
   // they were, silently.
-  if (!ReadJobFile(path, m_condArray)) return;
+  if (!ReadJobFile(path, m_condArray)) return false;
   RefreshCondList();
   if (m_condArray.GetSize() > 0) m_listCond.SetCurSel(0);
+  return true;
 }
 
 void CMarkDlg::SaveJobFile(const std::u16string& path) {
@@ -48,14 +36,15 @@ void CMarkDlg::SaveJobFile(const std::u16string& path) {
 void CMarkDlg::OnLoadFromFile() {
   std::u16string path = ChooseJobFile(true, m_strJobFile, this);
   if (path.empty()) return;
+  // A refused file is not taken as the job file either: Save would write the job over it.
+  if (!LoadJobFile(path)) return;
   m_strJobFile = path;
-  LoadJobFile(m_strJobFile);
-  SetWindowText(m_strJobFile);  // even when the file could not be read
+  SetWindowText(m_strJobFile);
 }
 
 void CMarkDlg::OnSaveToFile() {
-  // Saving goes through Save-as while there is no job file or it can no longer be read.
-  if (m_strJobFile.empty() || !IsReadable(m_strJobFile)) {
+  // Saving goes through Save-as while there is no job file or it no longer reads as one.
+  if (m_strJobFile.empty() || !IsJobFile(m_strJobFile)) {
     OnSaveAsToFile();
     return;
   }

@@ -80,6 +80,7 @@ TEST_F(TavrelCli, ADeviceFaultShowsItsMessageAndEndsTheCommand) {
 TEST_F(TavrelCli, BadOptionsAreRefusedBeforeAnythingRuns) {
   WriteBytes(m_dir / "one.tavrel", kOneLine);
   WriteBytes(m_dir / "empty.tavrel", "[CONDINFO]\nCONDNUM=0\n");
+  WriteBytes(m_dir / "many.tavrel", "[CONDINFO]\nCONDNUM=2000000000\n");
   const fs::path file = m_dir / "plain_file";
   WriteBytes(file, "x");
   struct Case {
@@ -93,6 +94,7 @@ TEST_F(TavrelCli, BadOptionsAreRefusedBeforeAnythingRuns) {
            Case{{"mark", "missing.tavrel"}, "cannot read the job file missing.tavrel: no such file"},
            Case{{"mark", "."}, "cannot read the job file .: it is a folder"},
            Case{{"mark", file.string()}, "is not a job file: it has no CONDNUM in a [CONDINFO] section"},
+           Case{{"mark", "many.tavrel"}, "many.tavrel: its CONDNUM asks for more conditions than it holds"},
            Case{{"mark", "one.tavrel", "-y"}, "unknown option -y"},
            Case{{"mark", "empty.tavrel"}, "the job empty.tavrel has no conditions"},
            Case{{"mark", "one.tavrel", "--picture", "p.svg", "--view", "0,100"}, "LAT from -90 to 90"},

@@ -231,6 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(CountCase{"Zero", "0", 0}, CountCase{"Negative", "-5", 0},
                     CountCase{"NotANumber", "many", 0}, CountCase{"Fewer", "1", 1},
                     CountCase{"AsSections", "2", 2}, CountCase{"MoreThanSections", "5", 5},
+                    CountCase{"AFewThousand", "1027", 1027},
                     CountCase{"UpToTheUnbackedBound", std::to_string(3 + kMaxUnbackedConds),
                               3 + kMaxUnbackedConds},
                     CountCase{"PastTheUnbackedBound", std::to_string(4 + kMaxUnbackedConds), -1},
@@ -245,6 +246,42 @@ TEST_F(JobFile, MoreSectionsThanTheJobLimitAreRefused) {
   CGradCondArray job = JobOf({GradCond()});
   EXPECT_FALSE(ReadJobFile(Path("big.tavrel"), job));
   EXPECT_EQ(job.GetSize(), 1);
+}
+
+struct RefusalCase {
+  const char* name;
+  const char* bytes;  // nullptr: no file
+  JobReadError why;
+};
+
+class JobRefusal : public JobFile, public testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(JobRefusal, SaysWhyAndLeavesTheJob) {
+  const RefusalCase& k = GetParam();
+  if (k.bytes) WriteBytes(Path("f.tavrel"), k.bytes);
+  CGradCondArray job = JobOf({TextCond(u"kept")});
+  JobReadError why = JobReadError::kNone;
+  EXPECT_FALSE(ReadJobFile(Path("f.tavrel"), job, &why));
+  EXPECT_EQ(why, k.why);
+  EXPECT_EQ(IsJobFile(Path("f.tavrel")), k.why == JobReadError::kTooManyConds);
+  ASSERT_EQ(job.GetSize(), 1);
+  EXPECT_EQ(GetCondText(job.ElementAt(0).m_strText), u"kept");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, JobRefusal,
+    testing::Values(RefusalCase{"NoFile", nullptr, JobReadError::kUnreadable},
+                    // A drawing typed into the Load dialog: INI-readable text, but no job.
+                    RefusalCase{"Drawing", "  0\nSECTION\n  2\nENTITIES\n  0\nEOF\n", JobReadError::kNotAJob},
+                    RefusalCase{"InfoWithoutCount", "[CONDINFO]\nNAME=x\n[COND0]\nTYPE=1\n",
+                                JobReadError::kNotAJob},
+                    RefusalCase{"OtherSections", "[COND0]\nTYPE=1\n", JobReadError::kNotAJob},
+                    RefusalCase{"TooMany", "[CONDINFO]\nCONDNUM=2000000000\n", JobReadError::kTooManyConds}),
+    [](const testing::TestParamInfo<RefusalCase>& i) { return i.param.name; });
+
+TEST_F(JobFile, CountKeyInAnyLetterCaseMakesAJobFile) {
+  WriteBytes(Path("f.tavrel"), "[condinfo]\ncondNum=1\n");
+  EXPECT_TRUE(IsJobFile(Path("f.tavrel")));
 }
 
 TEST_F(JobFile, UnreadableFileLeavesTheJob) {

@@ -83,20 +83,62 @@ INSTANTIATE_TEST_SUITE_P(Cases, MarkDlgLoad,
                                          LoadCase{"EmptyJob", {}, -1}),
                          [](const testing::TestParamInfo<LoadCase>& i) { return i.param.name; });
 
-TEST_F(MarkDlgJobFile, LoadOfAnUnreadableFileKeepsTheJobButTakesItsPath) {
-  std::u16string path = JobPath("gone.tavrel");
-  AddToJob(u"kept");
+struct RefusedCase {
+  const char* name;
+  const char* file;   // the file chosen in the Load dialog
+  const char* bytes;  // its content; nullptr: no such file
+};
+
+class MarkDlgRefusedLoad : public MarkDlgJobFile, public testing::WithParamInterface<RefusedCase> {};
+
+// A refused file changes nothing: not the job, the title, the job file nor home.par's last
+// job; Save then writes the job back to its own file and leaves the refused one alone.
+TEST_P(MarkDlgRefusedLoad, KeepsTheJobItsFileAndTitle) {
+  const RefusedCase& k = GetParam();
+  const std::u16string known = JobPath("known.tavrel"), refused = JobPath(k.file);
+  WriteJob(known, {u"known"});
+  if (k.bytes) WriteBytes(std::filesystem::path(refused), k.bytes);
+  ASSERT_TRUE(WritePlugSettings(SettingsPath(), known, 0));
+  AddToJob(u"added");
   Then([&] { dlg->RefreshCondList(); });
-  user.fileAnswers.push_back(path);
+  user.fileAnswers.push_back(refused);
   Click(IDC_LOAD);
   Then([&] {
-    ASSERT_EQ(dlg->m_condArray.GetSize(), 1);
-    EXPECT_EQ(dlg->m_listCond.GetCount(), 1);
-    EXPECT_EQ(dlg->m_strJobFile, path);
-    EXPECT_EQ(dlg->GetWindowText(), path);
+    ASSERT_EQ(dlg->m_condArray.GetSize(), 2);
+    EXPECT_EQ(dlg->m_listCond.GetCount(), 2);
+    EXPECT_EQ(dlg->m_strJobFile, known);
+    EXPECT_EQ(dlg->GetWindowText(), known);
   });
+  Click(IDC_SAVE);
   Open();
   EXPECT_TRUE(user.boxes.empty());
+  ASSERT_EQ(user.fileDialogs.size(), 1u);
+  EXPECT_EQ(JobTexts(known), (std::vector<std::u16string>{u"known", u"added"}));
+  EXPECT_EQ(ReadPlugSettings(SettingsPath(), u"").m_strJobFile, known);
+  if (k.bytes) {
+    EXPECT_EQ(ReadBytes(std::filesystem::path(refused)), k.bytes);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MarkDlgRefusedLoad,
+    testing::Values(RefusedCase{"Missing", "gone.tavrel", nullptr},
+                    RefusedCase{"Drawing", "compass.dxf", "  0\nSECTION\n  2\nENTITIES\n  0\nENDSEC\n  0\nEOF\n"},
+                    RefusedCase{"TooManyConditions", "many.tavrel", "[CONDINFO]\nCONDNUM=99999\n[COND0]\nTYPE=1\n"}),
+    [](const testing::TestParamInfo<RefusedCase>& i) { return i.param.name; });
+
+TEST_F(MarkDlgJobFile, ALastJobThatNoLongerReadsStaysTheLastJob) {
+  const std::u16string path = JobPath("drawing.dxf");
+  WriteBytes(std::filesystem::path(path), "  0\nEOF\n");
+  ASSERT_TRUE(WritePlugSettings(SettingsPath(), path, 0));
+  AddToJob(u"new");
+  Click(IDC_SAVE);  // not a job file: Save goes through Save-as, cancelled here
+  Then([&] { EXPECT_EQ(dlg->GetWindowText(), u"Pendrix"); });
+  Open();
+  ASSERT_EQ(user.fileDialogs.size(), 1u);
+  EXPECT_FALSE(user.fileDialogs[0].bOpen);
+  EXPECT_EQ(ReadBytes(std::filesystem::path(path)), "  0\nEOF\n");
+  EXPECT_EQ(ReadPlugSettings(SettingsPath(), u"").m_strJobFile, path);
 }
 
 TEST_F(MarkDlgJobFile, CancelledDialogsChangeNothing) {
