@@ -7,6 +7,7 @@
 #include "plugin/host.h"
 #include "toolkit/defs.h"
 #include "ui/mark_dlg.h"
+#include "ui/path_message.h"
 
 namespace {
 
@@ -144,9 +145,7 @@ void BuildVectorFile(const GradCond& cond, CEntGroup& group, CWnd& owner) {
   if (drawing->ImportFile(path) == 0) {
     drawing->DestroyAllChild();
     drawing.reset();
-    std::u16string text = u"Can not open the vector file %s!";
-    text.replace(text.find(u"%s"), 2, path);
-    owner.MessageBox(text, nullptr, MB_OK);
+    owner.MessageBox(WithPath(u"Can not open the vector file %s!", path), nullptr, MB_OK);
     return;
   }
   PlaceImported(std::move(drawing), cond, group);

@@ -98,7 +98,8 @@ public:
   // ---- ui/mark_dlg_jobfile.cpp: job files --------------------------------------------
   // -> false, changing nothing, when the file is refused.
   bool LoadJobFile(const std::u16string& path);
-  void SaveJobFile(const std::u16string& path);
+  // -> false, after telling the user, when the file could not be written.
+  bool SaveJobFile(const std::u16string& path);
   void OnLoadFromFile();
   void OnSaveToFile();
   void OnSaveAsToFile();

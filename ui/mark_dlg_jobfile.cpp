@@ -1,8 +1,11 @@
 // Job files: loading and saving the job, and the Load, Save and Save-as buttons.
 
 #include "model/job_file.h"
+#include "plugin/host.h"
+#include "toolkit/defs.h"
 #include "toolkit/file_dialog.h"
 #include "ui/mark_dlg.h"
+#include "ui/path_message.h"
 
 namespace {
 constexpr char16_t kJobFilter[] = u"tavrel files(*.tavrel)|*.tavrel||";
@@ -28,9 +31,12 @@ bool CMarkDlg::LoadJobFile(const std::u16string& path) {
   return true;
 }
 
-void CMarkDlg::SaveJobFile(const std::u16string& path) {
-  // A failed write reports nothing and leaves the previous file whole.
-  WriteJobFile(path, m_condArray);
+bool CMarkDlg::SaveJobFile(const std::u16string& path) {
+  // A failed write leaves the previous file whole, and the user is told.
+  if (WriteJobFile(path, m_condArray)) return true;
+  MessageBox(WithPath(gf_Str(u"SAVEGRADFAIL", u"Can not save the graduation to %s! The file was not changed."), path),
+             nullptr, MB_OK | MB_ICONSTOP);
+  return false;
 }
 
 void CMarkDlg::OnLoadFromFile() {
@@ -54,7 +60,8 @@ void CMarkDlg::OnSaveToFile() {
 void CMarkDlg::OnSaveAsToFile() {
   std::u16string path = ChooseJobFile(false, m_strJobFile, this);
   if (path.empty()) return;
+  // A file that could not be written does not become the job file (nor home.par's last job).
+  if (!SaveJobFile(path)) return;
   m_strJobFile = path;
-  SaveJobFile(m_strJobFile);
   SetWindowText(m_strJobFile);
 }

@@ -6,6 +6,7 @@
 #include "toolkit/defs.h"
 #include "ui/mark_dlg.h"
 #include "ui/param_sheet.h"
+#include "ui/path_message.h"
 
 // The axis parameters, behind the optional password: edited on a working copy, which OK
 // copies back whole, saves to the device configuration file and puts into effect. The
@@ -28,9 +29,8 @@ void CMarkDlg::OnParam() {
   if (sheet.DoModal() != IDOK) return;
   const std::u16string path = DeviceCfgPath();
   if (!gf_SaveQtcCfg(work, path)) {
-    std::u16string text = gf_Str(u"SAVECFGFAIL", u"Can not save the parameters to %s! Nothing was changed.");
-    if (const size_t at = text.find(u"%s"); at != std::u16string::npos) text.replace(at, 2, path);
-    MessageBox(text, nullptr, MB_OK | MB_ICONSTOP);
+    MessageBox(WithPath(gf_Str(u"SAVECFGFAIL", u"Can not save the parameters to %s! Nothing was changed."), path),
+               nullptr, MB_OK | MB_ICONSTOP);
     return;
   }
   cfg = work;

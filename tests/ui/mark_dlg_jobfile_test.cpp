@@ -210,6 +210,42 @@ INSTANTIATE_TEST_SUITE_P(Cases, MarkDlgSaveFallsBack,
                                          SaveAsCase{"DeletedJobFile", true}),
                          [](const testing::TestParamInfo<SaveAsCase>& i) { return i.param.name; });
 
+struct FailedSaveCase {
+  const char* name;
+  int button;  // Save writes the known file in place, Save-as the chosen one
+};
+
+class MarkDlgFailedSave : public MarkDlgJobFile, public testing::WithParamInterface<FailedSaveCase> {};
+
+// On a full disk the old file stays whole, the user is told which file was not saved, and
+// the job file, the title and home.par's last job stay what they were.
+TEST_P(MarkDlgFailedSave, IsShownAndChangesNothing) {
+  const std::u16string known = JobPath("known.tavrel"), chosen = JobPath("chosen.tavrel");
+  WriteJob(known, {u"on disk"});
+  ASSERT_TRUE(WritePlugSettings(SettingsPath(), known, 0));
+  AddToJob(u"added");
+  user.fileAnswers.push_back(chosen);
+  Then([] { host::FailWritesAfter(0); });
+  Click(GetParam().button);
+  Then([&] {
+    host::FailWritesAfter(-1);
+    EXPECT_EQ(dlg->m_strJobFile, known);
+    EXPECT_EQ(dlg->GetWindowText(), known);
+  });
+  Open();
+  const std::u16string target = GetParam().button == IDC_SAVE ? known : chosen;
+  ASSERT_EQ(user.boxes.size(), 1u);
+  EXPECT_EQ(user.boxes[0].text, u"Can not save the graduation to " + target + u"! The file was not changed.");
+  EXPECT_EQ(user.boxes[0].type, static_cast<unsigned>(MB_OK | MB_ICONSTOP));
+  EXPECT_EQ(JobTexts(known), std::vector<std::u16string>{u"on disk"});
+  EXPECT_FALSE(Exists(chosen));
+  EXPECT_EQ(ReadPlugSettings(SettingsPath(), u"").m_strJobFile, known);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MarkDlgFailedSave,
+                         testing::Values(FailedSaveCase{"Save", IDC_SAVE}, FailedSaveCase{"SaveAs", IDC_SAVE_AS}),
+                         [](const testing::TestParamInfo<FailedSaveCase>& i) { return i.param.name; });
+
 TEST_F(MarkDlgJobFile, OpeningReloadsTheLastJobFile) {
   std::u16string path = JobPath("last \u00e9.tavrel");
   WriteJob(path, {u"A\nB", u"C"});
