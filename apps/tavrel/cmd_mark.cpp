@@ -9,6 +9,7 @@
 #include "apps/tavrel/commands.h"
 #include "apps/tavrel/device_cfg_io.h"
 #include "apps/tavrel/home.h"
+#include "apps/tavrel/import_notes.h"
 #include "apps/tavrel/job_input.h"
 #include "apps/tavrel/mark_driver.h"
 #include "apps/tavrel/mark_report.h"
@@ -162,6 +163,7 @@ int CmdMark(int argc, char** argv, int first) {
   sim.SetCallObserver([&](const device::TraceEntry& e) { watch.OnCall(e); });
   MarkDriver driver({Utf16(job.string()), static_cast<int>(parts), o.bYes}, watch,
                     [&](const std::string& line) { out << line << "\n"; });
+  ImportNotes imports([&](const std::string& line) { out << line << "\n"; });
 
   // Vector files named without a folder are found beside the job.
   std::error_code ec;
@@ -173,7 +175,9 @@ int CmdMark(int argc, char** argv, int first) {
   sim.SetCallObserver(nullptr);
   if (!cwd.empty()) fs::current_path(cwd, ec);
 
-  out << Summary(watch, static_cast<int>(parts), driver.Messages()) << std::flush;
+  std::vector<std::string> messages = driver.Messages();
+  messages.insert(messages.end(), imports.Lines().begin(), imports.Lines().end());
+  out << Summary(watch, static_cast<int>(parts), messages) << std::flush;
   if (std::string why = WriteTrace(trace, dev, startMs); !why.empty()) return Fail("mark: " + why, kExitFailed);
   if (!pic.path.empty()) {
     pic.view.originLong = watch.OriginLong();

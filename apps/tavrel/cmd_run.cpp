@@ -7,6 +7,7 @@
 #include "apps/tavrel/commands.h"
 #include "apps/tavrel/device_cfg_io.h"
 #include "apps/tavrel/home.h"
+#include "apps/tavrel/import_notes.h"
 #include "apps/tavrel/plugin_session.h"
 #include "apps/tavrel/text_out.h"
 #include "apps/tavrel/trace_out.h"
@@ -44,10 +45,12 @@ int CmdRun(int argc, char** argv, int first) {
   device::RegisterScriptVerbs();
 
   std::string pluginError;
+  ImportNotes imports;
   const tk::ScriptResult result = tk::RunScript(script, [&] { pluginError = RunPluginCommand(); });
   std::ostream& out = trace == "-" ? std::cerr : std::cout;
   out << result.transcript;
   if (!result.transcript.empty() && result.transcript.back() != '\n') out << "\n";
+  for (const std::string& line : imports.Lines()) out << line << "\n";
   out << std::flush;
   if (std::string why = WriteTrace(trace, *gf_GetQtcDev(), startMs); !why.empty()) return Fail("run: " + why, kExitFailed);
   if (!pluginError.empty()) return Fail("run: " + pluginError, kExitFailed);

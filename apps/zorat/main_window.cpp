@@ -4,13 +4,16 @@
 
 #include "apps/zorat/device_panel.h"
 #include "apps/zorat/document_view.h"
+#include "host/sim_host.h"
 #include "plugin/host.h"
+#include "toolkit/utf8.h"
 
 namespace zorat {
 namespace {
 constexpr UINT kFirstCommandId = 1000;
 constexpr UINT kExitId = 100;
-enum : int { kViewId = 10, kPanelId = 11 };
+enum : int { kViewId = 10, kPanelId = 11, kStatusId = 12 };
+constexpr int kStatusHeight = 20;
 
 const std::vector<PluginCommand>* s_commands = nullptr;
 
@@ -50,8 +53,16 @@ void UpdateEntries(HMENU popup) {
 void Layout(HWND h) {
   RECT rc;
   GetClientRect(h, &rc);
-  MoveWindow(GetDlgItem(h, kViewId), 0, 0, rc.right - kDevicePanelWidth, rc.bottom, TRUE);
-  MoveWindow(GetDlgItem(h, kPanelId), rc.right - kDevicePanelWidth, 0, kDevicePanelWidth, rc.bottom, TRUE);
+  const int top = rc.bottom > kStatusHeight ? rc.bottom - kStatusHeight : 0;
+  MoveWindow(GetDlgItem(h, kViewId), 0, 0, rc.right - kDevicePanelWidth, top, TRUE);
+  MoveWindow(GetDlgItem(h, kPanelId), rc.right - kDevicePanelWidth, 0, kDevicePanelWidth, top, TRUE);
+  MoveWindow(GetDlgItem(h, kStatusId), 0, top, rc.right, rc.bottom - top, TRUE);
+}
+
+// The status line tells what the last vector-file import drew and left out.
+void ShowImport(HWND h, const std::u16string& path, const host::geo::ImportReport& report) {
+  const std::wstring line = Wide(path + u": " + tk::FromUtf8(report.Text()));
+  SetWindowTextW(GetDlgItem(h, kStatusId), line.c_str());
 }
 
 LRESULT CALLBACK MainProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
@@ -62,6 +73,11 @@ LRESULT CALLBACK MainProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
                       reinterpret_cast<HMENU>(intptr_t(kViewId)), inst, nullptr);
       CreateWindowExW(0, kDevicePanelClass, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, h,
                       reinterpret_cast<HMENU>(intptr_t(kPanelId)), inst, nullptr);
+      CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_LEFTNOWORDWRAP, 0, 0, 0, 0, h,
+                      reinterpret_cast<HMENU>(intptr_t(kStatusId)), inst, nullptr);
+      host::SetImportObserver([h](const std::u16string& path, const host::geo::ImportReport& report) {
+        ShowImport(h, path, report);
+      });
       return 0;
     }
     case WM_SIZE: Layout(h); return 0;
@@ -70,7 +86,10 @@ LRESULT CALLBACK MainProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
       if (LOWORD(wp) == kExitId) DestroyWindow(h);
       if (LOWORD(wp) >= kFirstCommandId) StartCommand(h, LOWORD(wp) - kFirstCommandId);
       return 0;
-    case WM_DESTROY: PostQuitMessage(0); return 0;
+    case WM_DESTROY:
+      host::SetImportObserver(nullptr);
+      PostQuitMessage(0);
+      return 0;
     default: return DefWindowProcW(h, msg, wp, lp);
   }
 }

@@ -3,7 +3,10 @@
 // host shell or the tavrel command sets up before the plug-in runs.
 
 #include <cstdint>
+#include <functional>
 #include <string>
+
+#include "host/geometry/import_report.h"
 
 class CWnd;
 
@@ -26,4 +29,9 @@ void ReloadSettings();
 // Writing files: FailWritesAfter(n) makes every later file write fail once n more bytes
 // have been written (as a full disk or a crash would); a negative n writes normally.
 void FailWritesAfter(int64_t bytes);
+
+// Vector-file imports: observer(path, report) is called once each CEntVectorFile::ImportFile
+// has read (or refused) a file, with the path it was given; null stops it.
+using ImportObserver = std::function<void(const std::u16string& path, const geo::ImportReport& report)>;
+void SetImportObserver(ImportObserver observer);
 }  // namespace host

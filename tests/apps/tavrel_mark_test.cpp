@@ -148,6 +148,23 @@ TEST_F(TavrelCli, ConditionsThatBuildNothingAreSkippedAndCounted) {
   EXPECT_NE(std::string::npos, r.out.find("\nmessage: Can not open the vector file missing.dxf!\n"));
 }
 
+TEST_F(TavrelCli, WhatAnImportLeftOutIsToldOncePerFile) {
+  WriteBytes(m_dir / "part.dxf",
+             "0\nSECTION\n2\nENTITIES\n0\nLINE\n10\n0\n20\n0\n11\n5\n21\n5\n0\nIMAGE\n10\n0\n20\n0\n"
+             "0\nENDSEC\n0\nEOF\n");
+  WriteBytes(m_dir / "twice.tavrel",
+             "[CONDINFO]\nCONDNUM=2\n[COND0]\nTYPE=2\nVECTORFILE=part.dxf\n"
+             "[COND1]\nTYPE=2\nVECTORFILE=part.dxf\nLONGITUDE=90\n");
+  const CliResult r = Tavrel({"mark", "twice.tavrel", "--parts", "2"});
+  EXPECT_EQ(0, r.status) << r.err;
+  const std::string line = "import part.dxf: 1 LINE read, 1 IMAGE skipped\n";
+  const size_t first = r.out.find("\n" + line);
+  ASSERT_NE(std::string::npos, first) << r.out;
+  EXPECT_EQ(std::string::npos, r.out.find("\n" + line, first + 1)) << r.out;  // once, not per part
+  EXPECT_NE(std::string::npos, r.out.find("conditions: 4 marked, 0 skipped"));
+  EXPECT_NE(std::string::npos, r.out.find("\nmessage: " + line)) << r.out;
+}
+
 TEST_F(TavrelCli, TraceOnStandardOutputKeepsTheReportOffIt) {
   WriteBytes(m_dir / "one.tavrel", kOneLine);
   const CliResult r = Tavrel({"mark", "one.tavrel", "--trace", "-", "--picture", "sphere.svg", "--view", "15,5"});

@@ -73,7 +73,7 @@ private:
 
 class Reader {
 public:
-  explicit Reader(std::vector<Polyline>& out) : m_out(out) {}
+  Reader(std::vector<Polyline>& out, ImportReport& report) : m_out(out), m_report(report) {}
   bool bOk = true;
 
   double Num(std::string_view v) {
@@ -174,6 +174,11 @@ public:
     if (!bOk) return;
     // An extrusion direction of -z mirrors the entity's own x axis.
     const double mx = ez < 0 ? -1.0 : 1.0;
+    const bool known = type == "LINE" || type == "CIRCLE" || type == "ARC" || lw;
+    if (known)
+      m_report.Read(type);
+    else
+      m_report.Skip(type);
     if (type == "LINE") {
       Add({{Pt2d(x0, y0), Pt2d(x1, y1)}, false});
     } else if (type == "CIRCLE" || type == "ARC") {
@@ -240,6 +245,7 @@ public:
         if (polyV.size() > kMaxImportPoints) bOk = false;
       } else if (type == "SEQEND" && inPolyline) {
         inPolyline = false;
+        m_report.Read("POLYLINE");
         Vertices(polyV, polyB, polyClosed);
       } else {
         Entity(type, group);
@@ -250,14 +256,16 @@ public:
 
 private:
   std::vector<Polyline>& m_out;
+  ImportReport& m_report;
   size_t m_nPoints = 0;
 };
 }  // namespace
 
-bool ReadDxf(std::string_view bytes, std::vector<Polyline>& out) {
+bool ReadDxf(std::string_view bytes, std::vector<Polyline>& out, ImportReport& report) {
   PairReader in(bytes);
   std::vector<Polyline> lines;
-  Reader reader(lines);
+  ImportReport counts;
+  Reader reader(lines, counts);
   bool sawEntities = false;
   Pair p;
   while (reader.bOk && in.Next(p)) {
@@ -272,7 +280,11 @@ bool ReadDxf(std::string_view bytes, std::vector<Polyline>& out) {
       in.PutBack(name);
     }
   }
-  if (in.Bad() || !reader.bOk || !sawEntities) return false;
+  if (in.Bad() || !reader.bOk || !sawEntities) {
+    report.Refuse(in.Bad() ? "not an ASCII DXF file" : !sawEntities ? "no ENTITIES section" : "a damaged entity or too many points");
+    return false;
+  }
+  report.Merge(counts);
   out = std::move(lines);
   return true;
 }

@@ -89,11 +89,11 @@ bool Number(std::string_view s, size_t& i, double& value) {
 }
 }  // namespace
 
-bool ReadHpgl(std::string_view s, std::vector<Polyline>& out) {
+bool ReadHpgl(std::string_view s, std::vector<Polyline>& out, ImportReport& report) {
   std::vector<Polyline> lines;
   Plotter plotter(lines);
   std::vector<double> params;
-  size_t i = 0;
+  size_t i = 0, pendown = 0, labels = 0;
   while (i < s.size()) {
     const char c = s[i];
     if (IsSep(c) || c == ';') {
@@ -104,6 +104,7 @@ bool ReadHpgl(std::string_view s, std::vector<Polyline>& out) {
     const char a = Upper(c), b = Upper(s[i + 1]);
     i += 2;
     if (a == 'L' && b == 'B') {  // a label runs to ETX
+      ++labels;
       while (i < s.size() && s[i] != '\x03') ++i;
       ++i;
       continue;
@@ -119,9 +120,12 @@ bool ReadHpgl(std::string_view s, std::vector<Polyline>& out) {
       params.push_back(v);
       if (params.size() > 2 * kMaxImportPoints) return false;
     }
+    if (a == 'P' && b == 'D') ++pendown;
     if (!plotter.Command(a, b, params)) return false;
   }
   plotter.Lift();
+  report.Read("PD", pendown);
+  report.Skip("LB", labels);
   out = std::move(lines);
   return true;
 }

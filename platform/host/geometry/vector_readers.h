@@ -1,12 +1,15 @@
 #pragma once
 // Readers of the vector formats that CEntVectorFile imports. Each takes the whole file and
-// gives its drawing as polylines in drawing units (millimetres), or refuses it.
+// gives its drawing as polylines in drawing units (millimetres), or refuses it; beside the
+// polylines it counts in report what it drew and what it left out, by kind, and says why
+// when it refuses the file.
 
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
 
+#include "host/geometry/import_report.h"
 #include "host/geometry/polyline.h"
 
 namespace host::geo {
@@ -21,7 +24,7 @@ constexpr size_t kMaxImportPoints = 1'000'000;
 // number, a missing or unterminated ENTITIES section, a value that should be a number and
 // is not (or is not finite), more than kMaxImportPoints points. out is filled only on
 // success.
-bool ReadDxf(std::string_view bytes, std::vector<Polyline>& out);
+bool ReadDxf(std::string_view bytes, std::vector<Polyline>& out, ImportReport& report);
 
 // ReadHpgl(bytes, out) -> true when bytes is HPGL text: two-letter commands with numeric
 // parameters, separated by ';', ',' or blanks. PU and PD lift and lower the pen and move
@@ -29,5 +32,5 @@ bool ReadDxf(std::string_view bytes, std::vector<Polyline>& out);
 // resets; LB text (up to ETX) and other commands are skipped. Plotter units of 0.025 mm.
 // Refused: a byte that fits no command, a parameter that is not a number or beyond
 // +-2^30, an odd number of coordinates, more than kMaxImportPoints points.
-bool ReadHpgl(std::string_view bytes, std::vector<Polyline>& out);
+bool ReadHpgl(std::string_view bytes, std::vector<Polyline>& out, ImportReport& report);
 }  // namespace host::geo

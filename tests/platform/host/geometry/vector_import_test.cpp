@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "host/geometry/vector_readers.h"
+#include "host/sim_host.h"
 #include "plugin/host.h"
 #include "tests/fixtures/work_folder.h"
 #include "tests/platform/host/geometry/geometry_helpers.h"
@@ -31,8 +32,10 @@ void ExpectOnCircle(const std::vector<Pt2d>& pts, Pt2d c, double r) {
 
 TEST(DxfReader, OneOfEachEntityKind) {
   std::vector<host::geo::Polyline> out;
-  ASSERT_TRUE(host::geo::ReadDxf(Dxf(kOneOfEach), out));
+  host::geo::ImportReport report;
+  ASSERT_TRUE(host::geo::ReadDxf(Dxf(kOneOfEach), out, report));
   ASSERT_EQ(out.size(), 5u);
+  EXPECT_EQ(report.Text(), "1 LINE read, 1 LWPOLYLINE read, 1 POLYLINE read, 1 ARC read, 1 CIRCLE read, 1 TEXT skipped");
   EXPECT_EQ(out[0].pts, (std::vector<Pt2d>{{1.5, 2}, {4, -6}}));
   EXPECT_EQ(out[1].pts, (std::vector<Pt2d>{{0, 0}, {5, 0}, {5, 5}, {0, 0}}));  // closed
   EXPECT_EQ(out[2].pts, (std::vector<Pt2d>{{1, 1}, {2, 3}}));
@@ -53,7 +56,8 @@ TEST(DxfReader, OneOfEachEntityKind) {
 
 TEST(DxfReader, BulgeMakesAHalfCircle) {
   std::vector<host::geo::Polyline> out;
-  ASSERT_TRUE(host::geo::ReadDxf(Dxf("0|LWPOLYLINE|90|2|70|0|10|0|20|0|42|1|10|4|20|0|"), out));
+  host::geo::ImportReport report;
+  ASSERT_TRUE(host::geo::ReadDxf(Dxf("0|LWPOLYLINE|90|2|70|0|10|0|20|0|42|1|10|4|20|0|"), out, report));
   ASSERT_EQ(out.size(), 1u);
   ExpectOnCircle(out[0].pts, {2, 0}, 2);
   EXPECT_EQ(out[0].pts.back(), Pt2d(4, 0));
@@ -62,8 +66,9 @@ TEST(DxfReader, BulgeMakesAHalfCircle) {
 
 TEST(DxfReader, ArcsOfAnySizeStayBounded) {
   std::vector<host::geo::Polyline> out;
+  host::geo::ImportReport report;
   ASSERT_TRUE(
-      host::geo::ReadDxf(Dxf("0|CIRCLE|10|0|20|0|40|1e300|0|CIRCLE|10|0|20|0|40|1e-300|"), out));
+      host::geo::ReadDxf(Dxf("0|CIRCLE|10|0|20|0|40|1e300|0|CIRCLE|10|0|20|0|40|1e-300|"), out, report));
   ASSERT_EQ(out.size(), 2u);
   EXPECT_LE(out[0].pts.size(), 1025u);
   EXPECT_LE(out[1].pts.size(), 1025u);
@@ -71,7 +76,7 @@ TEST(DxfReader, ArcsOfAnySizeStayBounded) {
   // Half circles of radius 10^6 take 1024 chords each; 1,000 of them pass the point limit.
   std::string many = "0|LWPOLYLINE|90|1000|70|0|";
   for (int i = 0; i < 1000; ++i) many += "10|" + std::to_string((i % 2) * 2000000) + "|20|0|42|1|";
-  EXPECT_FALSE(host::geo::ReadDxf(Dxf(many), out));
+  EXPECT_FALSE(host::geo::ReadDxf(Dxf(many), out, report));
 }
 
 TEST(DxfReader, RefusesBrokenFiles) {
@@ -90,9 +95,37 @@ TEST(DxfReader, RefusesBrokenFiles) {
   };
   for (const std::string& bytes : cases) {
     std::vector<host::geo::Polyline> out = {{{Pt2d(7, 7)}, false}};
-    EXPECT_FALSE(host::geo::ReadDxf(bytes, out)) << bytes;
+    host::geo::ImportReport report;
+    EXPECT_FALSE(host::geo::ReadDxf(bytes, out, report)) << bytes;
     EXPECT_EQ(out.size(), 1u);  // untouched
   }
+}
+
+TEST(ImportReport, OneLineByKindInTheOrderMet) {
+  host::geo::ImportReport r;
+  EXPECT_EQ(r.Text(), "nothing read");
+  EXPECT_FALSE(r.LeftOut());
+  r.Read("SPLINE", 400);
+  r.Skip("IMAGE");
+  r.Read("LINE");
+  r.Read("SPLINE");
+  r.Skip("IMAGE");
+  r.Skip("WIPEOUT", 0);  // nothing counted, nothing said
+  EXPECT_EQ(r.Text(), "401 SPLINE read, 1 LINE read, 2 IMAGE skipped");
+  EXPECT_TRUE(r.LeftOut());
+
+  host::geo::ImportReport glyphs;
+  glyphs.Read("LINE", 2);
+  glyphs.Note("Roman Simplex has no glyph for \u00b0");
+  glyphs.Note("Roman Simplex has no glyph for \u00b0");
+  r.Merge(glyphs);
+  EXPECT_EQ(r.ReadCount("LINE"), 3u);
+  EXPECT_EQ(r.SkippedTotal(), 2u);
+  EXPECT_EQ(r.Text(), "401 SPLINE read, 3 LINE read, 2 IMAGE skipped, Roman Simplex has no glyph for \u00b0");
+
+  r.Refuse("too deep");
+  r.Refuse("second reason");
+  EXPECT_EQ(r.Text().rfind("refused: too deep, 401 SPLINE read", 0), 0u);
 }
 
 TEST(HpglReader, SquareInAbsoluteAndRelativeForm) {
@@ -103,7 +136,8 @@ TEST(HpglReader, SquareInAbsoluteAndRelativeForm) {
   };
   for (const char* form : forms) {
     std::vector<host::geo::Polyline> out;
-    ASSERT_TRUE(host::geo::ReadHpgl(form, out)) << form;
+    host::geo::ImportReport report;
+    ASSERT_TRUE(host::geo::ReadHpgl(form, out, report)) << form;
     ASSERT_EQ(out.size(), 1u) << form;
     EXPECT_EQ(out[0].pts, (std::vector<Pt2d>{{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}})) << form;
   }
@@ -113,7 +147,8 @@ TEST(HpglReader, RefusesBrokenFiles) {
   const char* cases[] = {"PD1,2,3;", "PU1,x;", "\x01\x02garbage", "PD99999999999,0;", "P", "12;"};
   for (const char* bytes : cases) {
     std::vector<host::geo::Polyline> out;
-    EXPECT_FALSE(host::geo::ReadHpgl(bytes, out)) << bytes;
+    host::geo::ImportReport report;
+    EXPECT_FALSE(host::geo::ReadHpgl(bytes, out, report)) << bytes;
   }
 }
 
@@ -135,6 +170,25 @@ TEST_F(VectorFile, ImportsByExtensionWithItsPen) {
     for (const CEntCurve2d* curve : curves) EXPECT_EQ(curve->GetPen(), 4);
     EXPECT_FALSE(v.GetBox().bEmpty);
   }
+}
+
+TEST_F(VectorFile, EachImportIsReportedWithItsPath) {
+  WriteBytes(Path("drawing.dxf"), Dxf(kOneOfEach));
+  WriteBytes(Path("empty.dxf"), Dxf("0|TEXT|10|0|20|0|1|skipped|"));
+  std::vector<std::pair<std::u16string, std::string>> seen;
+  host::SetImportObserver([&](const std::u16string& path, const host::geo::ImportReport& report) {
+    seen.emplace_back(path, report.Text());
+  });
+  CEntVectorFile v;
+  EXPECT_NE(v.ImportFile(Path("drawing.dxf")), 0);
+  EXPECT_EQ(v.ImportFile(Path("empty.dxf")), 0);  // read, but nothing to draw
+  EXPECT_EQ(v.ImportFile(Path("missing.dxf")), 0);
+  host::SetImportObserver(nullptr);
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_EQ(seen[0].first, Path("drawing.dxf"));
+  EXPECT_NE(seen[0].second.find(", 1 TEXT skipped"), std::string::npos);
+  EXPECT_EQ(seen[1].second, "refused: nothing to draw, 1 TEXT skipped");
+  EXPECT_EQ(seen[2].second.rfind("refused: cannot be read", 0), 0u);
 }
 
 TEST_F(VectorFile, RefusesOtherExtensionsMissingAndEmptyFiles) {

@@ -10,11 +10,14 @@
 
 #include "host/geometry/vector_readers.h"
 
-using VectorReader = bool (*)(std::string_view bytes, std::vector<host::geo::Polyline>& out);
+using VectorReader = bool (*)(std::string_view bytes, std::vector<host::geo::Polyline>& out,
+                              host::geo::ImportReport& report);
 
 inline int FuzzVectorReader(VectorReader read, const uint8_t* data, size_t size) {
   std::vector<host::geo::Polyline> out;
-  if (!read(std::string_view(reinterpret_cast<const char*>(data), size), out)) return 0;
+  host::geo::ImportReport report;
+  if (!read(std::string_view(reinterpret_cast<const char*>(data), size), out, report)) return 0;
+  report.Text();
   size_t points = 0;
   for (const host::geo::Polyline& p : out) {
     if (p.pts.size() < 2) std::abort();
