@@ -63,7 +63,6 @@ public:
 
   // SetPath(path): binds the image to path; the image itself is not changed.
   void SetPath(const std::u16string& path);
-  const std::u16string& GetPath() const { return m_strPath; }
 
   // ReadFile() -> nonzero when the file at the path was read; the image then holds exactly
   // the file's sections and keys. On failure (missing, unreadable, too large) the image is

@@ -9,8 +9,8 @@
 #include "apps/tavrel/commands.h"
 #include "apps/tavrel/device_cfg_io.h"
 #include "apps/tavrel/home.h"
-#include "apps/tavrel/text_out.h"
 #include "plugin/device.h"
+#include "toolkit/utf8.h"
 
 namespace cli {
 namespace {
@@ -48,7 +48,7 @@ int CmdDevice(int argc, char** argv, int first) {
       return Fail("device set: " + why + "; nothing was changed");
   }
   if (std::string why = SaveDeviceCfg(cfg, path); !why.empty()) return Fail("device set: " + why, kExitFailed);
-  std::cout << "saved " << Utf8(path) << "\n";
+  std::cout << "saved " << tk::ToUtf8(path) << "\n";
   return kExitOk;
 }
 }  // namespace cli

@@ -16,13 +16,13 @@
 #include "apps/tavrel/mark_watch.h"
 #include "apps/tavrel/plugin_session.h"
 #include "apps/tavrel/sphere_svg.h"
-#include "apps/tavrel/text_out.h"
 #include "apps/tavrel/trace_out.h"
 #include "device/sim_device.h"
 #include "host/native_file.h"
 #include "plugin/device.h"
 #include "plugin/host.h"
 #include "toolkit/clock.h"
+#include "toolkit/utf8.h"
 
 namespace fs = std::filesystem;
 
@@ -161,7 +161,7 @@ int CmdMark(int argc, char** argv, int first) {
       << (parts == 1 ? " part\n" : " parts\n");
   MarkWatch watch(dev, conds, [&](const MarkProgress& p) { out << ProgressLine(p) << "\n"; });
   sim.SetCallObserver([&](const device::TraceEntry& e) { watch.OnCall(e); });
-  MarkDriver driver({Utf16(job.string()), static_cast<int>(parts), o.bYes}, watch,
+  MarkDriver driver({tk::FromUtf8(job.string()), static_cast<int>(parts), o.bYes}, watch,
                     [&](const std::string& line) { out << line << "\n"; });
   ImportNotes imports([&](const std::string& line) { out << line << "\n"; });
 
@@ -183,7 +183,7 @@ int CmdMark(int argc, char** argv, int first) {
     pic.view.originLong = watch.OriginLong();
     pic.view.originLat = watch.OriginLat();
     pic.view.title = "tavrel mark " + job.filename().string();
-    if (!host::ReplaceFile(Utf16(pic.path), SphereSvg(pic.view, watch.Elements(), PenColor)))
+    if (!host::ReplaceFile(tk::FromUtf8(pic.path), SphereSvg(pic.view, watch.Elements(), PenColor)))
       return Fail("mark: cannot write the picture to " + pic.path, kExitFailed);
     if (watch.ElementsCut()) out << "picture: only the elements marked first are drawn\n";
   }

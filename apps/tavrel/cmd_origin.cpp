@@ -11,6 +11,7 @@
 #include "model/settings_file.h"
 #include "plugin/device.h"
 #include "plugin/host_file.h"
+#include "toolkit/utf8.h"
 
 namespace cli {
 int CmdOrigin(int argc, char** argv, int first) {
@@ -24,19 +25,19 @@ int CmdOrigin(int argc, char** argv, int first) {
 
   std::filesystem::path home;
   if (std::string why = PrepareHome(args.Value("--home"), home); !why.empty()) return Fail(why);
-  const std::u16string path = SettingsFilePath(Utf16(PlugFolder(home).string() + "/"));
-  const std::u16string section = OriginSection(Utf16(args.Value("--document")));
+  const std::u16string path = SettingsFilePath(tk::FromUtf8(PlugFolder(home).string() + "/"));
+  const std::u16string section = OriginSection(tk::FromUtf8(args.Value("--document")));
   CQIniFile ini(path);
   std::error_code ec;
   // Every other section and key of the file is kept; one that cannot be read is not replaced.
-  if (std::filesystem::exists(std::filesystem::path(Utf8(path)), ec) && !ini.ReadFile())
-    return Fail("origin: " + Utf8(path) + " cannot be read; nothing was changed", kExitFailed);
+  if (std::filesystem::exists(std::filesystem::path(tk::ToUtf8(path)), ec) && !ini.ReadFile())
+    return Fail("origin: " + tk::ToUtf8(path) + " cannot be read; nothing was changed", kExitFailed);
   if (!ini.SetValueF(section, u"HOMELONG", lon) || !ini.SetValueF(section, u"HOMELAT", lat))
-    return Fail("origin: the document name cannot name a section of " + Utf8(path) +
+    return Fail("origin: the document name cannot name a section of " + tk::ToUtf8(path) +
                 " (one with ']', a line break or only blanks cannot be)");
-  if (!ini.WriteFile()) return Fail("origin: cannot write " + Utf8(path), kExitFailed);
+  if (!ini.WriteFile()) return Fail("origin: cannot write " + tk::ToUtf8(path), kExitFailed);
   std::cout << "origin of [" << TerminalText(section) << "] set to " << args.words[1] << "," << args.words[2]
-            << " in " << Utf8(path) << "\n";
+            << " in " << tk::ToUtf8(path) << "\n";
   // A run replaces the origin of an axis without homing by where that axis stands.
   QtcCfg cfg{};
   std::u16string cfgPath;

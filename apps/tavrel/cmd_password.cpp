@@ -8,9 +8,9 @@
 #include "apps/tavrel/device_cfg_io.h"
 #include "apps/tavrel/home.h"
 #include "apps/tavrel/password_input.h"
-#include "apps/tavrel/text_out.h"
 #include "device/param_password.h"
 #include "plugin/device.h"
+#include "toolkit/utf8.h"
 
 namespace cli {
 int CmdPassword(int argc, char** argv, int first) {
@@ -33,13 +33,13 @@ int CmdPassword(int argc, char** argv, int first) {
     if (std::string why = ReadNewPassword(typed); !why.empty()) return Fail("password: " + why, kExitFailed);
     // The Param button compares what is typed in capitals, so a password with small
     // letters could never be entered: it is kept in capitals.
-    const std::u16string entered = Utf16(typed);
+    const std::u16string entered = tk::FromUtf8(typed);
     password = device::PasswordUpper(entered);
     if (password != entered) std::cout << "the password is kept in capitals; Param accepts it typed in any case\n";
   }
   if (!gf_SetParamPassword(cfg, password)) return Fail("password: the password could not be hashed", kExitFailed);
   if (std::string why = SaveDeviceCfg(cfg, path); !why.empty()) return Fail("password: " + why, kExitFailed);
-  std::cout << (set ? "parameter password set in " : "parameter password cleared in ") << Utf8(path) << "\n";
+  std::cout << (set ? "parameter password set in " : "parameter password cleared in ") << tk::ToUtf8(path) << "\n";
   return kExitOk;
 }
 }  // namespace cli

@@ -9,13 +9,13 @@
 #include "apps/tavrel/home.h"
 #include "apps/tavrel/import_notes.h"
 #include "apps/tavrel/plugin_session.h"
-#include "apps/tavrel/text_out.h"
 #include "apps/tavrel/trace_out.h"
 #include "device/sim_device.h"
 #include "host/native_file.h"
 #include "plugin/device.h"
 #include "toolkit/clock.h"
 #include "toolkit/script.h"
+#include "toolkit/utf8.h"
 
 namespace fs = std::filesystem;
 
@@ -31,7 +31,7 @@ int CmdRun(int argc, char** argv, int first) {
   if (std::string why = ParseArgs(argv, first, argc, options, args); !why.empty()) return Fail("run: " + why);
   if (args.words.size() != 1) return Fail("run takes one script file: tavrel run SCRIPT [options]");
   std::string script;
-  if (!host::ReadWholeFile(Utf16(args.words[0]), kMaxScriptBytes, script))
+  if (!host::ReadWholeFile(tk::FromUtf8(args.words[0]), kMaxScriptBytes, script))
     return Fail("run: cannot read the script " + args.words[0]);
   std::string trace = args.Value("--trace");
   if (!trace.empty() && trace != "-") trace = fs::absolute(trace).string();

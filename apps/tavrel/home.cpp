@@ -8,9 +8,9 @@
 #include <fstream>
 #include <system_error>
 
-#include "apps/tavrel/text_out.h"
 #include "host/native_file.h"
 #include "host/sim_host.h"
+#include "toolkit/utf8.h"
 
 namespace fs = std::filesystem;
 
@@ -78,7 +78,7 @@ std::string PrepareHome(const std::string& option, fs::path& dir) {
 
 void UseHome(const fs::path& dir, const std::string& document) {
   host::SetWorkPath(host::FromNative(dir.string() + "/"));
-  host::SetCurFileName(Utf16(document));
+  host::SetCurFileName(tk::FromUtf8(document));
   host::ReloadSettings();
 }
 }  // namespace cli

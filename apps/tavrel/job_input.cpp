@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "apps/tavrel/text_out.h"
 #include "model/job_file.h"
+#include "toolkit/utf8.h"
 
 namespace fs = std::filesystem;
 
@@ -17,7 +17,7 @@ std::string ReadJob(const std::string& word, CGradCondArray& conds) {
   if (!fs::exists(st)) return cannot + ": no such file";
   if (fs::is_directory(st)) return cannot + ": it is a folder";
   JobReadError why = JobReadError::kNone;
-  if (ReadJobFile(Utf16(word), conds, &why)) return "";
+  if (ReadJobFile(tk::FromUtf8(word), conds, &why)) return "";
   switch (why) {
     case JobReadError::kNotAJob:
       return word + " is not a job file: it has no CONDNUM in a [CONDINFO] section";

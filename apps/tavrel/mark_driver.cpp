@@ -6,6 +6,7 @@
 #include "toolkit/defs.h"
 #include "toolkit/user_input.h"
 #include "ui/mark_dlg.h"
+#include "toolkit/utf8.h"
 
 namespace cli {
 MarkDriver::MarkDriver(Options options, MarkWatch& watch, std::function<void(const std::string&)> say)
@@ -31,7 +32,7 @@ bool MarkDriver::Act(const std::string& why) {
 }
 
 bool MarkDriver::Step(CWnd& top) {
-  if (&top != m_pDlg) return Act("an unexpected window is open: " + Utf8(top.GetWindowText()));
+  if (&top != m_pDlg) return Act("an unexpected window is open: " + tk::ToUtf8(top.GetWindowText()));
   switch (m_next) {
     case Next::Load:
       m_next = Next::Total;
@@ -39,7 +40,7 @@ bool MarkDriver::Step(CWnd& top) {
       return m_bAskedForJob || Act("the Load button showed no file dialog");
     case Next::Total:
       m_next = Next::Mark;
-      return Act(tk::user::Type(top, IDC_TOTAL_PARTS, Utf16(std::to_string(m_opt.parts))));
+      return Act(tk::user::Type(top, IDC_TOTAL_PARTS, tk::FromUtf8(std::to_string(m_opt.parts))));
     case Next::Mark: {
       ++m_nPresses;
       m_watch.BeginPress();

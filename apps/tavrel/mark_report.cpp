@@ -5,6 +5,7 @@
 #include "apps/tavrel/mark_watch.h"
 #include "apps/tavrel/text_out.h"
 #include "ui/mark_dlg.h"
+#include "toolkit/utf8.h"
 
 namespace cli {
 namespace {
@@ -18,7 +19,7 @@ std::string Fixed3(double v) {
 std::string ClockText(int64_t ms) {
   if (ms < 0) ms = 0;
   const int64_t s = ms / 1000;
-  return Utf8(CMarkDlg::FormatClockTime(static_cast<int>(s / 3600), static_cast<int>(s / 60 % 60),
+  return tk::ToUtf8(CMarkDlg::FormatClockTime(static_cast<int>(s / 3600), static_cast<int>(s / 60 % 60),
                                         static_cast<int>(s % 60), static_cast<int>(ms % 1000)));
 }
 

@@ -2,17 +2,14 @@
 
 #include <cstdio>
 
-#include "host/utf.h"
+#include "toolkit/utf8.h"
 
 namespace cli {
-std::string Utf8(std::u16string_view text) { return host::Utf16ToUtf8(text); }
-std::u16string Utf16(std::string_view text) { return host::Utf8ToUtf16(text); }
-
 std::string TerminalText(std::u16string_view text) {
   std::u16string safe;
   std::string out;
   auto flush = [&] {
-    out += Utf8(safe);
+    out += tk::ToUtf8(safe);
     safe.clear();
   };
   for (char16_t c : text) {

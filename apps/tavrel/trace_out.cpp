@@ -2,9 +2,9 @@
 
 #include <iostream>
 
-#include "apps/tavrel/text_out.h"
 #include "device/sim_device.h"
 #include "host/native_file.h"
+#include "toolkit/utf8.h"
 
 namespace cli {
 std::string WriteTrace(const std::string& option, CQtcDev& dev, int64_t startMs) {
@@ -22,6 +22,6 @@ std::string WriteTrace(const std::string& option, CQtcDev& dev, int64_t startMs)
     std::cout << lines << std::flush;
     return "";
   }
-  return host::ReplaceFile(Utf16(option), lines) ? "" : "cannot write the trace to " + option;
+  return host::ReplaceFile(tk::FromUtf8(option), lines) ? "" : "cannot write the trace to " + option;
 }
 }  // namespace cli

@@ -7,7 +7,7 @@
 
 #include "device/cfg_fields.h"
 #include "device/param_password.h"
-#include "host/utf.h"
+#include "toolkit/utf8.h"
 #include "plugin/device.h"
 
 namespace device {
@@ -83,7 +83,7 @@ void AppendHex4(std::string& out, unsigned v) {
 void AppendQuoted(std::string& out, std::u16string_view text) {
   out += '"';
   size_t run = 0;  // start of the units not yet written
-  auto flush = [&](size_t end) { out += host::Utf16ToUtf8(text.substr(run, end - run)); };
+  auto flush = [&](size_t end) { out += tk::ToUtf8(text.substr(run, end - run)); };
   for (size_t i = 0; i < text.size(); ++i) {
     const char16_t c = text[i];
     const bool high = c >= 0xD800 && c <= 0xDBFF;
@@ -138,7 +138,7 @@ bool ParseQuoted(std::string_view value, std::u16string& text) {
     const unsigned char c = static_cast<unsigned char>(value[i]);
     if (c < 0x20 || c == 0x7F || c == '"') return false;
     if (c != '\\') continue;
-    text += host::Utf8ToUtf16(value.substr(run, i - run));
+    text += tk::FromUtf8(value.substr(run, i - run));
     if (i + 1 >= value.size()) return false;
     const char e = value[i + 1];
     if (e == '"' || e == '\\') {
@@ -154,7 +154,7 @@ bool ParseQuoted(std::string_view value, std::u16string& text) {
     }
     run = i + 1;
   }
-  text += host::Utf8ToUtf16(value.substr(run));
+  text += tk::FromUtf8(value.substr(run));
   return true;
 }
 
@@ -282,7 +282,7 @@ std::string FormatQtcCfg(const QtcCfg& cfg) {
 bool ParseQtcCfg(std::string_view text, QtcCfg& cfg) {
   if (text.size() > kMaxFileBytes) return false;
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
-  if (!host::IsValidUtf8(text)) return false;
+  if (!tk::IsValidUtf8(text)) return false;
 
   QtcCfg out;
   std::memset(&out, 0, sizeof out);

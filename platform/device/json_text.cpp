@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "host/utf.h"
+#include "toolkit/utf8.h"
 
 namespace device {
 std::string JsonString(std::u16string_view text) {
@@ -11,7 +11,7 @@ std::string JsonString(std::u16string_view text) {
   std::string out = "\"";
   size_t run = 0;
   auto escape = [&](size_t i, std::string_view esc) {
-    out += host::Utf16ToUtf8(text.substr(run, i - run));
+    out += tk::ToUtf8(text.substr(run, i - run));
     out += esc;
     run = i + 1;
   };
@@ -30,7 +30,7 @@ std::string JsonString(std::u16string_view text) {
       escape(i, std::string_view(esc, sizeof esc));
     }
   }
-  out += host::Utf16ToUtf8(text.substr(run));
+  out += tk::ToUtf8(text.substr(run));
   out += '"';
   return out;
 }

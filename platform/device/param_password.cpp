@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "device/crypto.h"
-#include "host/utf.h"
+#include "toolkit/utf8.h"
 #include "plugin/device.h"
 
 namespace device {
@@ -74,7 +74,7 @@ std::u16string_view StoredForm(const QtcCfg& cfg) {
 bool MakePasswordForm(std::u16string_view password, const uint8_t* salt, size_t saltLen,
                       uint32_t iterations, std::u16string& form) {
   std::array<uint8_t, kPasswordHashBytes> hash{};
-  if (!Pbkdf2Sha256(host::Utf16ToUtf8(password), salt, saltLen, iterations, hash.data(),
+  if (!Pbkdf2Sha256(tk::ToUtf8(password), salt, saltLen, iterations, hash.data(),
                     hash.size()))
     return false;
   form.assign(kScheme);
@@ -154,7 +154,7 @@ int gf_CheckParamPassword(const QtcCfg& cfg, const std::u16string& typed) {
   device::ParsedForm parsed;
   if (!device::ParseForm(stored, parsed)) return 0;
   std::array<uint8_t, device::kPasswordHashBytes> hash{};
-  if (!device::Pbkdf2Sha256(host::Utf16ToUtf8(device::PasswordUpper(typed)), parsed.salt.data(),
+  if (!device::Pbkdf2Sha256(tk::ToUtf8(device::PasswordUpper(typed)), parsed.salt.data(),
                             parsed.saltLen, parsed.iterations, hash.data(), hash.size()))
     return 0;
   // Constant time: every byte is compared whatever the first difference.

@@ -1,7 +1,6 @@
 #include "device/sim_device.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "device/sim_state.h"
 #include "host/native_file.h"
@@ -46,10 +45,6 @@ void CQtcDevSim::ScheduleStop(int64_t atMs) { m_dev.m_pSim->stopAt = atMs; }
 void CQtcDevSim::SetLaserFault(bool bFault) { m_dev.m_pSim->bLaserFault = bFault; }
 
 bool CQtcDevSim::IsLaserAsleep() const { return m_dev.m_pSim->bLaserAsleep; }
-
-void CQtcDevSim::SetJumpSpeed(double unitsPerSecond) {
-  if (std::isfinite(unitsPerSecond) && unitsPerSecond > 0) m_dev.m_pSim->jumpSpeed = unitsPerSecond;
-}
 
 const std::deque<device::MarkedEnt>& CQtcDevSim::Marked() const { return m_dev.m_pSim->marked; }
 

@@ -60,8 +60,6 @@ class CQtcDevSim {
   // A laser fault: CheckLaserState answers 0 while it lasts.
   void SetLaserFault(bool bFault);
   bool IsLaserAsleep() const;
-  // The speed of the laser head between marks and on jumps, in drawing units per second.
-  void SetJumpSpeed(double unitsPerSecond);
   // The entities marked whole, oldest first (the latest 10000), and the list not marked.
   const std::deque<device::MarkedEnt>& Marked() const;
   void ClearMarked();

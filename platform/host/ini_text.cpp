@@ -8,7 +8,7 @@
 
 #include "host/ascii.h"
 #include "host/native_file.h"
-#include "host/utf.h"
+#include "toolkit/utf8.h"
 
 namespace host {
 namespace {
@@ -55,9 +55,9 @@ bool DecodeIniBytes(std::string_view bytes, std::u16string& text) {
     if (bytes.size() % 2 != 0) return false;
     text = DecodeUtf16(bytes.substr(2), starts("\xFE\xFF"));
   } else if (starts("\xEF\xBB\xBF")) {
-    text = Utf8ToUtf16(bytes.substr(3));
-  } else if (IsValidUtf8(bytes)) {
-    text = Utf8ToUtf16(bytes);
+    text = tk::FromUtf8(bytes.substr(3));
+  } else if (tk::IsValidUtf8(bytes)) {
+    text = tk::FromUtf8(bytes);
   } else {
     text = AnsiToUtf16(bytes);
   }

@@ -18,7 +18,7 @@
 #include <string>
 #include <thread>
 
-#include "host/utf.h"
+#include "toolkit/utf8.h"
 #include "plugin/host.h"
 
 namespace {
@@ -105,7 +105,7 @@ void ReleaseAll(NamedMutex& m) {
 }  // namespace
 
 MutexHandle gf_CreateMutex(const char16_t* name) {
-  std::string utf8 = name ? host::Utf16ToUtf8(name) : std::string();
+  std::string utf8 = name ? tk::ToUtf8(name) : std::string();
   std::lock_guard<std::mutex> registry(s_registryLock);
   if (!utf8.empty()) {
     auto it = s_registry.find(utf8);

@@ -10,6 +10,7 @@
 #include "host/ascii.h"
 #include "host/native_file.h"
 #include "host/utf.h"
+#include "toolkit/utf8.h"
 
 namespace host {
 namespace {
@@ -36,12 +37,12 @@ std::string FolderOf(const std::string& path) {
 }  // namespace
 
 NativeString NativePath(std::u16string_view path) {
-  std::string out = Utf16ToUtf8(path);
+  std::string out = tk::ToUtf8(path);
   std::replace(out.begin(), out.end(), '\\', '/');
   return out;
 }
 
-std::u16string FromNative(const NativeString& path) { return Utf8ToUtf16(path); }
+std::u16string FromNative(const NativeString& path) { return tk::FromUtf8(path); }
 
 std::FILE* OpenForRead(std::u16string_view path) {
   if (path.empty()) return nullptr;
@@ -106,7 +107,7 @@ std::vector<std::u16string> ListFiles(std::u16string_view folder, std::u16string
   DIR* dir = ::opendir(dirPath.c_str());
   if (!dir) return names;
   while (dirent* e = ::readdir(dir)) {
-    std::u16string name = Utf8ToUtf16(e->d_name);
+    std::u16string name = tk::FromUtf8(e->d_name);
     if (!EndsWithNoCase(name, ext)) continue;
     struct stat st;
     std::string full = dirPath + "/" + e->d_name;
@@ -124,6 +125,6 @@ std::u16string ProgramFolder() {
   ssize_t n = ::readlink("/proc/self/exe", buf.data(), buf.size() - 1);
   if (n <= 0) return u"./";
   buf.resize(static_cast<size_t>(n));
-  return Utf8ToUtf16(buf.substr(0, buf.rfind('/') + 1));
+  return tk::FromUtf8(buf.substr(0, buf.rfind('/') + 1));
 }
 }  // namespace host

@@ -4,7 +4,7 @@
 #include "host/host_state.h"
 #include "host/native_file.h"
 #include "host/sim_host.h"
-#include "host/utf.h"
+#include "toolkit/utf8.h"
 #include "plugin/host.h"
 
 namespace {
@@ -56,7 +56,7 @@ int ParseWorkPathArg(int argc, char** argv) {
   int out = 0;
   for (int i = 0; i < argc; ++i) {
     if (i > 0 && argv[i] && std::strncmp(argv[i], kOption, sizeof kOption - 1) == 0) {
-      SetWorkPath(Utf8ToUtf16(argv[i] + sizeof kOption - 1));
+      SetWorkPath(tk::FromUtf8(argv[i] + sizeof kOption - 1));
       continue;
     }
     argv[out++] = argv[i];

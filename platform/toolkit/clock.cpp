@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "toolkit/headless/dispatch.h"
+#include "toolkit/dispatch.h"
 #include "toolkit/window_timers.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "toolkit/backend.h"
 #include "toolkit/dialog_template.h"
-#include "toolkit/headless/dispatch.h"
+#include "toolkit/dispatch.h"
 #include "toolkit/resources.h"
 
 CPropertySheet::CPropertySheet(std::u16string_view caption, CWnd* pParentWnd, unsigned iSelectPage)
@@ -15,12 +15,10 @@ CPropertySheet::CPropertySheet(std::u16string_view caption, CWnd* pParentWnd, un
 
 CPropertySheet::~CPropertySheet() {
   if (m_hWnd) DestroyWindow();
-  for (CPropertyPage* p : m_pages) TkDispatch::SetSheet(*p, nullptr);
 }
 
 void CPropertySheet::AddPage(CPropertyPage* pPage) {
   if (!pPage || std::find(m_pages.begin(), m_pages.end(), pPage) != m_pages.end()) return;
-  TkDispatch::SetSheet(*pPage, this);
   m_pages.push_back(pPage);
   m_tabs.emplace_back();
 }

@@ -17,7 +17,6 @@ class CPropertyPage : public CDialog {
 public:
   explicit CPropertyPage(unsigned templateId) : CDialog(templateId, nullptr) {}
 
-  CPropertySheet* GetSheet() const { return m_pSheet; }
   bool IsOpened() const { return m_hWnd != nullptr; }
 
 protected:
@@ -27,8 +26,6 @@ protected:
   void OnCancel() override;     // default nothing
 
 private:
-  CPropertySheet* m_pSheet = nullptr;
-
   friend class CPropertySheet;
   friend struct TkDispatch;
 };

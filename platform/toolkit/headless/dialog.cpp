@@ -4,7 +4,7 @@
 #include <string>
 
 #include "toolkit/backend.h"
-#include "toolkit/headless/dispatch.h"
+#include "toolkit/dispatch.h"
 #include "toolkit/headless/modal.h"
 #include "toolkit/headless/window.h"
 #include "toolkit/resources.h"

@@ -2,7 +2,7 @@
 #include "toolkit/headless/paint.h"
 
 #include "toolkit/dc.h"
-#include "toolkit/headless/dispatch.h"
+#include "toolkit/dispatch.h"
 #include "toolkit/headless/surface.h"
 #include "toolkit/headless/window.h"
 #include "toolkit/property_sheet.h"

@@ -6,7 +6,7 @@
 
 #include "toolkit/backend.h"
 #include "toolkit/dialog_template.h"
-#include "toolkit/headless/dispatch.h"
+#include "toolkit/dispatch.h"
 #include "toolkit/headless/modal.h"
 #include "toolkit/headless/window.h"
 #include "toolkit/resources.h"

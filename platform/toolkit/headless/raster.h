@@ -1,39 +1,9 @@
 #pragma once
-// The headless backend's drawing target: an RGB raster of COLORREF pixels, and a record of
-// every text drawn into it (text itself is drawn as a placeholder: one box per character).
-
-#include <cstdint>
-#include <string>
-#include <vector>
+// The headless backend's drawing target: a raster (toolkit/raster.h) with a surface over it,
+// and the picture of a window composed from its children's rasters.
 
 #include "toolkit/dc.h"
-#include "toolkit/types.h"
-
-struct TextRecord {
-  std::u16string text;
-  FontDesc font;   // the selected font; the default face when none was selected
-  CRect rect;      // the rectangle given to DrawText, in raster coordinates
-  unsigned format = 0;
-  COLORREF color = 0;
-};
-
-struct Raster {
-  int width = 0;
-  int height = 0;
-  std::vector<COLORREF> pixels;  // row by row, top row first
-  std::vector<TextRecord> texts;
-
-  // The largest side of a raster: a window larger than any screen is drawn in part.
-  static constexpr int kMaxSide = 4096;
-  // Resizes to w x h (negative sizes count as 0, larger ones as kMaxSide), every pixel
-  // fill, no texts.
-  void Reset(int w, int h, COLORREF fill);
-  bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
-  COLORREF At(int x, int y) const { return Contains(x, y) ? pixels[size_t(y) * width + x] : CLR_INVALID; }
-  void Put(int x, int y, COLORREF c) {
-    if (Contains(x, y)) pixels[size_t(y) * width + x] = c & 0xFFFFFF;
-  }
-};
+#include "toolkit/raster.h"
 
 namespace tk::headless {
 // A drawing surface over a raster of one's own (tests, screenshots, compositing).
@@ -46,9 +16,4 @@ public:
 // The picture of a top-level window (a dialog, a sheet, a pop-up) as a person would see
 // its client area: the window painted, then each visible child at its place.
 Raster Snapshot(CWnd& wnd);
-
-// Writes the raster as a binary PPM (P6) or a PNG file; false when the file cannot be
-// written (nothing is left behind).
-bool WritePpm(const Raster& raster, const std::string& path);
-bool WritePng(const Raster& raster, const std::string& path);
 }  // namespace tk::headless

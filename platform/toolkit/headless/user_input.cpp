@@ -9,7 +9,7 @@
 
 #include "toolkit/combo_box.h"
 #include "toolkit/edit.h"
-#include "toolkit/headless/dispatch.h"
+#include "toolkit/dispatch.h"
 #include "toolkit/headless/window.h"
 #include "toolkit/icon.h"
 #include "toolkit/list_box.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "toolkit/control_wrapper.h"
-#include "toolkit/headless/dispatch.h"
+#include "toolkit/dispatch.h"
 #include "toolkit/window_timers.h"
 
 namespace tk::headless {

@@ -1,7 +1,7 @@
 // CWnd over the in-memory windows.
 #include "toolkit/wnd.h"
 
-#include "toolkit/headless/dispatch.h"
+#include "toolkit/dispatch.h"
 #include "toolkit/headless/paint.h"
 #include "toolkit/headless/window.h"
 #include "toolkit/dc.h"

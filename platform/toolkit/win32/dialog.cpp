@@ -5,7 +5,7 @@
 #include "toolkit/backend.h"
 #include "toolkit/dc.h"
 #include "toolkit/dialog.h"
-#include "toolkit/headless/dispatch.h"
+#include "toolkit/dispatch.h"
 #include "toolkit/owner_draw.h"
 #include "toolkit/resources.h"
 #include "toolkit/session.h"

@@ -7,7 +7,7 @@
 
 #include "toolkit/backend.h"
 #include "toolkit/dialog_template.h"
-#include "toolkit/headless/dispatch.h"
+#include "toolkit/dispatch.h"
 #include "toolkit/property_sheet.h"
 #include "toolkit/resources.h"
 #include "toolkit/session.h"

@@ -4,7 +4,7 @@
 #include <unordered_map>
 
 #include "toolkit/control_wrapper.h"
-#include "toolkit/headless/dispatch.h"
+#include "toolkit/dispatch.h"
 
 namespace tk::win32 {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "toolkit/backend.h"
 #include "toolkit/clock.h"
-#include "toolkit/headless/raster.h"
+#include "toolkit/raster.h"
 
 namespace {
 // The pop-ups shown above a dialog: an open drop-down list, a tool window such as the font
@@ -65,7 +65,6 @@ bool Screenshot(CWnd& wnd, const std::string& path) {
   DeleteObject(bmp);
   DeleteDC(mdc);
   ReleaseDC(nullptr, sdc);
-  bool ppm = path.size() >= 4 && path.compare(path.size() - 4, 4, ".ppm") == 0;
-  return ppm ? tk::headless::WritePpm(shot, path) : tk::headless::WritePng(shot, path);
+  return tk::WriteImage(shot, path);
 }
 }  // namespace tk::backend

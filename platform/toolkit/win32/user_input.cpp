@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "toolkit/combo_box.h"
-#include "toolkit/headless/dispatch.h"
+#include "toolkit/dispatch.h"
 #include "toolkit/icon.h"
 #include "toolkit/list_box.h"
 #include "toolkit/property_sheet.h"

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "toolkit/dc.h"
-#include "toolkit/headless/dispatch.h"
+#include "toolkit/dispatch.h"
 #include "toolkit/message_box.h"
 #include "toolkit/wnd_class_info.h"
 

@@ -8,12 +8,12 @@
 #include <string>
 #include <thread>
 
-#include "host/utf.h"
+#include "toolkit/utf8.h"
 #include "plugin/host.h"
 
 int main(int argc, char** argv) {
   if (argc != 5) return 2;
-  const std::u16string name = host::Utf8ToUtf16(argv[1]);
+  const std::u16string name = tk::FromUtf8(argv[1]);
   MutexHandle h = gf_CreateMutex(name.c_str());
   if (!h || gf_WaitForMutex(h, MUTEX_INFINITE) == MUTEX_WAIT_FAILED) return 3;
   if (std::FILE* f = std::fopen(argv[2], "wb")) std::fclose(f);

@@ -7,7 +7,7 @@
 
 #include <unistd.h>
 
-#include "host/utf.h"
+#include "toolkit/utf8.h"
 #include "plugin/host_file.h"
 #include "plugin/host_font.h"
 
@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::fwrite(data, 1, size, f);
   std::fclose(f);
   CQFile file;
-  if (!file.Open(host::Utf8ToUtf16(path))) return 0;
+  if (!file.Open(tk::FromUtf8(path))) return 0;
   VXT_FontHeader header;
   if (IsVxtFont(file, header)) {
     const uint64_t tableEnd = uint64_t{header.nTableOffset} + 4 * (uint64_t{header.nMaxCode} + 1);

@@ -297,8 +297,8 @@ TEST(Screenshot, DialogIsWrittenAsPpmAndPng) {
   EXPECT_TRUE(has(u"OK"));
   EXPECT_FALSE(has(u"Hidden"));  // a hidden control is not in the picture
   std::string dir = testing::TempDir();
-  ASSERT_TRUE(tk::headless::WritePpm(shot, dir + "shot.ppm"));
-  ASSERT_TRUE(tk::headless::WritePng(shot, dir + "shot.png"));
+  ASSERT_TRUE(tk::WritePpm(shot, dir + "shot.ppm"));
+  ASSERT_TRUE(tk::WritePng(shot, dir + "shot.png"));
   std::string ppm = ReadAll(dir + "shot.ppm");
   EXPECT_EQ(ppm.substr(0, 15), "P6\n345 244\n255\n");
   EXPECT_EQ(ppm.size(), 15u + 345 * 244 * 3);
@@ -306,7 +306,7 @@ TEST(Screenshot, DialogIsWrittenAsPpmAndPng) {
   EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
   EXPECT_EQ(png.substr(12, 4), "IHDR");
   EXPECT_EQ(png.substr(png.size() - 8, 4), "IEND");
-  EXPECT_FALSE(tk::headless::WritePng(shot, dir + "no/such/dir/shot.png"));
+  EXPECT_FALSE(tk::WritePng(shot, dir + "no/such/dir/shot.png"));
   EXPECT_FALSE(std::ifstream(dir + "no/such/dir/shot.png.part").good());
 }
 }  // namespace

@@ -1,5 +1,5 @@
 // Rasters and their image files.
-#include "toolkit/headless/raster.h"
+#include "toolkit/raster.h"
 
 #include <algorithm>
 #include <array>
@@ -15,7 +15,7 @@ void Raster::Reset(int w, int h, COLORREF fill) {
   texts.clear();
 }
 
-namespace tk::headless {
+namespace tk {
 namespace {
 // Writes bytes to path through a temporary file, so that a failed write leaves nothing.
 bool WriteWhole(const std::string& path, const std::string& bytes) {
@@ -119,4 +119,9 @@ bool WritePng(const Raster& raster, const std::string& path) {
   Chunk(png, "IEND", "");
   return WriteWhole(path, png);
 }
-}  // namespace tk::headless
+
+bool WriteImage(const Raster& raster, const std::string& path) {
+  bool ppm = path.size() >= 4 && path.compare(path.size() - 4, 4, ".ppm") == 0;
+  return ppm ? WritePpm(raster, path) : WritePng(raster, path);
+}
+}  // namespace tk

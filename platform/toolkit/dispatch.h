@@ -1,5 +1,5 @@
 #pragma once
-// The backend's way into the handlers of dialog code (they are protected members).
+// The backends' way into the handlers of dialog code (they are protected members).
 
 #include "toolkit/dialog.h"
 #include "toolkit/property_sheet.h"
@@ -16,7 +16,5 @@ struct TkDispatch {
   static void Cancel(CDialog& d) { d.OnCancel(); }
   static bool SetActive(CPropertyPage& p) { return p.OnSetActive(); }
   static bool KillActive(CPropertyPage& p) { return p.OnKillActive(); }
-  static void SetSheet(CPropertyPage& p, CPropertySheet* s) { p.m_pSheet = s; }
   static bool InitSheet(CPropertySheet& s) { return s.OnInitDialog(); }
-  static CWnd* DialogParent(CDialog& d) { return d.m_pParent; }
 };
