@@ -11,6 +11,7 @@
 #include "apps/tavrel/home.h"
 #include "apps/tavrel/import_notes.h"
 #include "apps/tavrel/job_input.h"
+#include "apps/tavrel/mark_checks.h"
 #include "apps/tavrel/mark_driver.h"
 #include "apps/tavrel/mark_report.h"
 #include "apps/tavrel/mark_watch.h"
@@ -141,6 +142,7 @@ int CmdMark(int argc, char** argv, int first) {
   CGradCondArray conds;
   if (std::string why = ReadJob(o.jobWord, conds); !why.empty()) return Fail("mark: " + why);
   if (conds.GetSize() == 0) return Fail("mark: the job " + o.jobWord + " has no conditions");
+  if (std::string why = CheckVectorFiles(JobVectorFiles(job, conds)); !why.empty()) return Fail("mark: " + why);
 
   fs::path home;
   if (std::string why = PrepareHome(o.home, home); !why.empty()) return Fail(why);

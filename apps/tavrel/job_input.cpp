@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "host/native_file.h"
 #include "model/job_file.h"
 #include "toolkit/utf8.h"
 
@@ -15,7 +16,8 @@ std::string ReadJob(const std::string& word, CGradCondArray& conds) {
   std::error_code ec;
   const fs::file_status st = fs::status(word, ec);
   if (!fs::exists(st)) return cannot + ": no such file";
-  if (fs::is_directory(st)) return cannot + ": it is a folder";
+  if (const std::string kind = host::NotRegularFile(tk::FromUtf8(word)); !kind.empty())
+    return cannot + ": it is " + kind + ", not a regular file";
   JobReadError why = JobReadError::kNone;
   if (ReadJobFile(tk::FromUtf8(word), conds, &why)) return "";
   switch (why) {

@@ -21,8 +21,13 @@ NativeString NativePath(std::u16string_view path);
 // FromNative(path) -> the UTF-16 form of a machine path.
 std::u16string FromNative(const NativeString& path);
 
-// OpenForRead(path) -> the file opened for reading as raw bytes, or null.
+// OpenForRead(path) -> the file opened for reading as raw bytes, or null. Anything but a
+// regular file (a folder, a FIFO, a device) is refused at once, never waited for.
 std::FILE* OpenForRead(std::u16string_view path);
+// NotRegularFile(path) -> what path names when it exists and is not a regular file, for a
+// message ("a folder", "a FIFO (named pipe)", "a device"...); empty for a regular file and
+// for a path where nothing is.
+std::string NotRegularFile(std::u16string_view path);
 // Seek64 / Tell64: positions beyond 2 GiB on both targets. Seek64 -> true on success.
 bool Seek64(std::FILE* f, uint64_t offset);
 bool FileLength(std::FILE* f, uint64_t& length);

@@ -44,16 +44,30 @@ NativeString NativePath(std::u16string_view path) {
 
 std::u16string FromNative(const NativeString& path) { return tk::FromUtf8(path); }
 
+// Opened without waiting: a FIFO would block the open until a writer came, and a device
+// may never answer. Only a regular file is read.
 std::FILE* OpenForRead(std::u16string_view path) {
   if (path.empty()) return nullptr;
-  std::FILE* f = std::fopen(NativePath(path).c_str(), "rb");
-  if (!f) return nullptr;
+  const int fd = ::open(NativePath(path).c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return nullptr;
   struct stat st;
-  if (::fstat(::fileno(f), &st) != 0 || !S_ISREG(st.st_mode)) {
-    std::fclose(f);
-    return nullptr;
-  }
+  const int flags = ::fcntl(fd, F_GETFL);
+  std::FILE* f = nullptr;
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && flags != -1 &&
+      ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0)
+    f = ::fdopen(fd, "rb");
+  if (!f) ::close(fd);
   return f;
+}
+
+std::string NotRegularFile(std::u16string_view path) {
+  struct stat st;
+  if (path.empty() || ::stat(NativePath(path).c_str(), &st) != 0 || S_ISREG(st.st_mode)) return "";
+  if (S_ISDIR(st.st_mode)) return "a folder";
+  if (S_ISFIFO(st.st_mode)) return "a FIFO (named pipe)";
+  if (S_ISSOCK(st.st_mode)) return "a socket";
+  if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return "a device";
+  return "not a regular file";
 }
 
 bool Seek64(std::FILE* f, uint64_t offset) {

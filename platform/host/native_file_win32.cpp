@@ -1,4 +1,6 @@
 #include <windows.h>
+#include <fcntl.h>
+#include <io.h>
 // Our own ReplaceFile below, not the Win32 one the header maps to ReplaceFileW.
 #undef ReplaceFile
 
@@ -33,12 +35,40 @@ std::u16string FromNative(const NativeString& path) {
   return std::u16string(path.begin(), path.end());
 }
 
+// The kind is checked on the open handle: a named pipe or a device (CON, COM1) is never
+// read, and opening one does not wait.
 std::FILE* OpenForRead(std::u16string_view path) {
   if (path.empty()) return nullptr;
+  HANDLE h = ::CreateFileW(NativePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                           nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return nullptr;
+  if (::GetFileType(h) != FILE_TYPE_DISK) {
+    ::CloseHandle(h);
+    return nullptr;
+  }
+  const int fd = ::_open_osfhandle(reinterpret_cast<intptr_t>(h), _O_RDONLY | _O_BINARY);
+  if (fd < 0) {
+    ::CloseHandle(h);
+    return nullptr;
+  }
+  std::FILE* f = ::_fdopen(fd, "rb");
+  if (!f) ::_close(fd);
+  return f;
+}
+
+std::string NotRegularFile(std::u16string_view path) {
+  if (path.empty()) return "";
   const std::wstring native = NativePath(path);
-  DWORD attrs = ::GetFileAttributesW(native.c_str());
-  if (attrs == INVALID_FILE_ATTRIBUTES || (attrs & FILE_ATTRIBUTE_DIRECTORY)) return nullptr;
-  return ::_wfopen(native.c_str(), L"rb");
+  const DWORD attrs = ::GetFileAttributesW(native.c_str());
+  if (attrs != INVALID_FILE_ATTRIBUTES && (attrs & FILE_ATTRIBUTE_DIRECTORY)) return "a folder";
+  HANDLE h = ::CreateFileW(native.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                           nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  // A named pipe whose instances are all in use cannot be opened, but is one.
+  if (h == INVALID_HANDLE_VALUE) return ::GetLastError() == ERROR_PIPE_BUSY ? "a named pipe" : "";
+  const DWORD type = ::GetFileType(h);
+  ::CloseHandle(h);
+  if (type == FILE_TYPE_DISK) return "";
+  return type == FILE_TYPE_PIPE ? "a named pipe" : "a device";
 }
 
 bool Seek64(std::FILE* f, uint64_t offset) {

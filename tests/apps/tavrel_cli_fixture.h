@@ -28,11 +28,12 @@ protected:
     return q + "'";
   }
 
-  // Runs tavrel with words (in the test's folder); --home is added unless a word names one.
+  // Runs tavrel with words (in the test's folder); --home is added unless a word names one
+  // or the command is list, which has no home.
   CliResult Tavrel(std::vector<std::string> words, const std::string& input = "") {
-    bool home = false;
+    bool home = words.empty() || words[0] == "list";
     for (const std::string& w : words) home = home || w.rfind("--home", 0) == 0;
-    if (!home && !words.empty()) words.insert(words.end(), {"--home", Home().string()});
+    if (!home) words.insert(words.end(), {"--home", Home().string()});
     WriteBytes(m_dir / "stdin.txt", input);
     std::string cmd = "cd " + Quote(m_dir.string()) + " && " + Quote(TAVREL_EXE);
     for (const std::string& w : words) cmd += " " + Quote(w);
