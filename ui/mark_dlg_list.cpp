@@ -1,7 +1,12 @@
-// The condition list: one line per condition of m_condArray, in order. Every operation
-// changes the array, then rebuilds the whole list from it.
+// The condition list: one line per condition of m_condArray, in order. Loading a job
+// rebuilds the whole list; an edit changes the array, then only the lines it moved. Either
+// way the list's drawing is off while it changes, so it is drawn once, and it ends as a
+// rebuild leaves it: scrolled to the top, then to the selection.
 
+#include <algorithm>
+#include <cstdint>
 #include <utility>
+#include <vector>
 
 #include "ui/cond_edit_dlg.h"
 #include "ui/decimal_text.h"
@@ -24,6 +29,30 @@ std::u16string Angles(const GradCond& cond) { return Pair(cond.m_dLongitude, con
 int Selected(const CListBox& list, const CGradCondArray& conds) {
   const int s = list.GetCurSel();
   return s < conds.GetSize() ? s : -1;
+}
+
+// Turns the list's drawing off for the life of the object.
+class NoRedraw {
+public:
+  explicit NoRedraw(CListBox& list) : m_list(list) { m_list.SetRedraw(false); }
+  ~NoRedraw() { m_list.SetRedraw(true); }
+  NoRedraw(const NoRedraw&) = delete;
+  NoRedraw& operator=(const NoRedraw&) = delete;
+
+private:
+  CListBox& m_list;
+};
+
+// Line i shows element i again.
+void ReplaceLine(CListBox& list, const CGradCondArray& conds, int i) {
+  list.DeleteString(i);
+  list.InsertString(i, CMarkDlg::CondListLine(conds.ElementAt(i)));
+}
+
+// Selects line s (-1: none) as it is selected after a rebuild of the list.
+void SelectAsRebuilt(CListBox& list, int s) {
+  list.SetTopIndex(0);
+  list.SetCurSel(s);
 }
 
 // Runs the editor on cond; true (with cond edited) when it ended with OK.
@@ -52,16 +81,27 @@ std::u16string CMarkDlg::CondListLine(const GradCond& cond) {
 }
 
 void CMarkDlg::RefreshCondList() {
+  const int n = m_condArray.GetSize();
+  std::vector<std::u16string> lines;
+  lines.reserve(static_cast<size_t>(n));
+  size_t units = 0;
+  for (int i = 0; i < n; ++i) {
+    lines.push_back(CondListLine(m_condArray.ElementAt(i)));
+    units += lines.back().size() + 1;
+  }
+  NoRedraw quiet(m_listCond);
   m_listCond.ResetContent();
-  for (int i = 0; i < m_condArray.GetSize(); ++i) m_listCond.AddString(CondListLine(m_condArray.ElementAt(i)));
+  m_listCond.InitStorage(n, static_cast<unsigned>(std::min<size_t>(units * sizeof(char16_t), UINT32_MAX)));
+  for (const std::u16string& line : lines) m_listCond.AddString(line);
 }
 
 void CMarkDlg::OnAddCond() {
   GradCond cond;
   if (!EditCond(cond)) return;
   m_condArray.Add(cond);
-  RefreshCondList();
-  m_listCond.SetCurSel(m_condArray.GetSize() - 1);
+  NoRedraw quiet(m_listCond);
+  m_listCond.AddString(CondListLine(cond));
+  SelectAsRebuilt(m_listCond, m_condArray.GetSize() - 1);
 }
 
 void CMarkDlg::OnEditCond() {
@@ -73,16 +113,18 @@ void CMarkDlg::OnEditCond() {
   GradCond cond = m_condArray.ElementAt(s);
   if (!EditCond(cond)) return;
   m_condArray.ElementAt(s) = cond;
-  RefreshCondList();
-  m_listCond.SetCurSel(s);
+  NoRedraw quiet(m_listCond);
+  ReplaceLine(m_listCond, m_condArray, s);
+  SelectAsRebuilt(m_listCond, s);
 }
 
 void CMarkDlg::OnDeleteCond() {
   const int s = Selected(m_listCond, m_condArray);
   if (s < 0) return;  // nothing selected: nothing to delete
   m_condArray.RemoveAt(s);
-  RefreshCondList();
-  m_listCond.SetCurSel(m_condArray.GetSize() > 0 && s > 0 ? s - 1 : -1);
+  NoRedraw quiet(m_listCond);
+  m_listCond.DeleteString(s);
+  SelectAsRebuilt(m_listCond, m_condArray.GetSize() > 0 && s > 0 ? s - 1 : -1);
 }
 
 void CMarkDlg::OnMoveTop() {
@@ -91,24 +133,30 @@ void CMarkDlg::OnMoveTop() {
   const GradCond cond = m_condArray.ElementAt(s);
   m_condArray.RemoveAt(s);
   m_condArray.InsertAt(0, cond);
-  RefreshCondList();
-  m_listCond.SetCurSel(0);
+  NoRedraw quiet(m_listCond);
+  m_listCond.DeleteString(s);
+  m_listCond.InsertString(0, CondListLine(cond));
+  SelectAsRebuilt(m_listCond, 0);
 }
 
 void CMarkDlg::OnMoveUp() {
   const int s = Selected(m_listCond, m_condArray);
   if (s <= 0) return;
   std::swap(m_condArray.ElementAt(s), m_condArray.ElementAt(s - 1));
-  RefreshCondList();
-  m_listCond.SetCurSel(s - 1);
+  NoRedraw quiet(m_listCond);
+  ReplaceLine(m_listCond, m_condArray, s - 1);
+  ReplaceLine(m_listCond, m_condArray, s);
+  SelectAsRebuilt(m_listCond, s - 1);
 }
 
 void CMarkDlg::OnMoveDown() {
   const int s = Selected(m_listCond, m_condArray);
   if (s < 0 || s >= m_condArray.GetSize() - 1) return;
   std::swap(m_condArray.ElementAt(s), m_condArray.ElementAt(s + 1));
-  RefreshCondList();
-  m_listCond.SetCurSel(s + 1);
+  NoRedraw quiet(m_listCond);
+  ReplaceLine(m_listCond, m_condArray, s);
+  ReplaceLine(m_listCond, m_condArray, s + 1);
+  SelectAsRebuilt(m_listCond, s + 1);
 }
 
 void CMarkDlg::OnMoveBottom() {
@@ -117,6 +165,8 @@ void CMarkDlg::OnMoveBottom() {
   const GradCond cond = m_condArray.ElementAt(s);
   m_condArray.RemoveAt(s);
   m_condArray.Add(cond);
-  RefreshCondList();
-  m_listCond.SetCurSel(m_condArray.GetSize() - 1);
+  NoRedraw quiet(m_listCond);
+  m_listCond.DeleteString(s);
+  m_listCond.AddString(CondListLine(cond));
+  SelectAsRebuilt(m_listCond, m_condArray.GetSize() - 1);
 }

@@ -31,7 +31,7 @@ constexpr int CBN_SELCHANGE = 1, CBN_DBLCLK = 2, CBN_DROPDOWN = 7, CBN_CLOSEUP =
 constexpr int EN_CHANGE = 0x0300;
 
 // List and combo box errors.
-constexpr int LB_ERR = -1, CB_ERR = -1;
+constexpr int LB_ERR = -1, CB_ERR = -1, LB_ERRSPACE = -2;
 
 // Messages the key pre-filter sees.
 constexpr unsigned WM_KEYDOWN = 0x0100, WM_KEYUP = 0x0101, WM_CHAR = 0x0102, WM_SYSKEYDOWN = 0x0104;

@@ -11,6 +11,10 @@ public:
   int InsertString(int nIndex, std::u16string_view text);  // nIndex -1: at the end
   int DeleteString(int nIndex);  // -> the count left, LB_ERR for a bad index
   void ResetContent();
+  // LB_INITSTORAGE: makes room for nItems more lines holding nBytes of text in all, before
+  // adding many. -> how many lines fit before the list must grow again, LB_ERRSPACE when
+  // the room cannot be had (the lines are unchanged either way).
+  int InitStorage(int nItems, unsigned nBytes);
   int GetCount() const;
   int GetCurSel() const;
   int SetCurSel(int nSelect);  // -1 clears; sends no notification; LB_ERR when out of range

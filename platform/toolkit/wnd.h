@@ -80,6 +80,9 @@ public:
   void MapDialogRect(CRect* pRect) const;
 
   void Invalidate(bool bErase = true);
+  // WM_SETREDRAW: while off, changes to the window (a list box's lines) are not drawn;
+  // turning it on again invalidates the whole window, so it is drawn once, as it is now.
+  void SetRedraw(bool bRedraw = true);
   void UpdateWindow();  // paints now when part of the window is invalid
 
   CWnd* SetFocus();  // -> the window that had the focus

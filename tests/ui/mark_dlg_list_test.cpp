@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "toolkit/headless/window.h"
 #include "ui/cond_edit_dlg.h"
 
 namespace {
@@ -122,6 +123,7 @@ TEST_F(MarkDlgTest, ListOperations) {
       ASSERT_EQ(dlg->m_condArray.GetSize(), dlg->m_listCond.GetCount());
       for (int i = 0; i < dlg->m_listCond.GetCount(); ++i)
         EXPECT_EQ(CMarkDlg::CondListLine(dlg->m_condArray.ElementAt(i)), dlg->m_listCond.GetText(i));
+      EXPECT_TRUE(dlg->m_listCond.m_hWnd->redraw);  // filled with drawing off, then drawn again
     });
   }
   Open();
@@ -139,5 +141,36 @@ TEST_F(MarkDlgTest, EditWithoutSelectionAddsANewCondition) {
   });
   Type(IDC_CE_LONGITUDE, u"7");
   Click(IDOK);
+  Open();
+}
+
+// An edit changes only the lines it moves, yet leaves the list as a rebuild would: the same
+// lines, the same selection, scrolled the same way, wherever the user had scrolled to.
+TEST_F(MarkDlgTest, AnEditLeavesTheListAsARebuildWould) {
+  const std::pair<int, int> kEdits[] = {{IDC_MOVE_UP, 30},  {IDC_MOVE_DOWN, 30}, {IDC_MOVE_TOP, 30},
+                                        {IDC_MOVE_BOTTOM, 5}, {IDC_DELETE, 30},   {IDC_DELETE, 39}};
+  for (const auto& [id, sel] : kEdits) {
+    Then([&, sel = sel] {
+      dlg->m_condArray.RemoveAll();
+      for (int i = 0; i < 40; ++i) dlg->m_condArray.Add(Cond(kCondLine, i, 0));
+      dlg->RefreshCondList();
+      dlg->m_listCond.SetCurSel(sel);
+      dlg->m_listCond.SetTopIndex(12);
+    });
+    Click(id);
+    Then([&, id = id, sel = sel] {
+      SCOPED_TRACE(testing::Message() << "button " << id << " on line " << sel);
+      CListBox& list = dlg->m_listCond;
+      std::vector<std::u16string> lines;
+      for (int i = 0; i < list.GetCount(); ++i) lines.push_back(list.GetText(i));
+      const int top = list.GetTopIndex(), cur = list.GetCurSel();
+      dlg->RefreshCondList();
+      list.SetCurSel(cur);
+      std::vector<std::u16string> rebuilt;
+      for (int i = 0; i < list.GetCount(); ++i) rebuilt.push_back(list.GetText(i));
+      EXPECT_EQ(rebuilt, lines);
+      EXPECT_EQ(list.GetTopIndex(), top);
+    });
+  }
   Open();
 }

@@ -1,5 +1,7 @@
 // Buttons, edits, list boxes and drop-down lists over the in-memory controls.
 #include <algorithm>
+#include <cstdint>
+#include <exception>
 #include <utility>
 
 #include "toolkit/button.h"
@@ -150,6 +152,16 @@ int CListBox::AddString(std::u16string_view text) { return Insert(m_hWnd, -1, te
 int CListBox::InsertString(int nIndex, std::u16string_view text) { return Insert(m_hWnd, nIndex, text, LB_ERR); }
 int CListBox::DeleteString(int nIndex) { return Delete(m_hWnd, nIndex, LB_ERR); }
 void CListBox::ResetContent() { Reset(m_hWnd); }
+int CListBox::InitStorage(int nItems, unsigned) {
+  // The lines' texts are separate strings here: only the lines themselves are reserved.
+  if (!m_hWnd || nItems < 0) return LB_ERRSPACE;
+  try {
+    m_hWnd->entries.reserve(m_hWnd->entries.size() + size_t(nItems));
+  } catch (const std::exception&) {
+    return LB_ERRSPACE;
+  }
+  return int(std::min<size_t>(m_hWnd->entries.capacity(), INT32_MAX));
+}
 int CListBox::GetCount() const { return Count(m_hWnd); }
 int CListBox::GetCurSel() const { return m_hWnd ? m_hWnd->curSel : LB_ERR; }
 int CListBox::SetCurSel(int nSelect) { return Select(m_hWnd, nSelect, LB_ERR); }

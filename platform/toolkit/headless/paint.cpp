@@ -20,7 +20,7 @@ void SizeRaster(TkWindow* w, COLORREF fill) { w->raster.Reset(w->rect.Width(), w
 
 void PaintAll(TkWindow* w) {
   if (!IsShown(w)) return;
-  if (w->invalid) PaintWindow(w);
+  if (w->invalid && w->redraw) PaintWindow(w);
   for (size_t i = 0; i < w->children.size(); ++i) PaintAll(w->children[i].get());
 }
 

@@ -33,6 +33,7 @@ struct TkWindow {
   bool enabled = true;
   bool visible = true;
   bool invalid = true;
+  bool redraw = true;  // WM_SETREDRAW: off keeps the window as it was last painted
   bool destroying = false;
   bool objOwns = false;  // pObj created the window; destroying pObj destroys it
 

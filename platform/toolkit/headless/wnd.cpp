@@ -199,8 +199,14 @@ void CWnd::Invalidate(bool) {
   if (m_hWnd) m_hWnd->invalid = true;
 }
 
+void CWnd::SetRedraw(bool bRedraw) {
+  if (!m_hWnd) return;
+  m_hWnd->redraw = bRedraw;
+  if (bRedraw) m_hWnd->invalid = true;
+}
+
 void CWnd::UpdateWindow() {
-  if (m_hWnd && m_hWnd->invalid && IsShown(m_hWnd)) PaintWindow(m_hWnd);
+  if (m_hWnd && m_hWnd->invalid && m_hWnd->redraw && IsShown(m_hWnd)) PaintWindow(m_hWnd);
 }
 
 CWnd* CWnd::SetFocus() {

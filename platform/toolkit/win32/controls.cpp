@@ -63,6 +63,10 @@ int CListBox::InsertString(int nIndex, std::u16string_view text) {
 }
 int CListBox::DeleteString(int nIndex) { return int(Send(this, LB_DELETESTRING, WPARAM(nIndex))); }
 void CListBox::ResetContent() { Send(this, LB_RESETCONTENT); }
+int CListBox::InitStorage(int nItems, unsigned nBytes) {
+  if (nItems < 0) return LB_ERRSPACE;
+  return int(Send(this, LB_INITSTORAGE, WPARAM(nItems), LPARAM(nBytes)));
+}
 int CListBox::GetCount() const { return m_hWnd ? int(Send(this, LB_GETCOUNT)) : 0; }
 int CListBox::GetCurSel() const { return int(Send(this, LB_GETCURSEL)); }
 int CListBox::SetCurSel(int nSelect) { return int(Send(this, LB_SETCURSEL, WPARAM(nSelect))); }

@@ -176,6 +176,12 @@ void CWnd::Invalidate(bool bErase) {
   if (m_hWnd) InvalidateRect(H(this), nullptr, bErase);
 }
 
+void CWnd::SetRedraw(bool bRedraw) {
+  if (!m_hWnd) return;
+  SendMessageW(H(this), WM_SETREDRAW, bRedraw, 0);
+  if (bRedraw) InvalidateRect(H(this), nullptr, TRUE);
+}
+
 void CWnd::UpdateWindow() {
   if (m_hWnd) ::UpdateWindow(H(this));
 }

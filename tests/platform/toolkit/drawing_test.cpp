@@ -10,6 +10,7 @@
 #include "toolkit/combo_box.h"
 #include "toolkit/ddx.h"
 #include "toolkit/headless/raster.h"
+#include "toolkit/list_box.h"
 #include "toolkit/owner_draw.h"
 #include "toolkit/sys_color.h"
 #include "toolkit/user_input.h"
@@ -192,6 +193,37 @@ protected:
     return true;
   }
 };
+
+TEST(Drawing, AListFilledWithRedrawOffIsDrawnOnceItIsOnAgain) {
+  Session s;
+  CDialog dlg(kDlgId);
+  bool done = false;
+  s.driver.step = [&](CWnd& top) {
+    if (done) return false;
+    done = true;
+    auto* list = dynamic_cast<CListBox*>(top.GetDlgItem(kList));
+    if (!list) {
+      ADD_FAILURE() << "no list box";
+      return false;
+    }
+    const Raster empty = tk::headless::Snapshot(top);
+    list->SetRedraw(false);
+    EXPECT_GE(list->InitStorage(500, 500 * 10), 500);
+    for (int i = 0; i < 500; ++i) list->AddString(u"line");
+    list->SetCurSel(3);
+    EXPECT_EQ(list->GetCount(), 500);  // the lines are there, only not drawn
+    EXPECT_EQ(empty.pixels, tk::headless::Snapshot(top).pixels);
+    list->SetRedraw(true);
+    EXPECT_NE(empty.pixels, tk::headless::Snapshot(top).pixels);
+    EXPECT_EQ(list->GetCurSel(), 3);
+    EXPECT_EQ(list->InitStorage(-1, 0), LB_ERRSPACE);
+    EXPECT_EQ(list->GetCount(), 500);
+    tk::user::Click(top, IDCANCEL);
+    return true;
+  };
+  dlg.DoModal();
+  EXPECT_TRUE(done);
+}
 
 TEST(OwnerDraw, EntriesAreMeasuredAtCreationAndDrawnByTheirOwner) {
   Session s;

@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# The marking dialog's condition list in the real windows (zorat.exe under Wine): the
+# wall time of sessions that load a job of 1,000 or 10,000 conditions, and of an Add, a
+# Delete and a move to the top in the 10,000 job, each beside the session it extends (one
+# that only opens and quits, or one that loads the job and selects a line), so the
+# difference is what the user waits for. Opening the system's file dialog and the condition
+# editor takes Wine a few seconds whatever the job; each figure is also given beside the same
+# session with that dialog cancelled, which leaves what the list itself costs.
+# Run it under an X display, after the Windows build:
+#   export WINEPREFIX=$PWD/build/windows/wineprefix
+#   xvfb-run -a -s "-screen 0 1280x1024x24" bench/zorat_list_bench.sh build/windows/bin [RUNS]
+set -euo pipefail
+bin=$(cd "${1:?usage: zorat_list_bench.sh BIN_DIR [RUNS]}" && pwd)
+runs=${2:-3}
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+work=$(mktemp -d /tmp/zorat_list_bench.XXXXXX)
+trap 'rm -rf "$work"' EXIT
+win() { printf 'Z:%s' "${1//\//\\}"; }
+
+# A job of n conditions of the three kinds, as the dialog writes one.
+make_job() {
+  awk -v n="$1" 'BEGIN {
+    printf "[CONDINFO]\r\nCONDNUM=%d\r\n", n
+    for (i = 0; i < n; i++) {
+      printf "[COND%d]\r\nTYPE=%d\r\nPEN=%d\r\nLONGITUDE=%.2f\r\nLATITUDE=%d\r\n", i, i % 3, i % 8, i * 0.37, i % 90 - 45
+      printf "BASEX=0\r\nBASEY=0\r\nENDX=0\r\nENDY=5\r\nLINEWIDTH=0\r\nTEXTLINENUM=2\r\n"
+      printf "TEXT1=Mark %d\r\nTEXT2=line two\r\nVECTORFILE=C:\\Marks\\logo%d.plt\r\n", i, i
+      printf "ALIGNTYPE=1\r\nFONTNAME=Arial\r\nTEXTHEIGHT=4\r\nTEXTWIDTH=2\r\n"
+    }
+  }' > "$2"
+}
+make_job 1000 "$work/job1000.tavrel"
+make_job 10000 "$work/job10000.tavrel"
+
+# A script's quoted text takes \\ for a backslash.
+load() { local path; path=$(win "$work/job$1.tavrel"); printf 'click 17125\nfile "%s"\n' "${path//\\/\\\\}"; }
+session() { printf '%s\nclick 1\n' "$2" > "$work/$1.script"; }
+session open ''
+session cancelfile 'click 17125
+file cancel'
+session load1000 "$(load 1000)"
+session load10000 "$(load 10000)"
+session selected "$(load 10000)
+select 17087 5000"
+# Add: the editor opens on a new condition and OK appends it.
+session add "$(load 10000)
+select 17087 5000
+click 17085
+click 1"
+session canceleditor "$(load 10000)
+select 17087 5000
+click 17085
+click 2"
+session delete "$(load 10000)
+select 17087 5000
+click 17089"
+session move "$(load 10000)
+select 17087 5000
+click 17128"
+
+# median_ms NAME: the median wall time of RUNS sessions, each in a fresh home.
+median_ms() {
+  local times=()
+  for ((r = 0; r < runs; r++)); do
+    rm -rf "$work/home"
+    local t0 t1
+    t0=$(date +%s%N)
+    wine "$bin/zorat.exe" --home "$(win "$work/home")" --script "$(win "$work/$1.script")" > "$work/$1.out" 2>&1 ||
+      { echo "session $1 failed:" >&2; cat "$work/$1.out" >&2; exit 1; }
+    t1=$(date +%s%N)
+    times+=($(((t1 - t0) / 1000000)))
+  done
+  printf '%s\n' "${times[@]}" | sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'
+}
+
+wineserver -p 60 2>/dev/null || true  # one server for every session: no start-up in the figures
+median_ms open > /dev/null           # warms Wine's caches
+open=$(median_ms open)
+cancelfile=$(median_ms cancelfile)
+selected=$(median_ms selected)
+canceleditor=$(median_ms canceleditor)
+row() { printf '%-34s %7s ms' "$1" "$2"; shift 2; [ $# -eq 0 ] || printf '   %s' "$@"; printf '\n'; }
+row "open, quit" "$open"
+row "open, file dialog cancelled, quit" "$cancelfile"
+for n in 1000 10000; do
+  t=$(median_ms "load$n")
+  row "load $n conditions" "$t" "beside open: $((t - open)) ms" "beside the cancelled dialog: $((t - cancelfile)) ms"
+done
+row "load 10000, select a line" "$selected"
+row "the same, editor cancelled" "$canceleditor"
+t=$(median_ms add)
+row "load 10000, select, add" "$t" "beside select: $((t - selected)) ms" "beside the cancelled editor: $((t - canceleditor)) ms"
+for op in delete move; do
+  t=$(median_ms "$op")
+  row "load 10000, select, $op" "$t" "beside select: $((t - selected)) ms"
+done
