@@ -13,8 +13,6 @@ namespace {
 bool s_bPlugPathSet = false;
 
 constexpr char16_t kPluginName[] = u"Tavrel";
-constexpr char16_t kDriverName[] = u"\\\\.\\vqtcd.vxd";
-constexpr char16_t kHostName[] = u"ZORAT";
 
 // Copies text, zero-terminated, into a buffer of capacity units; a longer text is cut
 // (the record's texts come from the language file, which may hold anything).
@@ -33,8 +31,8 @@ bool SameName(const char16_t* a, const char16_t* b) {
 }
 
 int32_t CompatAnswer(const PlugCompatInfo* info) {
-  if (SameName(info->szName, kDriverName)) return info->nVersion <= PLUGIN_VERSION ? 1 : 0;
-  if (SameName(info->szName, kHostName)) return info->nVersion >= PLUGIN_MIN_HOST_VERSION ? 1 : 0;
+  if (SameName(info->szName, PLUG_DRIVER_NAME)) return info->nVersion <= PLUGIN_VERSION ? 1 : 0;
+  if (SameName(info->szName, PLUG_HOST_NAME)) return info->nVersion >= PLUGIN_MIN_HOST_VERSION ? 1 : 0;
   return 0;
 }
 
@@ -48,42 +46,61 @@ CCommand* NewMarkCommand() {
   }
 }
 
+// The host's text for key, else (also when memory runs out looking it up) def.
+template <size_t N>
+void CopyUiText(char16_t (&dst)[N], const char16_t* key, const char16_t* def) {
+  try {
+    CopyText(dst, gf_Str(key, def));
+  } catch (const std::bad_alloc&) {
+    CopyText(dst, def);
+  }
+}
+
 void AnnounceCommand(PlugCmdInfo* info) {
   info->nCmdKind = 0;
   info->pCmd = NewMarkCommand();
   info->nCmdEnable = 1;
   info->nCmdFlags = 0;
   info->nCmdLevel = 80;
-  CopyText(info->szDisplayName, gf_Str(u"TAVREL", u"Tavrel"));
-  CopyText(info->szMenuName, gf_Str(u"MENU_LASER", u"&Laser"));
+  CopyUiText(info->szDisplayName, u"TAVREL", u"Tavrel");
+  CopyUiText(info->szMenuName, u"MENU_LASER", u"&Laser");
+}
+
+// The plug-in folder, once in the process; without memory for the path it stays unset, as
+// before any call.
+void SetPlugPathOnce() {
+  if (s_bPlugPathSet) return;
+  s_bPlugPathSet = true;
+  try {
+    gf_SetPlugPath(gf_GetWorkPath() + u"plug\\");
+  } catch (const std::bad_alloc&) {
+  }
 }
 
 }  // namespace
 
 extern "C" int32_t TAVREL_CDECL Zorat2PlugMain(PlugMsg* msg) {
   if (!msg) return PLUG_NULL_MSG;
-  if (!s_bPlugPathSet) {
-    s_bPlugPathSet = true;
-    gf_SetPlugPath(gf_GetWorkPath() + u"plug\\");
-  }
+  SetPlugPathOnce();
   // Messages 1, 3 and 11 write into or read from the host's buffer; without one they
   // answer as for a missing record instead of writing through a null pointer.
-  const bool needsBuffer = msg->nType == 1 || msg->nType == 3 || (msg->nType == 11 && msg->nValue <= 0);
+  const bool needsBuffer = msg->nType == PLUG_MSG_NAME || msg->nType == PLUG_MSG_COMPAT ||
+                           (msg->nType == PLUG_MSG_COMMAND && msg->nValue <= 0);
   if (needsBuffer && !msg->pData) return PLUG_NULL_MSG;
   switch (msg->nType) {
-    case 1:
+    case PLUG_MSG_NAME:
       CopyText(static_cast<char16_t*>(msg->pData), kPluginName, std::size(kPluginName));
       return PLUG_OK;
-    case 2:
+    case PLUG_MSG_VERSION:
       msg->nValue = static_cast<int32_t>(PLUGIN_VERSION);
       return PLUG_OK;
-    case 3:
+    case PLUG_MSG_COMPAT:
       msg->nValue = CompatAnswer(static_cast<const PlugCompatInfo*>(msg->pData));
       return PLUG_OK;
-    case 10:
+    case PLUG_MSG_AVAILABLE:
       msg->nValue = 1;
       return PLUG_OK;
-    case 11:
+    case PLUG_MSG_COMMAND:
       if (msg->nValue <= 0) AnnounceCommand(static_cast<PlugCmdInfo*>(msg->pData));
       return PLUG_OK;
     default:

@@ -15,6 +15,19 @@ class CCommand;
 constexpr uint32_t PLUGIN_VERSION = 0x2000000;
 constexpr uint32_t PLUGIN_MIN_HOST_VERSION = 0x1000000;
 
+// The message numbers of PlugMsg::nType.
+enum PlugMsgType : int32_t {
+  PLUG_MSG_NAME = 1,        // pData: a wide buffer that receives the plug-in's name
+  PLUG_MSG_VERSION = 2,     // nValue out: PLUGIN_VERSION
+  PLUG_MSG_COMPAT = 3,      // pData: a PlugCompatInfo; nValue out: 1 compatible, 0 not
+  PLUG_MSG_AVAILABLE = 10,  // nValue out: 1 when the plug-in is available
+  PLUG_MSG_COMMAND = 11,    // nValue in: command index; pData: a PlugCmdInfo
+};
+
+// The parties that ask for compatibility (PlugCompatInfo::szName), compared exactly.
+inline constexpr char16_t PLUG_HOST_NAME[] = u"ZORAT";
+inline constexpr char16_t PLUG_DRIVER_NAME[] = u"\\\\.\\vqtcd.vxd";
+
 // The record the host passes to the entry.
 struct PlugMsg {
   int32_t nType;   // message number
@@ -63,4 +76,7 @@ enum : int32_t {
   PLUG_UNKNOWN_MSG = 12,
 };
 
+// Zorat2PlugMain(msg) -> PLUG_OK for an answered message. No exception leaves it: what
+// runs out of memory is answered as the host expects (a null command in the record, the
+// default texts).
 extern "C" int32_t TAVREL_CDECL Zorat2PlugMain(PlugMsg* msg);

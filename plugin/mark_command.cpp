@@ -1,14 +1,43 @@
 #include "plugin/mark_command.h"
 
+#include <memory>
+
 #include "plugin/device.h"
 #include "toolkit/resources.h"
 #include "ui/mark_dlg.h"
 #include "ui/resources.h"
 
+namespace {
+// Gives the host back the marking window it had, however the dialog ends.
+class MarkWndScope {
+public:
+  MarkWndScope() : m_pPrev(gf_GetMarkWnd()) {}
+  ~MarkWndScope() { gf_SetMarkWnd(m_pPrev); }
+  MarkWndScope(const MarkWndScope&) = delete;
+  MarkWndScope& operator=(const MarkWndScope&) = delete;
+
+private:
+  CWnd* m_pPrev;
+};
+
+// The dialog is destroyed before the marking window is given back, and that before the
+// previous resources are current again (members end in reverse order).
+void RunMarkDlg(CWnd* parent) {
+  CResourceScope resources(TavrelResources());
+  MarkWndScope markWnd;
+  auto dlg = std::make_unique<CMarkDlg>(parent);
+  dlg->m_pDev = gf_GetQtcDev();
+  gf_SetMarkWnd(dlg.get());
+  dlg->DoModal();
+}
+}  // namespace
+
 CMarkCommand::CMarkCommand(const char16_t* name, CCmdMgr* mgr) : CCommand(name, mgr) {
   m_nCmdType = 4;
   m_nCmdFlags = 5;
 }
+
+void* CMarkCommand::Destroy(uint32_t flags) { return DestroyAs(this, flags); }
 
 int32_t CMarkCommand::GetSubCmdState(int32_t index) {
   if (gf_GetQtcDev() && index <= 0) return m_nSubCmdState;
@@ -17,14 +46,12 @@ int32_t CMarkCommand::GetSubCmdState(int32_t index) {
 
 void CMarkCommand::StartSubCmd(int32_t index, int32_t) {
   if (index == 0) {
-    CResourceScope resources(TavrelResources());
-    auto* dlg = new CMarkDlg(m_pCmdMgr->GetWnd());
-    dlg->m_pDev = gf_GetQtcDev();
-    CWnd* prevMarkWnd = gf_GetMarkWnd();
-    gf_SetMarkWnd(dlg);
-    dlg->DoModal();
-    delete dlg;
-    gf_SetMarkWnd(prevMarkWnd);
+    try {
+      RunMarkDlg(m_pCmdMgr->GetWnd());
+    } catch (...) {
+      // The host expects no exception from a command: out of memory in the dialog ends the
+      // command as a closed dialog does.
+    }
   }
   StopBySelf();
 }

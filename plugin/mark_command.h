@@ -5,13 +5,18 @@
 
 #include "plugin/host.h"
 
-class CMarkCommand : public CCommand {
+class CMarkCommand final : public CCommand {
 public:
   CMarkCommand(const char16_t* name, CCmdMgr* mgr);
+  ~CMarkCommand() = default;
 
+  // Slot 0: the host deletes the command through it.
+  void* HOST_THISCALL Destroy(uint32_t flags) override;
   // The base's state for index 0 or less while a marking device exists, else 0.
-  int32_t GetSubCmdState(int32_t index) override;
+  int32_t HOST_THISCALL GetSubCmdState(int32_t index) override;
   // Index 0 runs the marking dialog modally as the host's marking window; every index
-  // ends the command.
-  void StartSubCmd(int32_t index, int32_t arg) override;
+  // ends the command. Nothing is thrown to the host: when the dialog cannot be made or
+  // fails while it runs, it is destroyed, the host's marking window is given back and the
+  // command ends as after a closed dialog.
+  void HOST_THISCALL StartSubCmd(int32_t index, int32_t arg) override;
 };

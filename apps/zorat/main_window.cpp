@@ -45,7 +45,7 @@ HMENU BuildMenus(const std::vector<PluginCommand>& commands) {
 void UpdateEntries(HMENU popup) {
   for (size_t i = 0; s_commands && i < s_commands->size(); ++i) {
     CCommand* cmd = (*s_commands)[i].cmd;
-    bool on = cmd && cmd->GetSubCmdState(0) != 0 && !gf_GetCmdMgr()->GetCurCmd();
+    bool on = gf_GetCmdMgr()->GetSubCmdState(cmd, 0) != 0 && !gf_GetCmdMgr()->GetCurCmd();
     EnableMenuItem(popup, kFirstCommandId + UINT(i), MF_BYCOMMAND | (on ? MF_ENABLED : MF_GRAYED));
   }
 }
@@ -113,7 +113,7 @@ HWND CreateMainWindow(HINSTANCE instance, const std::vector<PluginCommand>& comm
 bool StartCommand(HWND main, size_t index) {
   if (!s_commands || index >= s_commands->size() || gf_GetCmdMgr()->GetCurCmd()) return false;
   CCommand* cmd = (*s_commands)[index].cmd;
-  if (!cmd || cmd->GetSubCmdState(0) == 0) return false;
+  if (gf_GetCmdMgr()->GetSubCmdState(cmd, 0) == 0) return false;
   gf_GetCmdMgr()->Start(cmd, 0);
   if (gf_GetCmdMgr()->GetCurCmd() == cmd) gf_GetCmdMgr()->OnCmdStopped(cmd);
   InvalidateRect(GetDlgItem(main, kViewId), nullptr, TRUE);

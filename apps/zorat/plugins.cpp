@@ -39,33 +39,34 @@ std::string Narrow(const std::wstring& w) { return tk::ToUtf8(std::u16string(w.b
 bool AskCommands(Plugin& p, std::vector<PluginCommand>& out, std::string& why) {
   char16_t name[256] = {};
   int32_t answer = 0;
-  if (!p.Ask(1, 0, name, nullptr, why) || !p.Ask(2, 0, nullptr, &answer, why)) return false;
+  if (!p.Ask(PLUG_MSG_NAME, 0, name, nullptr, why) || !p.Ask(PLUG_MSG_VERSION, 0, nullptr, &answer, why))
+    return false;
   // Compatibility with this host, then with the controller's driver.
   const struct {
     const char16_t* name;
     uint32_t version;
     const char* refusal;
-  } questions[] = {{u"ZORAT", kHostVersion, "not compatible with this host"},
-                   {u"\\\\.\\vqtcd.vxd", kDriverVersion, "not compatible with the controller's driver"}};
+  } questions[] = {{PLUG_HOST_NAME, kHostVersion, "not compatible with this host"},
+                   {PLUG_DRIVER_NAME, kDriverVersion, "not compatible with the controller's driver"}};
   for (const auto& q : questions) {
     PlugCompatInfo compat{};
     const std::u16string qname = q.name;
     qname.copy(compat.szName, qname.size());
     compat.nVersion = q.version;
-    if (!p.Ask(3, 0, &compat, &answer, why)) return false;
+    if (!p.Ask(PLUG_MSG_COMPAT, 0, &compat, &answer, why)) return false;
     if (answer != 1) {
       why = p.file + ": " + q.refusal;
       return false;
     }
   }
-  if (!p.Ask(10, 0, nullptr, &answer, why)) return false;
+  if (!p.Ask(PLUG_MSG_AVAILABLE, 0, nullptr, &answer, why)) return false;
   if (answer != 1) {
     why = p.file + ": not available";
     return false;
   }
   for (int i = 0; i < kMaxCommands; ++i) {
     auto info = std::make_unique<PlugCmdInfo>();
-    if (!p.Ask(11, i, info.get(), nullptr, why)) return false;
+    if (!p.Ask(PLUG_MSG_COMMAND, i, info.get(), nullptr, why)) return false;
     if (!info->pCmd) break;
     info->szDisplayName[std::size(info->szDisplayName) - 1] = 0;
     info->szMenuName[std::size(info->szMenuName) - 1] = 0;
@@ -106,7 +107,7 @@ std::vector<PluginCommand> LoadPlugins(const std::u16string& folder, std::vector
 }
 
 void UnloadPlugins(std::vector<PluginCommand>& commands) {
-  for (PluginCommand& c : commands) delete c.cmd;
+  for (PluginCommand& c : commands) gf_GetCmdMgr()->Delete(c.cmd);
   commands.clear();
   for (HMODULE m : s_modules) FreeLibrary(m);
   s_modules.clear();

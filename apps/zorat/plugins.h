@@ -20,6 +20,6 @@ struct PluginCommand {
 // Loads every "*.dll" of folder (ending with a separator); what could not be loaded is
 // added to errors, naming the file and why.
 std::vector<PluginCommand> LoadPlugins(const std::u16string& folder, std::vector<std::string>& errors);
-// Deletes the commands (through their virtual destructors), then frees the libraries.
+// Deletes the commands (through the host's command manager), then frees the libraries.
 void UnloadPlugins(std::vector<PluginCommand>& commands);
 }  // namespace zorat

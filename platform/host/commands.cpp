@@ -1,5 +1,6 @@
 #include <cstring>
 
+#include "host/command_slots.h"
 #include "plugin/host.h"
 
 namespace {
@@ -19,10 +20,31 @@ CCmdMgr* gf_GetCmdMgr() {
   return &s_cmdMgr;
 }
 
+// A command that throws breaks the host's contract; the manager survives it and treats the
+// command as failed.
+int32_t CCmdMgr::GetSubCmdState(CCommand* cmd, int32_t index) {
+  if (!cmd) return 0;
+  try {
+    return host::CallSlot<int32_t>(cmd, CMD_SLOT_GET_SUB_CMD_STATE, index);
+  } catch (...) {
+    return 0;
+  }
+}
+
 void CCmdMgr::Start(CCommand* cmd, int32_t index) {
   if (!cmd) return;
   m_pCurCmd = cmd;
-  cmd->StartSubCmd(index, 0);
+  try {
+    host::CallSlot<void>(cmd, CMD_SLOT_START_SUB_CMD, index, int32_t{0});
+  } catch (...) {
+    OnCmdStopped(cmd);
+  }
+}
+
+void CCmdMgr::Delete(CCommand* cmd) {
+  if (!cmd) return;
+  if (m_pCurCmd == cmd) m_pCurCmd = nullptr;
+  host::CallSlot<void*>(cmd, CMD_SLOT_DESTROY, CMD_DESTROY_FREE);
 }
 
 void CCmdMgr::OnCmdStopped(CCommand* cmd) {
@@ -32,6 +54,8 @@ void CCmdMgr::OnCmdStopped(CCommand* cmd) {
 
 CCommand::CCommand(const char16_t* name, CCmdMgr* mgr) : m_pszName(CopyName(name)), m_pCmdMgr(mgr) {}
 CCommand::~CCommand() { delete[] m_pszName; }
+
+void* CCommand::Destroy(uint32_t flags) { return DestroyAs(this, flags); }
 
 const char16_t* CCommand::GetSubCmdName(int32_t index) { return index <= 0 ? m_pszName : nullptr; }
 int32_t CCommand::GetSubCmdState(int32_t index) { return index <= 0 ? m_nSubCmdState : 0; }

@@ -141,7 +141,7 @@ TEST(PlugEntry, CommandRecordWrittenAtItsOffsetsOnly) {
     if (!written[i]) {
       EXPECT_EQ(rec[i], 0xAB) << "byte " << i;
     }
-  delete info->pCmd;
+  gf_GetCmdMgr()->Delete(info->pCmd);
 }
 
 // The host's base constructor copies the command's name; when that copy finds no memory,
@@ -180,7 +180,7 @@ TEST(PlugEntry, TextsLongerThanTheirFieldsAreCut) {
   EXPECT_EQ(std::u16string(info->szMenuName), std::u16string(255, u'M'));
   for (size_t i = offsetof(PlugCmdInfo, szMenuName) + sizeof(info->szMenuName); i < rec.size(); ++i)
     EXPECT_EQ(rec[i], 0xAB) << "byte " << i;
-  delete info->pCmd;
+  gf_GetCmdMgr()->Delete(info->pCmd);
   std::error_code ec;
   fs::remove_all(dir, ec);
 }

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdlib>
 #include <filesystem>
+#include <new>
 #include <optional>
 
 #include "device/sim_device.h"
@@ -18,22 +20,35 @@
 #include "ui/mark_dlg.h"
 
 namespace {
-class CommandProbe : public CMarkCommand {
-public:
-  CommandProbe() : CMarkCommand(u"Tavrel", gf_GetCmdMgr()) {}
-  void SetState(int32_t state) { m_nSubCmdState = state; }
-  ptrdiff_t StateOffset() const { return OffsetOf(&m_nSubCmdState); }
-  // The first two fields of the base: their values and where they sit.
-  int32_t Type() const { return m_nCmdType; }
-  int32_t Flags() const { return m_nCmdFlags; }
-  ptrdiff_t TypeOffset() const { return OffsetOf(&m_nCmdType); }
-  ptrdiff_t FlagsOffset() const { return OffsetOf(&m_nCmdFlags); }
+// The allocation of exactly this many bytes fails once (0: none).
+size_t g_nFailNewOfSize = 0;
+}  // namespace
 
-private:
-  ptrdiff_t OffsetOf(const int32_t* field) const {
-    return reinterpret_cast<const char*>(field) - reinterpret_cast<const char*>(this);
+void* operator new(size_t size) {
+  if (size && size == g_nFailNewOfSize) {
+    g_nFailNewOfSize = 0;
+    throw std::bad_alloc();
   }
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, size_t) noexcept { std::free(p); }
+
+namespace {
+// The command's base fields as the host reads them, at the host's offsets on the 32-bit
+// target (table pointer, 4, 8, name 12, manager 16, count 20, state 24).
+struct HostCommandView {
+  void* table;
+  int32_t nCmdType;
+  int32_t nCmdFlags;
+  char16_t* pszName;
+  CCmdMgr* pCmdMgr;
+  int32_t nSubCmdCount;
+  int32_t nSubCmdState;
 };
+
+HostCommandView& HostView(CCommand* cmd) { return *reinterpret_cast<HostCommandView*>(cmd); }
 
 // Looks at the open dialog once, then leaves it (the backend cancels it).
 class LookingUser : public tk::SessionDriver {
@@ -68,6 +83,7 @@ protected:
     device::SetQtcDev(&dev);
   }
   void TearDown() override {
+    gf_GetCmdMgr()->Delete(&cmd);
     device::SetQtcDev(nullptr);
     gf_SetMarkWnd(nullptr);
     tk::SetSessionDriver(m_pPrevDriver);
@@ -76,7 +92,7 @@ protected:
 
   CQtcDev dev{0};
   LookingUser user;
-  CommandProbe cmd;
+  CMarkCommand& cmd = *new CMarkCommand(u"Tavrel", gf_GetCmdMgr());
 
 private:
   tk::SessionDriver* m_pPrevDriver = nullptr;
@@ -84,7 +100,7 @@ private:
 }  // namespace
 
 TEST_F(MarkCommandTest, StateIsTheBaseFieldForTheCommandWhileADeviceExists) {
-  cmd.SetState(7);
+  HostView(&cmd).nSubCmdState = 7;
   const struct {
     bool device;
     int32_t index;
@@ -92,15 +108,11 @@ TEST_F(MarkCommandTest, StateIsTheBaseFieldForTheCommandWhileADeviceExists) {
   } cases[] = {{true, 0, 7}, {true, -3, 7}, {true, 1, 0}, {false, 0, 0}, {false, -1, 0}, {false, 2, 0}};
   for (const auto& c : cases) {
     device::SetQtcDev(c.device ? &dev : nullptr);
-    EXPECT_EQ(c.state, cmd.GetSubCmdState(c.index)) << c.device << " " << c.index;
+    EXPECT_EQ(c.state, gf_GetCmdMgr()->GetSubCmdState(&cmd, c.index)) << c.device << " " << c.index;
   }
-  EXPECT_EQ(4, cmd.Type());
-  EXPECT_EQ(5, cmd.Flags());
-  if (sizeof(void*) == 4) {
-    EXPECT_EQ(4, cmd.TypeOffset());
-    EXPECT_EQ(8, cmd.FlagsOffset());
-    EXPECT_EQ(24, cmd.StateOffset());
-  }
+  EXPECT_EQ(4, HostView(&cmd).nCmdType);
+  EXPECT_EQ(5, HostView(&cmd).nCmdFlags);
+  EXPECT_EQ(std::u16string(u"Tavrel"), HostView(&cmd).pszName);
 }
 
 TEST_F(MarkCommandTest, StartRunsTheDialogAsMarkingWindowAndRestoresThePreviousOne) {
@@ -129,4 +141,19 @@ TEST_F(MarkCommandTest, ASubCommandOtherThanZeroOpensNothingAndEndsTheCommand) {
   EXPECT_TRUE(user.opened.empty());
   EXPECT_EQ(&previous, gf_GetMarkWnd());
   EXPECT_EQ(stops + 1, gf_GetCmdMgr()->GetStopCount());
+}
+
+// When the dialog cannot be allocated, no exception reaches the host: the command still ends
+// and the host's marking window is the one it had.
+TEST_F(MarkCommandTest, ADialogWithoutMemoryEndsTheCommandAndKeepsTheMarkingWindow) {
+  CWnd previous;
+  gf_SetMarkWnd(&previous);
+  const int stops = gf_GetCmdMgr()->GetStopCount();
+  g_nFailNewOfSize = sizeof(CMarkDlg);
+  gf_GetCmdMgr()->Start(&cmd, 0);
+  EXPECT_EQ(0u, g_nFailNewOfSize) << "the dialog was not allocated";
+  EXPECT_TRUE(user.opened.empty());
+  EXPECT_EQ(&previous, gf_GetMarkWnd());
+  EXPECT_EQ(stops + 1, gf_GetCmdMgr()->GetStopCount());
+  EXPECT_EQ(nullptr, gf_GetCmdMgr()->GetCurCmd());
 }

@@ -142,7 +142,7 @@ TEST_F(HostServices, UndoHistoryIsBoundedAndCleared) {
   EXPECT_EQ(gf_GetUndoMgr(), undo);
 }
 
-class EndingCommand : public CCommand {
+class EndingCommand final : public CCommand {
 public:
   explicit EndingCommand(CCmdMgr* mgr) : CCommand(u"&Sphere", mgr) {}
   void StartSubCmd(int32_t index, int32_t) override {
@@ -157,8 +157,9 @@ TEST_F(HostServices, CommandsRunThroughTheManagerAndEndThemselves) {
   EndingCommand cmd(&mgr);
   EXPECT_EQ(std::u16string(cmd.GetSubCmdName(0)), u"&Sphere");
   EXPECT_EQ(cmd.GetSubCmdName(1), nullptr);
-  EXPECT_EQ(cmd.GetSubCmdState(0), 1);
-  EXPECT_EQ(cmd.GetSubCmdState(2), 0);
+  EXPECT_EQ(mgr.GetSubCmdState(&cmd, 0), 1);
+  EXPECT_EQ(mgr.GetSubCmdState(&cmd, 2), 0);
+  EXPECT_EQ(mgr.GetSubCmdState(nullptr, 0), 0);
   mgr.Start(&cmd, 0);
   EXPECT_EQ(cmd.m_nStarted, 0);
   EXPECT_EQ(mgr.GetCurCmd(), nullptr);
@@ -166,7 +167,9 @@ TEST_F(HostServices, CommandsRunThroughTheManagerAndEndThemselves) {
   mgr.Start(nullptr, 0);
   EXPECT_EQ(mgr.GetStopCount(), 1);
   EXPECT_EQ(gf_GetCmdMgr(), gf_GetCmdMgr());
-  EXPECT_EQ(std::u16string(CCommand(nullptr, nullptr).GetName()), u"");
+  CCommand* plain = new CCommand(nullptr, nullptr);
+  EXPECT_EQ(std::u16string(plain->GetName()), u"");
+  mgr.Delete(plain);
 }
 
 }  // namespace
