@@ -28,12 +28,19 @@ int CmdDevice(int argc, char** argv, int first) {
   if (!(sub == "show" && args.words.size() == 1) && !(sub == "set" && args.words.size() >= 2))
     return Fail("device takes: show, or set NAME=VALUE... [--home DIR]");
 
+  // Showing only reads, so it needs read access alone and makes nothing.
   std::filesystem::path home;
-  if (std::string why = PrepareHome(args.Value("--home"), home); !why.empty()) return Fail(why);
+  const bool bShow = sub == "show";
+  if (std::string why = bShow ? FindHome(args.Value("--home"), home) : PrepareHome(args.Value("--home"), home);
+      !why.empty())
+    return Fail(why);
   QtcCfg cfg{};
   std::u16string path;
   if (std::string why = LoadDeviceCfg(home, cfg, path); !why.empty()) return Fail("device: " + why, kExitFailed);
-  if (sub == "show") {
+  if (bShow) {
+    std::error_code ec;
+    if (!std::filesystem::exists(tk::ToUtf8(path), ec))
+      std::cerr << "tavrel: there is no " << tk::ToUtf8(path) << " yet; these are the device's defaults\n";
     std::cout << CfgMembersText(cfg);
     return kExitOk;
   }

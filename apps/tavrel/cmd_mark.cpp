@@ -15,6 +15,7 @@
 #include "apps/tavrel/mark_driver.h"
 #include "apps/tavrel/mark_report.h"
 #include "apps/tavrel/mark_watch.h"
+#include "apps/tavrel/origin_note.h"
 #include "apps/tavrel/plugin_session.h"
 #include "apps/tavrel/sphere_svg.h"
 #include "apps/tavrel/trace_out.h"
@@ -161,6 +162,7 @@ int CmdMark(int argc, char** argv, int first) {
   std::ostream& out = trace == "-" ? std::cerr : std::cout;
   out << "marking " << o.jobWord << ": " << conds.GetSize() << " conditions, " << parts
       << (parts == 1 ? " part\n" : " parts\n");
+  if (const std::string note = OriginNote(home, o.document); !note.empty()) out << note << "\n";
   MarkWatch watch(dev, conds, [&](const MarkProgress& p) { out << ProgressLine(p) << "\n"; });
   sim.SetCallObserver([&](const device::TraceEntry& e) { watch.OnCall(e); });
   MarkDriver driver({tk::FromUtf8(job.string()), static_cast<int>(parts), o.bYes}, watch,

@@ -7,6 +7,7 @@
 #include "apps/tavrel/commands.h"
 #include "apps/tavrel/device_cfg_io.h"
 #include "apps/tavrel/home.h"
+#include "apps/tavrel/origin_note.h"
 #include "apps/tavrel/import_notes.h"
 #include "apps/tavrel/plugin_session.h"
 #include "apps/tavrel/trace_out.h"
@@ -40,6 +41,8 @@ int CmdRun(int argc, char** argv, int first) {
   if (std::string why = PrepareHome(args.Value("--home"), home); !why.empty()) return Fail(why);
   if (std::string why = CheckDeviceCfg(home); !why.empty()) return Fail("run: " + why, kExitFailed);
   UseHome(home, args.Value("--document"));
+  if (const std::string note = OriginNote(home, args.Value("--document")); !note.empty())
+    std::cerr << "tavrel: " << note << "\n";
   tk::UseVirtualClock(true);
   const int64_t startMs = tk::NowMs();
   device::RegisterScriptVerbs();

@@ -6,8 +6,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <iostream>
 #include <system_error>
 
+#include "apps/tavrel/home_lock.h"
 #include "host/native_file.h"
 #include "host/sim_host.h"
 #include "toolkit/utf8.h"
@@ -40,37 +42,73 @@ std::string Seed(const fs::path& dir, const char* name) {
             : "";
 }
 
-// A file made and removed in the plug-in folder: the plug-in writes its files there.
+// A file made and removed in the plug-in folder: the plug-in writes its files there. The
+// probe is removed also when writing it failed (a full disk makes the file, then refuses
+// its bytes).
 std::string CheckWritable(const fs::path& plug) {
   const fs::path probe = plug / (".tavrel-probe-" + std::to_string(::getpid()));
+  bool written = false;
+  int err = 0;
   {
     std::ofstream out(probe, std::ios::binary);
-    if (!(out << "probe") || !out.flush()) {
-      const int err = errno;
-      return "cannot write in " + plug.string() + ": " + std::strerror(err ? err : EACCES);
-    }
+    written = (out << "probe") && out.flush();
+    err = errno;
   }
   std::error_code ec;
   fs::remove(probe, ec);
-  return "";
+  return written ? "" : "cannot write in " + plug.string() + ": " + std::strerror(err ? err : EACCES);
 }
-}  // namespace
 
-fs::path PlugFolder(const fs::path& dir) { return dir / "plug"; }
-
-std::string PrepareHome(const std::string& option, fs::path& dir) {
+// The home's path: option, or the per-user folder; absolute, without a trailing separator.
+std::string HomePath(const std::string& option, fs::path& dir) {
   if (option.empty()) {
     if (std::string why = DefaultHome(dir); !why.empty()) return why;
   } else {
     dir = option;
   }
   std::error_code ec;
-  dir = fs::absolute(dir, ec);
+  dir = fs::absolute(dir, ec).lexically_normal();
   if (ec) return "cannot use the home folder " + option + ": " + ec.message();
-  fs::create_directories(PlugFolder(dir), ec);
+  if (!dir.has_filename() && dir.has_relative_path()) dir = dir.parent_path();
+  return "";
+}
+
+// Makes a home that does not exist yet, and says so. One named on the command line is made
+// only inside a folder that exists, so that a mistyped path is refused, not made whole;
+// the per-user default is made with its parents.
+std::string MakeHome(const fs::path& dir, bool bNamed) {
+  std::error_code ec;
+  if (bNamed && !fs::is_directory(dir.parent_path(), ec))
+    return "cannot use the home folder " + dir.string() + ": it does not exist, nor does the folder " +
+           dir.parent_path().string() + " to make it in (give an existing home, or a new one in an existing folder)";
+  if (bNamed) fs::create_directory(dir, ec);
+  else fs::create_directories(dir, ec);
+  if (ec) return "cannot make the home folder " + dir.string() + ": " + ec.message();
+  std::cerr << "tavrel: made the home folder " << dir.string() << "\n";
+  return "";
+}
+}  // namespace
+
+fs::path PlugFolder(const fs::path& dir) { return dir / "plug"; }
+
+std::string FindHome(const std::string& option, fs::path& dir) { return HomePath(option, dir); }
+
+std::string PrepareHome(const std::string& option, fs::path& dir) {
+  if (std::string why = HomePath(option, dir); !why.empty()) return why;
+  std::error_code ec;
+  const fs::file_status st = fs::status(dir, ec);
+  if (!fs::exists(st)) {
+    if (std::string why = MakeHome(dir, !option.empty()); !why.empty()) return why;
+  } else if (!fs::is_directory(st)) {
+    return "cannot use the home folder " + dir.string() + ": it is not a folder";
+  }
+  fs::create_directory(PlugFolder(dir), ec);
   if (ec) return "cannot use the home folder " + dir.string() + ": " + ec.message();
   if (std::string why = CheckWritable(PlugFolder(dir)); !why.empty())
     return "cannot use the home folder " + dir.string() + ": " + why;
+  if (std::string why = LockHome(PlugFolder(dir)); !why.empty())
+    return "cannot use the home folder " + dir.string() + ": " + why;
+  // Seeded under the lock: two first commands on a new home do not copy over each other.
   for (const char* name : {"fonts", "lang"})
     if (std::string why = Seed(dir, name); !why.empty()) return why;
   return "";

@@ -8,8 +8,13 @@
 
 namespace cli {
 // PrepareHome(option, dir) -> empty when dir is the folder (option, or the per-user default
-// when option is empty), made, seeded and writable; else why it cannot be used.
+// when option is empty), made, seeded, writable and locked for this command (home_lock.h);
+// else why it cannot be used. A home that does not exist is made, with a line on the error
+// stream; one named by option only when the folder it goes in exists.
 std::string PrepareHome(const std::string& option, std::filesystem::path& dir);
+// FindHome(option, dir) -> empty when dir is the folder's full path, for a command that
+// only reads it: nothing is made, checked or locked, so read access is enough.
+std::string FindHome(const std::string& option, std::filesystem::path& dir);
 // UseHome(dir, document): the simulated host's work path is dir and its current document
 // is named document (empty: none).
 void UseHome(const std::filesystem::path& dir, const std::string& document);

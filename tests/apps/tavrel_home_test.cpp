@@ -1,0 +1,149 @@
+// The home folder as several commands and users meet it: concurrent commands that change
+// its files, a mistyped --home or --document, and a home the user may only read.
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+#include "tests/apps/tavrel_cli_fixture.h"
+
+namespace {
+using namespace std::chrono_literals;
+
+// The value of member in the output of device show.
+std::string Member(const std::string& show, const std::string& member) {
+  const size_t at = show.find("\n" + member + " = ");
+  if (at == std::string::npos) return "";
+  const size_t from = at + member.size() + 4;
+  return show.substr(from, show.find('\n', from) - from);
+}
+
+// True while a process holds the lock of the home's plug-in folder.
+bool Locked(const fs::path& plug) {
+  const int fd = ::open((plug / ".tavrel-lock").c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool busy = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+  ::close(fd);
+  return busy;
+}
+}  // namespace
+
+// Each of two commands started at once changes its own member; neither change is lost.
+TEST_F(TavrelCli, TwoDeviceSetsAtOnceBothSurvive) {
+  const std::string tavrel = Quote(TAVREL_EXE), home = " --home " + Quote(Home().string());
+  for (int round = 1; round <= 12; ++round) {
+    SCOPED_TRACE(round);
+    const std::string n = std::to_string(round);
+    const std::string both = tavrel + " device set nListDelay=" + n + home + " >/dev/null 2>&1 & " + tavrel +
+                             " device set nEndPulseMs=" + n + home + " >/dev/null 2>&1 & wait";
+    ASSERT_EQ(0, std::system(both.c_str()));
+    const std::string show = "\n" + Tavrel({"device", "show"}).out;
+    EXPECT_EQ(n, Member(show, "nListDelay"));
+    EXPECT_EQ(n, Member(show, "nEndPulseMs"));
+  }
+}
+
+// origin set while a mark has the home waits for it, so its origin survives the mark's own
+// write of home.par at its end; a command that waits more than a second says so.
+TEST_F(TavrelCli, AnOriginSetBesideAMarkWaitsAndSurvives) {
+  ASSERT_EQ(0, Tavrel({"origin", "set", "1", "2"}).status);
+  const std::string origin = Quote(TAVREL_EXE) + " origin set %s --home " + Quote(Home().string()) +
+                             " >/dev/null 2>" + Quote((m_dir / "origin_err.txt").string());
+  auto originSet = [&](const char* lonLat) {
+    char cmd[4096];
+    std::snprintf(cmd, sizeof cmd, origin.c_str(), lonLat);
+    return WEXITSTATUS(std::system(cmd));
+  };
+  auto dialogOrigin = [&](const char* shown) {
+    WriteBytes(m_dir / "s.txt", std::string("expect 17028 \"") + shown + "\"\nkey F5\n");
+    return Tavrel({"run", "s.txt"}).status;
+  };
+  auto waitLocked = [&] {
+    const auto until = std::chrono::steady_clock::now() + 20s;
+    while (!Locked(Home() / "plug") && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(1ms);
+  };
+
+  CliResult mark;
+  std::thread marking([&] { mark = Tavrel({"mark", Example("globe.tavrel").string(), "--parts", "12"}); });
+  waitLocked();
+  EXPECT_EQ(0, originSet("30 40"));
+  marking.join();
+  EXPECT_EQ(0, mark.status) << mark.err;
+  EXPECT_EQ(0, dialogOrigin("30.000,40.000"));
+
+  const int fd = ::open((Home() / "plug" / ".tavrel-lock").c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_EQ(0, ::flock(fd, LOCK_EX));
+  int status = -1;
+  std::thread setting([&] { status = originSet("50 60"); });
+  std::this_thread::sleep_for(1500ms);
+  EXPECT_NE(std::string::npos, ReadBytes(m_dir / "origin_err.txt").find("tavrel: waiting for the home folder " + Home().string()));
+  EXPECT_EQ(std::string::npos, ReadBytes(Home() / "plug" / "home.par").find("50")) << "not before the lock is free";
+  ::close(fd);
+  setting.join();
+  EXPECT_EQ(0, status);
+  EXPECT_EQ(0, dialogOrigin("50.000,60.000"));
+}
+
+// A home named on the command line is made one level deep at most, and that is said; a
+// document with no origin in home.par is said too.
+TEST_F(TavrelCli, AMistypedHomeOrDocumentIsSaid) {
+  WriteBytes(m_dir / "one.tavrel", "[CONDINFO]\nCONDNUM=1\n[COND0]\nTYPE=0\nENDY=5\n");
+  struct Case {
+    fs::path home;
+    int status;
+    const char* says;
+  };
+  for (const Case& c : {Case{m_dir / "typo" / "home", 2, "it does not exist, nor does the folder"},
+                        Case{m_dir / "fresh/", 0, "tavrel: made the home folder " }}) {
+    SCOPED_TRACE(c.home);
+    const CliResult r = Tavrel({"mark", "one.tavrel", "--home", c.home.string()});
+    EXPECT_EQ(c.status, r.status) << r.err;
+    EXPECT_NE(std::string::npos, r.err.find(c.says)) << r.err;
+  }
+  EXPECT_FALSE(fs::exists(m_dir / "typo"));
+  EXPECT_TRUE(fs::exists(m_dir / "fresh" / "plug" / "home.par"));
+  EXPECT_EQ(std::string::npos, Tavrel({"mark", "one.tavrel", "--home", (m_dir / "fresh").string()}).err.find("made"));
+
+  ASSERT_EQ(0, Tavrel({"origin", "set", "30", "40", "--document", "cup.zrd"}).status);
+  struct Doc {
+    std::vector<std::string> words;
+    const char* says;
+  };
+  for (const Doc& d : {Doc{{"--document", "cup.zrd"}, "origin: 30.000,40.000 from [cup.zrd] of home.par"},
+                       Doc{{"--document", "cup"}, "origin: 0.000,0.000, as home.par has no origin in [cup] for "
+                                                  "--document cup (it has origins in [cup.zrd])"},
+                       Doc{{}, "home.par has no origin in [NOTITLE] (no --document)"}}) {
+    SCOPED_TRACE(d.says);
+    std::vector<std::string> words = {"mark", "one.tavrel"};
+    words.insert(words.end(), d.words.begin(), d.words.end());
+    const CliResult r = Tavrel(words);
+    EXPECT_EQ(0, r.status) << r.err;
+    EXPECT_NE(std::string::npos, r.out.find(d.says)) << r.out;
+  }
+}
+
+// device show reads only: on a home the user cannot write, and without making anything.
+TEST_F(TavrelCli, DeviceShowNeedsReadAccessOnly) {
+  ASSERT_EQ(0, Tavrel({"device", "set", "nListDelay=7"}).status);
+  fs::remove(Home() / "plug" / ".tavrel-lock");
+  // As another user when the tests run as root, who may write anywhere.
+  const std::string as = ::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+  if (as.empty()) fs::permissions(Home() / "plug", fs::perms::owner_write, fs::perm_options::remove);
+  const std::string cmd = as + Quote(TAVREL_EXE) + " device show --home " + Quote(Home().string()) + " >" +
+                          Quote((m_dir / "show.txt").string()) + " 2>&1";
+  const int status = WEXITSTATUS(std::system(cmd.c_str()));
+  if (as.empty()) fs::permissions(Home() / "plug", fs::perms::owner_write, fs::perm_options::add);
+  EXPECT_EQ(0, status) << ReadBytes(m_dir / "show.txt");
+  EXPECT_EQ("7", Member("\n" + ReadBytes(m_dir / "show.txt"), "nListDelay"));
+  std::vector<std::string> files;
+  for (const fs::directory_entry& e : fs::directory_iterator(Home() / "plug")) files.push_back(e.path().filename());
+  EXPECT_EQ(std::vector<std::string>{"markcfg0"}, files) << "nothing made";
+
+  const CliResult none = Tavrel({"device", "show", "--home", (m_dir / "none").string()});
+  EXPECT_EQ(0, none.status);
+  EXPECT_NE(std::string::npos, none.err.find("these are the device's defaults"));
+  EXPECT_FALSE(fs::exists(m_dir / "none"));
+}
