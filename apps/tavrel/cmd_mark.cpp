@@ -1,5 +1,6 @@
 // tavrel mark JOB: the job marked through the plug-in's own entry, command and marking
 // dialog, with a progress line per condition and a summary.
+#include <cctype>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -53,9 +54,16 @@ struct PictureOptions {
   SphereView view;
 };
 
+bool HasSvgExtension(const std::string& path) {
+  std::string ext = fs::path(path).extension().string();
+  for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return ext == ".svg";
+}
+
 std::string ParsePicture(const Args& args, PictureOptions& pic) {
   pic.path = args.Value("--picture");
   if (pic.path == "-") return "--picture takes a file name, FILE.svg";
+  if (!pic.path.empty() && !HasSvgExtension(pic.path)) return "--picture writes SVG: give a file name ending in .svg";
   if (pic.path.empty()) {
     if (args.Has("--radius") || args.Has("--view")) return "--radius and --view go with --picture";
     return "";
@@ -131,6 +139,17 @@ std::string ParseMarkOptions(int argc, char** argv, int first, MarkOptions& o) {
   o.document = args.Value("--document");
   return "";
 }
+// The trace and the picture are written after the run: a path that would replace the job,
+// one of its vector files or each other, or that cannot be written, is refused now.
+std::string CheckOutputs(const MarkOptions& o, const std::vector<fs::path>& vectorFiles) {
+  std::vector<NamedFile> inputs = {{o.job, "the job itself"}};
+  for (const fs::path& file : vectorFiles) inputs.push_back({file, "a vector file of the job"});
+  if (!o.trace.empty() && o.trace != "-") {
+    if (std::string why = CheckOutputFile("--trace", o.trace, inputs); !why.empty()) return why;
+    inputs.push_back({o.trace, "the --trace file too"});
+  }
+  return o.pic.path.empty() ? "" : CheckOutputFile("--picture", o.pic.path, inputs);
+}
 }  // namespace
 
 int CmdMark(int argc, char** argv, int first) {
@@ -143,7 +162,9 @@ int CmdMark(int argc, char** argv, int first) {
   CGradCondArray conds;
   if (std::string why = ReadJob(o.jobWord, conds); !why.empty()) return Fail("mark: " + why);
   if (conds.GetSize() == 0) return Fail("mark: the job " + o.jobWord + " has no conditions");
-  if (std::string why = CheckVectorFiles(JobVectorFiles(job, conds)); !why.empty()) return Fail("mark: " + why);
+  const std::vector<fs::path> vectorFiles = JobVectorFiles(job, conds);
+  if (std::string why = CheckVectorFiles(vectorFiles); !why.empty()) return Fail("mark: " + why);
+  if (std::string why = CheckOutputs(o, vectorFiles); !why.empty()) return Fail("mark: " + why);
 
   fs::path home;
   if (std::string why = PrepareHome(o.home, home); !why.empty()) return Fail(why);

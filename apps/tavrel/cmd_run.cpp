@@ -7,6 +7,7 @@
 #include "apps/tavrel/commands.h"
 #include "apps/tavrel/device_cfg_io.h"
 #include "apps/tavrel/home.h"
+#include "apps/tavrel/mark_checks.h"
 #include "apps/tavrel/origin_note.h"
 #include "apps/tavrel/import_notes.h"
 #include "apps/tavrel/plugin_session.h"
@@ -35,7 +36,12 @@ int CmdRun(int argc, char** argv, int first) {
   if (!host::ReadWholeFile(tk::FromUtf8(args.words[0]), kMaxScriptBytes, script))
     return Fail("run: cannot read the script " + args.words[0]);
   std::string trace = args.Value("--trace");
-  if (!trace.empty() && trace != "-") trace = fs::absolute(trace).string();
+  if (!trace.empty() && trace != "-") {
+    trace = fs::absolute(trace).string();
+    if (std::string why = CheckOutputFile("--trace", trace, {{fs::absolute(args.words[0]), "the script itself"}});
+        !why.empty())
+      return Fail("run: " + why);
+  }
 
   fs::path home;
   if (std::string why = PrepareHome(args.Value("--home"), home); !why.empty()) return Fail(why);
