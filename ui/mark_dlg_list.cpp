@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <utility>
-#include <vector>
 
 #include "ui/cond_edit_dlg.h"
 #include "ui/decimal_text.h"
@@ -30,6 +29,9 @@ int Selected(const CListBox& list, const CGradCondArray& conds) {
   const int s = list.GetCurSel();
   return s < conds.GetSize() ? s : -1;
 }
+
+// About how much text a line holds, for making the list's room before a fill.
+constexpr int kLineBytes = 40 * sizeof(char16_t);
 
 // Turns the list's drawing off for the life of the object.
 class NoRedraw {
@@ -82,17 +84,10 @@ std::u16string CMarkDlg::CondListLine(const GradCond& cond) {
 
 void CMarkDlg::RefreshCondList() {
   const int n = m_condArray.GetSize();
-  std::vector<std::u16string> lines;
-  lines.reserve(static_cast<size_t>(n));
-  size_t units = 0;
-  for (int i = 0; i < n; ++i) {
-    lines.push_back(CondListLine(m_condArray.ElementAt(i)));
-    units += lines.back().size() + 1;
-  }
   NoRedraw quiet(m_listCond);
   m_listCond.ResetContent();
-  m_listCond.InitStorage(n, static_cast<unsigned>(std::min<size_t>(units * sizeof(char16_t), UINT32_MAX)));
-  for (const std::u16string& line : lines) m_listCond.AddString(line);
+  m_listCond.InitStorage(n, static_cast<unsigned>(std::min<int64_t>(int64_t{n} * kLineBytes, UINT32_MAX)));
+  for (int i = 0; i < n; ++i) m_listCond.AddString(CondListLine(m_condArray.ElementAt(i)));
 }
 
 void CMarkDlg::OnAddCond() {

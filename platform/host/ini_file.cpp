@@ -61,7 +61,7 @@ int CQIniFile::ReadFile() {
   try {
     std::u16string text;
     if (!host::ReadIniText(m_strPath, kMaxIniBytes, text)) return 0;
-    m_pImage = std::make_unique<Image>(host::IniImage::Parse(std::move(text)));
+    m_pImage = std::make_unique<Image>(host::IniImage::Parse(text));
   } catch (const std::bad_alloc&) {
     return 0;
   }
@@ -95,7 +95,7 @@ int CQIniFile::WriteFile() {
 
 std::u16string CQIniFile::GetValue(std::u16string_view section, std::u16string_view key) const {
   const uint32_t k = m_pImage->Find(section, key);
-  return k == kNone ? std::u16string() : std::u16string(m_pImage->Value(k));
+  return k == kNone ? std::u16string() : m_pImage->Value(k);
 }
 
 int CQIniFile::GetValueI(std::u16string_view section, std::u16string_view key) const {

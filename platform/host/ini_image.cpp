@@ -6,8 +6,8 @@
 namespace host {
 namespace {
 constexpr uint32_t kNone = IniImage::kNone;
-// Replaced values are dropped from the buffer once they are more than half of it and
-// more than this many units.
+// Bytes left behind by moved sections are dropped once they are more than half of the
+// records and more than this many.
 constexpr size_t kCompactAbove = 4096;
 
 // A name's hash without regard to ASCII case, so a lookup by any spelling needs no copy.
@@ -35,71 +35,223 @@ size_t SlotsFor(size_t count, size_t least) {
   return slots;
 }
 
-void PutInSlot(uint32_t* slots, uint32_t mask, uint32_t hash, uint32_t entry) {
+void PutInSlot(std::vector<uint32_t>& slots, uint32_t hash, uint32_t entry) {
+  const auto mask = static_cast<uint32_t>(slots.size() - 1);
   uint32_t i = hash & mask;
   while (slots[i] != kNone) i = (i + 1) & mask;
   slots[i] = entry;
 }
 
-// Probe(slots, mask, hash, match) -> the first entry in hash's probe run that match
-// accepts, or kNone.
+// Probe(slots, hash, match) -> the first entry in hash's probe run that match accepts, or
+// kNone.
 template <class Match>
-uint32_t Probe(const uint32_t* slots, uint32_t mask, uint32_t hash, Match match) {
+uint32_t Probe(const std::vector<uint32_t>& slots, uint32_t hash, Match match) {
+  if (slots.empty()) return kNone;
+  const auto mask = static_cast<uint32_t>(slots.size() - 1);
   for (uint32_t i = hash & mask;; i = (i + 1) & mask) {
     const uint32_t entry = slots[i];
     if (entry == kNone || match(entry)) return entry;
   }
 }
+
+// Numbers in records: seven bits a byte, low first, the top bit saying more follow.
+void PutNumber(std::string& out, uint32_t v) {
+  while (v >= 0x80) {
+    out += static_cast<char>((v & 0x7F) | 0x80);
+    v >>= 7;
+  }
+  out += static_cast<char>(v);
+}
+
+uint32_t GetNumber(const std::string& in, uint32_t& off) {
+  uint32_t v = 0;
+  for (int shift = 0;; shift += 7) {
+    const auto b = static_cast<unsigned char>(in[off++]);
+    v |= uint32_t{b & 0x7Fu} << shift;
+    if (b < 0x80) return v;
+  }
+}
+
+bool Narrow(std::u16string_view s) {
+  for (char16_t c : s)
+    if (c > 0xFF) return false;
+  return true;
+}
+
+size_t RecordBytes(uint32_t name, std::u16string_view value) {
+  std::string head;
+  PutNumber(head, name + 1);
+  PutNumber(head, static_cast<uint32_t>(value.size() << 1));
+  return head.size() + value.size() * (Narrow(value) ? 1 : 2);
+}
 }  // namespace
 
-IniImage IniImage::Parse(std::u16string text) {
+IniImage::IniImage(IniImage&& other) noexcept { *this = std::move(other); }
+
+IniImage& IniImage::operator=(IniImage&& other) noexcept {
+  m_sectionNames = std::move(other.m_sectionNames);
+  m_sections = std::move(other.m_sections);
+  m_sectionSlots = std::move(other.m_sectionSlots);
+  m_nameText = std::move(other.m_nameText);
+  m_nameOff = std::move(other.m_nameOff);
+  m_nameFold = std::move(other.m_nameFold);
+  m_nameSlots = std::move(other.m_nameSlots);
+  m_records = std::move(other.m_records);
+  m_garbage = other.m_garbage;
+  m_keyCount = other.m_keyCount;
+  m_textUnits = other.m_textUnits;
+  m_hint.store(kNone, std::memory_order_relaxed);
+  return *this;
+}
+
+IniImage IniImage::Parse(std::u16string_view text) {
   IniImage image;
-  image.m_text = std::move(text);
-  const std::u16string_view all = image.m_text;
-  // The first pass makes the sections and counts their key lines, so that the keys and
-  // their indexes are allocated once at their final size.
+  // The first pass makes the sections and counts their key lines. When no section comes
+  // twice, the second pass stores the keys as they come; otherwise the key lines are first
+  // sorted by section, so that every section's records still lie together.
   IniLine line;
   std::vector<uint32_t> keyLines;
-  size_t allKeyLines = 0;
+  bool repeated = false;
   uint32_t current = kNone;
-  for (IniLineReader lines(all); lines.Next(line);) {
+  for (IniLineReader lines(text); lines.Next(line);) {
     if (line.section) {
       const uint32_t hash = NameHash(line.name);
       current = image.FindHashedSection(line.name, hash);
       if (current == kNone) {
-        current = image.AddSection(image.SpanOf(line.name), hash);
+        current = image.AddSection(line.name, hash);
         keyLines.push_back(0);
+      } else {
+        repeated = true;
       }
     } else {
       ++keyLines[current];
-      ++allKeyLines;
     }
   }
-  image.m_keys.reserve(allKeyLines);
-  size_t pool = 0;
-  for (size_t count : keyLines) pool += SlotsFor(count, 4);
-  image.m_keySlots.assign(pool, kNone);
-  pool = 0;
-  for (uint32_t s = 0; s < image.SectionCount(); ++s) {
-    Section& section = image.m_sections[s];
-    section.slotOff = static_cast<uint32_t>(pool);
-    section.slotMask = static_cast<uint32_t>(SlotsFor(keyLines[s], 4) - 1);
-    pool += section.slotMask + 1;
+  struct KeyLine {
+    uint32_t nameOff, nameLen, valueOff, valueLen;
+  };
+  auto keyLine = [&](const IniLine& l) {
+    return KeyLine{static_cast<uint32_t>(l.name.data() - text.data()), static_cast<uint32_t>(l.name.size()),
+                   static_cast<uint32_t>(l.value.data() - text.data()), static_cast<uint32_t>(l.value.size())};
+  };
+  std::vector<KeyLine> sorted;
+  if (repeated) {
+    std::vector<uint32_t> start(keyLines.size() + 1, 0);
+    for (size_t s = 0; s < keyLines.size(); ++s) start[s + 1] = start[s] + keyLines[s];
+    sorted.resize(start.back());
+    for (IniLineReader lines(text); lines.Next(line);) {
+      if (line.section) current = image.FindSection(line.name);
+      else sorted[start[current]++] = keyLine(line);
+    }
   }
 
-  for (IniLineReader lines(all); lines.Next(line);) {
-    if (line.section) {
-      current = image.FindSection(line.name);
-      continue;
+  std::u16string value;
+  std::vector<uint32_t> seen;  // the folded names a large section holds, by hash
+  IniLineReader lines(text);
+  size_t at = 0;
+  image.m_records.clear();  // the sections get their records now, in order
+  for (uint32_t s = 0; s < image.SectionCount(); ++s) {
+    image.m_sections[s].first = image.m_sections[s].end = static_cast<uint32_t>(image.m_records.size());
+    image.m_records += '\0';
+    const size_t count = keyLines[s];
+    const bool large = count > 16;
+    if (large) seen.assign(SlotsFor(count, 16), kNone);
+    for (size_t i = 0; i < count; ++i) {
+      KeyLine k;
+      if (repeated) {
+        k = sorted[at++];
+      } else {
+        do lines.Next(line);
+        while (line.section);
+        k = keyLine(line);
+      }
+      const std::u16string_view name = text.substr(k.nameOff, k.nameLen);
+      const uint32_t number = image.NameNumber(name);
+      const uint32_t fold = image.m_nameFold[number];
+      const uint32_t hash = NameHash(name);
+      const bool dup = large ? Probe(seen, hash, [&](uint32_t f) { return f == fold; }) != kNone
+                             : image.FindKeyByFold(s, fold) != kNone;
+      if (dup) continue;
+      if (large) PutInSlot(seen, hash, fold);
+      const std::u16string_view written = text.substr(k.valueOff, k.valueLen);
+      value.resize(written.size());
+      value.resize(UnquoteIniValue(written, value.data()));
+      image.AppendRecord(s, number, value, kNone);
+      ++image.m_keyCount;
+      image.m_textUnits += name.size() + value.size();
     }
-    const uint32_t hash = NameHash(line.name);
-    if (image.FindKey(current, line.name, hash) != kNone) continue;
-    // The value is decoded where it was written: it is never longer.
-    Span value = image.SpanOf(line.value);
-    value.len = static_cast<uint32_t>(UnquoteIniValue(line.value, image.m_text.data() + value.off));
-    image.AddKey(current, image.SpanOf(line.name), value, hash);
   }
+  // Exactly as long as the records (shrink_to_fit would swallow a failed allocation).
+  std::string(image.m_records.data(), image.m_records.size()).swap(image.m_records);
+  image.m_hint.store(kNone, std::memory_order_relaxed);
   return image;
+}
+
+std::u16string_view IniImage::SectionName(uint32_t section) const {
+  const Section& s = m_sections[section];
+  return std::u16string_view(m_sectionNames).substr(s.nameOff, s.nameLen);
+}
+
+uint32_t IniImage::FirstKey(uint32_t section) const {
+  const Section& s = m_sections[section];
+  return s.first == s.end ? kNone : s.first;
+}
+
+uint32_t IniImage::NextKey(uint32_t key) const {
+  const Record r = Decode(key);
+  return m_records[r.next] == 0 ? kNone : r.next;
+}
+
+std::u16string_view IniImage::KeyName(uint32_t key) const {
+  uint32_t off = key;
+  const uint32_t name = GetNumber(m_records, off) - 1;
+  return std::u16string_view(m_nameText).substr(m_nameOff[name], m_nameOff[name + 1] - m_nameOff[name]);
+}
+
+std::u16string IniImage::Value(uint32_t key) const {
+  const Record r = Decode(key);
+  std::u16string v(r.len, u'\0');
+  const auto* p = reinterpret_cast<const unsigned char*>(m_records.data() + r.value);
+  for (uint32_t i = 0; i < r.len; ++i)
+    v[i] = r.wide ? static_cast<char16_t>(p[2 * i] | p[2 * i + 1] << 8) : static_cast<char16_t>(p[i]);
+  return v;
+}
+
+IniImage::Record IniImage::Decode(uint32_t off) const {
+  Record r;
+  r.name = GetNumber(m_records, off) - 1;
+  const uint32_t tag = GetNumber(m_records, off);
+  r.len = tag >> 1;
+  r.wide = tag & 1;
+  r.value = off;
+  r.next = off + r.len * (r.wide ? 2 : 1);
+  return r;
+}
+
+// The number of the spelling name, made when new together with that of its folded form.
+uint32_t IniImage::NameNumber(std::u16string_view name) {
+  const uint32_t hash = NameHash(name);
+  auto spelling = [&](uint32_t i) {
+    return std::u16string_view(m_nameText).substr(m_nameOff[i], m_nameOff[i + 1] - m_nameOff[i]);
+  };
+  const uint32_t found = Probe(m_nameSlots, hash, [&](uint32_t i) { return spelling(i) == name; });
+  if (found != kNone) return found;
+  const std::u16string lower = LowerAscii(name);
+  const uint32_t fold = lower == name ? kNone : NameNumber(lower);
+  if (m_nameOff.empty()) m_nameOff.push_back(0);
+  const auto i = static_cast<uint32_t>(m_nameFold.size());
+  m_nameText += name;
+  m_nameOff.push_back(static_cast<uint32_t>(m_nameText.size()));
+  m_nameFold.push_back(fold == kNone ? i : fold);
+  if (2 * m_nameFold.size() > m_nameSlots.size()) IndexNames(SlotsFor(m_nameFold.size(), 16));
+  else PutInSlot(m_nameSlots, hash, i);
+  return i;
+}
+
+void IniImage::IndexNames(size_t slots) {
+  m_nameSlots.assign(slots, kNone);
+  for (uint32_t i = 0; i < m_nameFold.size(); ++i)
+    PutInSlot(m_nameSlots, NameHash(std::u16string_view(m_nameText).substr(m_nameOff[i], m_nameOff[i + 1] - m_nameOff[i])), i);
 }
 
 uint32_t IniImage::FindSection(std::u16string_view name) const {
@@ -107,117 +259,150 @@ uint32_t IniImage::FindSection(std::u16string_view name) const {
 }
 
 uint32_t IniImage::FindSection(std::u16string_view name, uint32_t likely) const {
-  if (likely < m_sections.size() && SameName(View(m_sections[likely].name), name)) return likely;
+  if (likely < m_sections.size() && SameName(SectionName(likely), name)) return likely;
   return FindSection(name);
 }
 
-uint32_t IniImage::FindKey(uint32_t section, std::u16string_view name) const {
-  return section == kNone ? kNone : FindKey(section, name, NameHash(name));
-}
-
 uint32_t IniImage::FindHashedSection(std::u16string_view name, uint32_t hash) const {
-  if (m_sectionSlots.empty()) return kNone;
-  return Probe(m_sectionSlots.data(), static_cast<uint32_t>(m_sectionSlots.size() - 1), hash,
-               [&](uint32_t s) {
-                 return m_sections[s].hash == hash && SameName(View(m_sections[s].name), name);
-               });
+  return Probe(m_sectionSlots, hash, [&](uint32_t s) {
+    return m_sections[s].hash == hash && SameName(SectionName(s), name);
+  });
 }
 
-uint32_t IniImage::FindKey(uint32_t section, std::u16string_view name, uint32_t hash) const {
+uint32_t IniImage::FindKey(uint32_t section, std::u16string_view name) const {
+  if (section == kNone) return kNone;
   const Section& s = m_sections[section];
-  return Probe(m_keySlots.data() + s.slotOff, s.slotMask, hash,
-               [&](uint32_t k) { return SameName(View(m_keys[k].name), name); });
+  const uint32_t hint = m_hint.load(std::memory_order_relaxed);
+  if (hint >= s.first && hint < s.end && SameName(KeyName(hint), name)) {
+    m_hint.store(Decode(hint).next, std::memory_order_relaxed);
+    return hint;
+  }
+  const uint32_t lowerNumber = Probe(m_nameSlots, NameHash(name), [&](uint32_t i) {
+    const std::u16string_view spelling =
+        std::u16string_view(m_nameText).substr(m_nameOff[i], m_nameOff[i + 1] - m_nameOff[i]);
+    return m_nameFold[i] == i && SameName(spelling, name);
+  });
+  if (lowerNumber == kNone) return kNone;
+  return FindKeyByFold(section, lowerNumber);
+}
+
+uint32_t IniImage::FindKeyByFold(uint32_t section, uint32_t fold) const {
+  const Section& s = m_sections[section];
+  for (uint32_t off = s.first; off != s.end;) {
+    const Record r = Decode(off);
+    if (m_nameFold[r.name] == fold) {
+      m_hint.store(r.next, std::memory_order_relaxed);
+      return off;
+    }
+    off = r.next;
+  }
+  return kNone;
 }
 
 uint32_t IniImage::Set(std::u16string_view section, std::u16string_view key,
                        std::u16string_view value, uint32_t likely) {
-  if (uint64_t{m_text.size()} + section.size() + key.size() + value.size() > UINT32_MAX)
+  if (uint64_t{m_records.size()} + 2 * (section.size() + key.size() + value.size()) + 32 > UINT32_MAX)
     return kNone;
-  const uint32_t keyHash = NameHash(key);
   uint32_t s = FindSection(section, likely);
-  const uint32_t k = s == kNone ? kNone : FindKey(s, key, keyHash);
-  if (k != kNone) {
-    Span& old = m_keys[k].value;
-    if (value.size() <= old.len) {
-      std::char_traits<char16_t>::copy(m_text.data() + old.off, value.data(), value.size());
-      m_garbage += old.len - value.size();
-      old.len = static_cast<uint32_t>(value.size());
-    } else {
-      m_garbage += old.len;
-      old = Append(value);
-    }
-    if (m_garbage > kCompactAbove && m_garbage > m_text.size() / 2) Compact();
+  if (s == kNone) s = AddSection(section, NameHash(section));
+  const uint32_t name = NameNumber(key);
+  const uint32_t k = FindKeyByFold(s, m_nameFold[name]);
+  if (k == kNone) {
+    AppendRecord(s, name, value, kNone);
+    ++m_keyCount;
+    m_textUnits += key.size() + value.size();
     return s;
   }
-  if (s == kNone) {
-    s = AddSection(Append(section), NameHash(section));
-    GiveKeySlots(m_sections[s], 4);
+  // A value of the same size is written over the old one; any other moves the section.
+  const Record old = Decode(k);
+  if (RecordBytes(old.name, value) == old.next - k && Narrow(value) == !old.wide) {
+    for (size_t i = 0; i < value.size(); ++i) {
+      if (old.wide) {
+        m_records[old.value + 2 * i] = static_cast<char>(value[i] & 0xFF);
+        m_records[old.value + 2 * i + 1] = static_cast<char>(value[i] >> 8);
+      } else {
+        m_records[old.value + i] = static_cast<char>(value[i]);
+      }
+    }
+  } else {
+    AppendRecord(s, old.name, value, k);
   }
-  const Span name = Append(key);
-  AddKey(s, name, Append(value), keyHash);
+  m_textUnits += value.size();
   return s;
 }
 
-IniImage::Span IniImage::Append(std::u16string_view s) {
-  const Span span{static_cast<uint32_t>(m_text.size()), static_cast<uint32_t>(s.size())};
-  m_text += s;
-  return span;
-}
-
-uint32_t IniImage::AddSection(Span name, uint32_t hash) {
+uint32_t IniImage::AddSection(std::u16string_view name, uint32_t hash) {
   if (2 * (m_sections.size() + 1) > m_sectionSlots.size())
     IndexSections(SlotsFor(m_sections.size() + 1, 16));
   const auto s = static_cast<uint32_t>(m_sections.size());
-  m_sections.push_back(Section{name, hash});
-  PutInSlot(m_sectionSlots.data(), static_cast<uint32_t>(m_sectionSlots.size() - 1), hash, s);
+  Section section;
+  section.nameOff = static_cast<uint32_t>(m_sectionNames.size());
+  section.nameLen = static_cast<uint32_t>(name.size());
+  section.hash = hash;
+  m_sectionNames += name;
+  section.first = section.end = static_cast<uint32_t>(m_records.size());
+  m_records += '\0';
+  m_sections.push_back(section);
+  PutInSlot(m_sectionSlots, hash, s);
+  m_textUnits += name.size();
   return s;
 }
 
-void IniImage::AddKey(uint32_t section, Span name, Span value, uint32_t hash) {
+// Puts the record of name = value at the end of the section's records. When skip is a key
+// of the section, the record goes in its place instead. A section that does not end the
+// buffer is first copied to its end.
+bool IniImage::AppendRecord(uint32_t section, uint32_t name, std::u16string_view value, uint32_t skip) {
   Section& s = m_sections[section];
-  if (2 * (s.keys + 1) > s.slotMask + 1) GiveKeySlots(s, 2 * (s.slotMask + 1));
-  const auto k = static_cast<uint32_t>(m_keys.size());
-  m_keys.push_back(Key{name, value, kNone});
-  if (s.first == kNone) s.first = k;
-  else m_keys[s.last].next = k;
-  s.last = k;
-  ++s.keys;
-  PutInSlot(m_keySlots.data() + s.slotOff, s.slotMask, hash, k);
+  std::string record;
+  PutNumber(record, name + 1);
+  const bool narrow = Narrow(value);
+  PutNumber(record, static_cast<uint32_t>(value.size() << 1 | (narrow ? 0 : 1)));
+  for (char16_t c : value) {
+    record += static_cast<char>(c & 0xFF);
+    if (!narrow) record += static_cast<char>(c >> 8);
+  }
+  if (skip == kNone && s.end + 1 == m_records.size()) {
+    m_records.resize(s.end);
+    m_records += record;
+    s.end = static_cast<uint32_t>(m_records.size());
+    m_records += '\0';
+    return true;
+  }
+  const uint32_t oldFirst = s.first, oldEnd = s.end;
+  const auto first = static_cast<uint32_t>(m_records.size());
+  for (uint32_t off = oldFirst; off != oldEnd;) {
+    const uint32_t next = Decode(off).next;
+    if (off == skip) m_records += record;
+    else m_records.append(m_records, off, next - off);
+    off = next;
+  }
+  if (skip == kNone) m_records += record;
+  s.first = first;
+  s.end = static_cast<uint32_t>(m_records.size());
+  m_records += '\0';
+  m_garbage += oldEnd + 1 - oldFirst;
+  m_hint.store(kNone, std::memory_order_relaxed);
+  if (m_garbage > kCompactAbove && m_garbage > m_records.size() / 2) Compact();
+  return true;
 }
 
 void IniImage::IndexSections(size_t slots) {
   m_sectionSlots.assign(slots, kNone);
-  const auto mask = static_cast<uint32_t>(slots - 1);
-  for (uint32_t s = 0; s < m_sections.size(); ++s)
-    PutInSlot(m_sectionSlots.data(), mask, m_sections[s].hash, s);
+  for (uint32_t s = 0; s < m_sections.size(); ++s) PutInSlot(m_sectionSlots, m_sections[s].hash, s);
 }
 
-// A new key index of slots for s at the end of the pool; the old one is left unused
-// (all a section ever left behind is smaller than what it has now).
-void IniImage::GiveKeySlots(Section& s, size_t slots) {
-  s.slotOff = static_cast<uint32_t>(m_keySlots.size());
-  s.slotMask = static_cast<uint32_t>(slots - 1);
-  m_keySlots.resize(m_keySlots.size() + slots, kNone);
-  for (uint32_t k = s.first; k != kNone; k = m_keys[k].next)
-    PutInSlot(m_keySlots.data() + s.slotOff, s.slotMask, NameHash(View(m_keys[k].name)), k);
-}
-
-// Copies what is still referenced into a new buffer, dropping replaced values and the
-// file's own syntax.
+// Copies the records every section still uses into a new buffer, in section order.
 void IniImage::Compact() {
-  std::u16string text;
-  text.reserve(m_text.size() - m_garbage);
-  auto keep = [&](Span& s) {
-    const Span moved{static_cast<uint32_t>(text.size()), s.len};
-    text += View(s);
-    s = moved;
-  };
-  for (Section& s : m_sections) keep(s.name);
-  for (Key& k : m_keys) {
-    keep(k.name);
-    keep(k.value);
+  std::string records;
+  records.reserve(m_records.size() - m_garbage);
+  for (Section& s : m_sections) {
+    const auto first = static_cast<uint32_t>(records.size());
+    records.append(m_records, s.first, s.end + 1 - s.first);
+    s.first = first;
+    s.end = static_cast<uint32_t>(records.size() - 1);
   }
-  m_text = std::move(text);
+  m_records = std::move(records);
   m_garbage = 0;
+  m_hint.store(kNone, std::memory_order_relaxed);
 }
 }  // namespace host

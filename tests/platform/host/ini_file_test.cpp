@@ -265,6 +265,23 @@ TEST_F(IniFile, ChangingAReadImageKeepsOrderAndValues) {
             u"\r\n[B]\r\nb=1\r\nnew=\" n\"\r\n\r\n[C]\r\nc=\r\n");
 }
 
+// Key names are kept once for the whole image: each section still answers to any letter
+// case and keeps its own spelling, and a value changes between one-byte and wider units.
+TEST_F(IniFile, EachSectionKeepsItsOwnSpellingOfASharedKeyName) {
+  WriteBytes(Path("case.ini"), "[A]\r\nTYPE=1\r\n[B]\r\ntype=\xC3\xA9\xE2\x82\xAC\r\nTyPe=dup\r\n");
+  CQIniFile ini(Path("case.ini"));
+  ASSERT_TRUE(ini.ReadFile());
+  EXPECT_EQ(ini.GetKeyNames(u"a"), std::vector<std::u16string>{u"TYPE"});
+  EXPECT_EQ(ini.GetKeyNames(u"b"), std::vector<std::u16string>{u"type"});
+  EXPECT_EQ(ini.GetValue(u"B", u"Type"), u"\u00E9\u20AC");
+  EXPECT_TRUE(ini.SetValue(u"B", u"TYPE", u"ab"));
+  EXPECT_TRUE(ini.SetValue(u"A", u"type", u"\u20AC"));
+  EXPECT_EQ(ini.GetValue(u"b", u"type"), u"ab");
+  EXPECT_EQ(ini.GetValue(u"a", u"type"), u"\u20AC");
+  EXPECT_EQ(ini.GetKeyNames(u"b"), std::vector<std::u16string>{u"type"});
+  EXPECT_EQ(ini.GetValue(u"a", u"typ"), u"");
+}
+
 // Many sections, one of them large, and values changed over and over to longer, shorter
 // and equal lengths: every lookup by any letter case, the key order and a written and
 // read copy agree with a plain map of what was set.
