@@ -131,8 +131,9 @@ bool ReadJobFile(const std::u16string& path, CGradCondArray& conds, JobReadError
       why = JobReadError::kNotAJob;
       return false;
     }
-    int nSections = static_cast<int>(ini.GetSectionNames().size());
-    if (n > kMaxJobConds || n > nSections + kMaxUnbackedConds) {
+    // The sections are counted (a list of all their names) only for a count that needs it.
+    if (n > kMaxJobConds ||
+        (n > kMaxUnbackedConds && n > static_cast<int>(ini.GetSectionNames().size()) + kMaxUnbackedConds)) {
       why = JobReadError::kTooManyConds;
       return false;
     }
