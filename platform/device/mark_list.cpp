@@ -25,14 +25,39 @@ bool IsMarked(const CEntity& curve, const CEntity* root) {
   }
 }
 
-std::string SummaryJson(const MarkedEnt& ent, int64_t curves) {
+double Dist(const Pt2d& a, const Pt2d& b) { return std::hypot(b.x - a.x, b.y - a.y); }
+
+// The length of a tree's curves and the box around them, for comparing a drawing with
+// another reading of the same file.
+struct PathMeasure {
+  double length = 0;
+  double lo[2] = {0, 0}, hi[2] = {0, 0};
+  bool bAny = false;
+  void Add(const std::vector<Pt2d>& pts) {
+    for (size_t i = 0; i < pts.size(); ++i) {
+      const Pt2d& p = pts[i];
+      if (i) length += Dist(pts[i - 1], p);
+      if (!bAny) lo[0] = hi[0] = p.x, lo[1] = hi[1] = p.y;
+      lo[0] = std::fmin(lo[0], p.x), lo[1] = std::fmin(lo[1], p.y);
+      hi[0] = std::fmax(hi[0], p.x), hi[1] = std::fmax(hi[1], p.y);
+      bAny = true;
+    }
+  }
+  std::string Json() const {
+    std::string extent = "null";
+    if (bAny)
+      extent = "[" + JsonNumber(lo[0]) + "," + JsonNumber(lo[1]) + "," + JsonNumber(hi[0]) + "," +
+               JsonNumber(hi[1]) + "]";
+    return ",\"length\":" + JsonNumber(length) + ",\"extent\":" + extent;
+  }
+};
+
+std::string SummaryJson(const MarkedEnt& ent, int64_t curves, const PathMeasure& path) {
   return "{\"kind\":" + JsonNumber(static_cast<int64_t>(ent.kind)) +
          ",\"name\":" + JsonString(ent.name) + ",\"pen\":" + JsonNumber(int64_t{ent.pen}) +
          ",\"points\":" + JsonNumber(static_cast<int64_t>(ent.points)) +
-         ",\"curves\":" + JsonNumber(curves) + "}";
+         ",\"curves\":" + JsonNumber(curves) + path.Json() + "}";
 }
-
-double Dist(const Pt2d& a, const Pt2d& b) { return std::hypot(b.x - a.x, b.y - a.y); }
 }  // namespace
 
 int CopyEntity(const CEntity& entity, double dx, double dy, const CMatrix2d* matrix,
@@ -82,7 +107,9 @@ bool WillChange(const CEntity& entity) {
 }
 
 std::string EntitySummaryJson(const MarkedEnt& ent) {
-  return SummaryJson(ent, static_cast<int64_t>(ent.curves.size()));
+  PathMeasure path;
+  for (const MarkedCurve& c : ent.curves) path.Add(c.points);
+  return SummaryJson(ent, static_cast<int64_t>(ent.curves.size()), path);
 }
 
 std::string EntitySummaryJson(const CEntity* entity) {
@@ -92,13 +119,15 @@ std::string EntitySummaryJson(const CEntity* entity) {
   ent.name = entity->GetName();
   ent.pen = entity->GetPen();
   int64_t curves = 0;
+  PathMeasure path;
   for (const CEntity* n = entity; n; n = Next(n, entity)) {
     if (const auto* curve = dynamic_cast<const CEntCurve2d*>(n)) {
       ent.points += curve->GetPoints().size();
+      path.Add(curve->GetPoints());
       ++curves;
     }
   }
-  return SummaryJson(ent, curves);
+  return SummaryJson(ent, curves, path);
 }
 
 double ItemMs(const ListItem& item, Pt2d& head, double jumpSpeed) {

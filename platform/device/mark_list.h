@@ -49,7 +49,9 @@ int CopyEntity(const CEntity& entity, double dx, double dy, const CMatrix2d* mat
 // WillChange(entity) -> true when the tree holds a text with variable content or an entity
 // that regenerates.
 bool WillChange(const CEntity& entity);
-// EntitySummaryJson(ent) -> {"kind":K,"name":"N","pen":P,"points":N,"curves":C}.
+// EntitySummaryJson(ent) -> {"kind":K,"name":"N","pen":P,"points":N,"curves":C,
+// "length":L,"extent":[xmin,ymin,xmax,ymax]}: the length of its curves and the box around
+// them in drawing units (extent null when it has no points).
 std::string EntitySummaryJson(const MarkedEnt& ent);
 // EntitySummaryJson(entity) -> the same for a tree as it is (all its curves); null gives
 // null.

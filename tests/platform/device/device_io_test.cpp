@@ -111,7 +111,8 @@ TEST_F(DeviceIoTest, TraceAsJsonLines) {
                 "{\"seq\":4,\"t\":" +
                 t2 +
                 ",\"op\":\"MarkEntArray\",\"args\":[{\"kind\":1,\"name\":"
-                "\"a\\\"b\",\"pen\":3,\"points\":2,\"curves\":1},0,0.5,0,null],\"ret\":0}\n"
+                "\"a\\\"b\",\"pen\":3,\"points\":2,\"curves\":1,\"length\":5,\"extent\":[0,0,3,4]},0,0.5,0,null],"
+                "\"ret\":0}\n"
                 "{\"seq\":5,\"t\":" +
                 t2 + ",\"op\":\"IsSleepTimeCloseLaser\",\"args\":[],\"ret\":null}\n");
 }

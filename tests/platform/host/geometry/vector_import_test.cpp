@@ -24,7 +24,7 @@ const std::string kOneOfEach =
     "0|POLYLINE|70|0|0|VERTEX|10|1|20|1|0|VERTEX|10|2|20|3|0|SEQEND|"
     "0|ARC|10|10|20|10|40|2|50|0|51|90|"
     "0|CIRCLE|10|-5|20|0|40|1|"
-    "0|TEXT|10|0|20|0|1|skipped|";
+    "0|IMAGE|10|0|20|0|";
 
 void ExpectOnCircle(const std::vector<Pt2d>& pts, Pt2d c, double r) {
   for (const Pt2d& p : pts) EXPECT_NEAR(std::hypot(p.x - c.x, p.y - c.y), r, 1e-9);
@@ -35,7 +35,7 @@ TEST(DxfReader, OneOfEachEntityKind) {
   host::geo::ImportReport report;
   ASSERT_TRUE(host::geo::ReadDxf(Dxf(kOneOfEach), out, report));
   ASSERT_EQ(out.size(), 5u);
-  EXPECT_EQ(report.Text(), "1 LINE read, 1 LWPOLYLINE read, 1 POLYLINE read, 1 ARC read, 1 CIRCLE read, 1 TEXT skipped");
+  EXPECT_EQ(report.Text(), "1 LINE read, 1 LWPOLYLINE read, 1 POLYLINE read, 1 ARC read, 1 CIRCLE read, 1 IMAGE skipped");
   EXPECT_EQ(out[0].pts, (std::vector<Pt2d>{{1.5, 2}, {4, -6}}));
   EXPECT_EQ(out[1].pts, (std::vector<Pt2d>{{0, 0}, {5, 0}, {5, 5}, {0, 0}}));  // closed
   EXPECT_EQ(out[2].pts, (std::vector<Pt2d>{{1, 1}, {2, 3}}));
@@ -174,7 +174,7 @@ TEST_F(VectorFile, ImportsByExtensionWithItsPen) {
 
 TEST_F(VectorFile, EachImportIsReportedWithItsPath) {
   WriteBytes(Path("drawing.dxf"), Dxf(kOneOfEach));
-  WriteBytes(Path("empty.dxf"), Dxf("0|TEXT|10|0|20|0|1|skipped|"));
+  WriteBytes(Path("empty.dxf"), Dxf("0|IMAGE|10|0|20|0|"));
   std::vector<std::pair<std::u16string, std::string>> seen;
   host::SetImportObserver([&](const std::u16string& path, const host::geo::ImportReport& report) {
     seen.emplace_back(path, report.Text());
@@ -186,8 +186,8 @@ TEST_F(VectorFile, EachImportIsReportedWithItsPath) {
   host::SetImportObserver(nullptr);
   ASSERT_EQ(seen.size(), 3u);
   EXPECT_EQ(seen[0].first, Path("drawing.dxf"));
-  EXPECT_NE(seen[0].second.find(", 1 TEXT skipped"), std::string::npos);
-  EXPECT_EQ(seen[1].second, "refused: nothing to draw, 1 TEXT skipped");
+  EXPECT_NE(seen[0].second.find(", 1 IMAGE skipped"), std::string::npos);
+  EXPECT_EQ(seen[1].second, "refused: nothing to draw, 1 IMAGE skipped");
   EXPECT_EQ(seen[2].second.rfind("refused: cannot be read", 0), 0u);
 }
 

@@ -1,0 +1,163 @@
+#include "host/geometry/dxf_document.h"
+
+#include <cmath>
+
+#include "host/native_file.h"
+#include "toolkit/utf8.h"
+
+namespace host::geo::dxf {
+namespace {
+// Millimetres per unit of each $INSUNITS code.
+constexpr double kUnits[] = {1,        25.4,     304.8,  1609344, 1,     10,   1000, 1e6,
+                             25.4e-6,  0.0254,   914.4,  1e-7,    1e-6,  1e-3, 100,  1e4,
+                             1e5,      1e12,     1.495978707e14,  9.4607304725808e18,
+                             3.0856776e19, 1200.0 / 3937 * 1000, 1000.0 / 39.37, 3600.0 / 3937 * 1000,
+                             6336000.0 / 3937 * 1000};
+
+// Sections: from the pair after the name to the one before ENDSEC.
+struct Section {
+  std::string_view name;
+  Range body;
+};
+}  // namespace
+
+std::string Upper(std::string_view s) {
+  std::string u(s);
+  for (char& c : u)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return u;
+}
+
+size_t EntityEnd(const Tokens& t, size_t i, size_t end) {
+  for (++i; i < end; ++i)
+    if (t.Code(i) == 0) return i;
+  return end;
+}
+
+double Entity::Num(int code, double def, bool& ok) const {
+  for (size_t i = m_begin + 1; i < m_end; ++i)
+    if (m_t.Code(i) == code) return m_t.Num(i, ok);
+  return def;
+}
+
+int Entity::Int(int code, int def, bool& ok) const {
+  const double d = Num(code, def, ok);
+  return d >= -2147483648.0 && d <= 2147483647.0 ? static_cast<int>(d) : def;
+}
+
+std::string_view Entity::Str(int code) const {
+  for (size_t i = m_begin + 1; i < m_end; ++i)
+    if (m_t.Code(i) == code) return m_t.Text(i);
+  return {};
+}
+
+bool Entity::Has(int code) const {
+  for (size_t i = m_begin + 1; i < m_end; ++i)
+    if (m_t.Code(i) == code) return true;
+  return false;
+}
+
+Vec3 Entity::Point(int code, bool& ok, Vec3 def) const {
+  return {Num(code, def.x, ok), Num(code + 10, def.y, ok), Num(code + 20, def.z, ok)};
+}
+
+bool Document::Fail(std::string why) {
+  m_why = std::move(why);
+  return false;
+}
+
+bool Document::Read(std::string_view bytes) {
+  if (!m_tokens.Read(bytes)) return Fail(m_tokens.Why());
+  const Tokens& t = m_tokens;
+  const size_t n = t.Size();
+  for (size_t i = 0; i < n; ++i) {
+    if (t.Is(i, 0, "EOF")) break;
+    if (!t.Is(i, 0, "SECTION")) continue;
+    if (i + 1 >= n || t.Code(i + 1) != 2) continue;
+    Section s{t.Text(i + 1), {i + 2, i + 2}};
+    size_t j = i + 2;
+    while (j < n && !t.Is(j, 0, "ENDSEC") && !t.Is(j, 0, "EOF") && !t.Is(j, 0, "SECTION")) ++j;
+    if (j >= n || !t.Is(j, 0, "ENDSEC")) return Fail("the " + std::string(s.name) + " section does not end");
+    s.body.end = j;
+    if (s.name == "HEADER") Header(s.body);
+    if (s.name == "TABLES") Tables(s.body);
+    if (s.name == "BLOCKS" && !Blocks(s.body)) return false;
+    if (s.name == "ENTITIES") {
+      m_entities = s.body;
+      m_bSawEntities = true;
+    }
+    i = j;
+  }
+  if (!m_bSawEntities) return Fail("no ENTITIES section");
+  return true;
+}
+
+void Document::Header(Range r) {
+  const Tokens& t = m_tokens;
+  for (size_t i = r.begin; i + 1 < r.end; ++i) {
+    if (t.Code(i) != 9) continue;
+    const std::string_view name = t.Text(i);
+    bool ok = true;
+    if (name == "$ACADVER") {
+      const std::string_view v = t.Text(i + 1);
+      if (v.size() == 6 && v.substr(0, 2) == "AC") m_nVersion = std::atoi(std::string(v.substr(2)).c_str());
+    } else if (name == "$INSUNITS") {
+      const double u = t.Num(i + 1, ok);
+      if (ok && u >= 0 && u < std::size(kUnits) && u == std::floor(u)) m_dUnit = kUnits[static_cast<size_t>(u)];
+    } else if (name == "$DIMASZ" || name == "$DIMSCALE") {
+      const double a = t.Num(i + 1, ok);
+      if (ok && a > 0 && a < 1e6) (name == "$DIMASZ" ? m_dDimAsz : m_dDimScale) = a;
+    }
+  }
+}
+
+void Document::Tables(Range r) {
+  const Tokens& t = m_tokens;
+  for (size_t i = r.begin; i < r.end; i = EntityEnd(t, i, r.end)) {
+    if (!t.Is(i, 0, "LAYER")) continue;
+    const Entity e(t, i, EntityEnd(t, i, r.end));
+    bool ok = true;
+    const int flags = e.Int(70, 0, ok), color = e.Int(62, 7, ok);
+    m_layers[Upper(e.Str(2))] = ((flags & 1) ? 1 : 0) | (color < 0 ? 2 : 0);
+  }
+}
+
+bool Document::Blocks(Range r) {
+  const Tokens& t = m_tokens;
+  for (size_t i = r.begin; i < r.end;) {
+    if (!t.Is(i, 0, "BLOCK")) {
+      i = EntityEnd(t, i, r.end);
+      continue;
+    }
+    const Entity head(t, i, EntityEnd(t, i, r.end));
+    bool ok = true;
+    Block b{{head.End(), head.End()}, head.Point(10, ok)};
+    size_t j = head.End();
+    while (j < r.end && !t.Is(j, 0, "ENDBLK")) j = EntityEnd(t, j, r.end);
+    if (j >= r.end) return Fail("block " + std::string(head.Str(2)) + " does not end");
+    b.entities.end = j;
+    m_blocks.emplace(Upper(head.Str(2)), b);
+    i = EntityEnd(t, j, r.end);
+  }
+  return true;
+}
+
+const Block* Document::FindBlock(std::string_view name) const {
+  const auto it = m_blocks.find(Upper(name));
+  return it == m_blocks.end() ? nullptr : &it->second;
+}
+
+bool Document::Frozen(std::string_view layer) const {
+  const auto it = m_layers.find(Upper(layer));
+  return it != m_layers.end() && (it->second & 1);
+}
+
+bool Document::Off(std::string_view layer) const {
+  const auto it = m_layers.find(Upper(layer));
+  return it != m_layers.end() && (it->second & 2);
+}
+
+std::u16string Document::Decode(std::string_view text) const {
+  return m_nVersion >= 1021 ? tk::FromUtf8(text) : AnsiToUtf16(text);
+}
+}  // namespace host::geo::dxf

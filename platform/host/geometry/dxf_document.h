@@ -1,0 +1,91 @@
+#pragma once
+// A DXF file as its sections: the header's variables the drawing needs, the layers'
+// states, the blocks by name and the entities, each a range of the file's pairs.
+
+#include <cstddef>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "host/geometry/dxf_geom.h"
+#include "host/geometry/dxf_tokens.h"
+
+namespace host::geo::dxf {
+// Pairs [begin, end) of the file.
+struct Range {
+  size_t begin = 0, end = 0;
+};
+
+struct Block {
+  Range entities;  // after its BLOCK entity, up to its ENDBLK
+  Vec3 base;
+};
+
+// An entity: pairs [begin, end) from its type (code 0) to the next code 0.
+class Entity {
+ public:
+  Entity(const Tokens& t, size_t begin, size_t end) : m_t(t), m_begin(begin), m_end(end) {}
+  std::string_view Type() const { return m_t.Text(m_begin); }
+  size_t Begin() const { return m_begin; }
+  size_t End() const { return m_end; }
+  // The first value of code: as a number (def when absent, ok cleared when not a number),
+  // as a whole number within the int range, as text.
+  double Num(int code, double def, bool& ok) const;
+  int Int(int code, int def, bool& ok) const;
+  std::string_view Str(int code) const;
+  bool Has(int code) const;
+  Vec3 Point(int code, bool& ok, Vec3 def = {}) const;  // code, code + 10, code + 20
+  Vec3 Extrusion(bool& ok) const { return Point(210, ok, {0, 0, 1}); }
+  const Tokens& T() const { return m_t; }
+
+ private:
+  const Tokens& m_t;
+  size_t m_begin, m_end;
+};
+
+// End of the entity starting at pair i (the next pair of code 0, or end).
+size_t EntityEnd(const Tokens& t, size_t i, size_t end);
+
+class Document {
+ public:
+  // Read(bytes) -> true when bytes is a DXF file with an ENTITIES section; else Why().
+  bool Read(std::string_view bytes);
+  const std::string& Why() const { return m_why; }
+  const Tokens& T() const { return m_tokens; }
+
+  Range Entities() const { return m_entities; }
+  const Block* FindBlock(std::string_view name) const;
+  // Millimetres per drawing unit, from $INSUNITS (1 when unitless or unknown).
+  double Unit() const { return m_dUnit; }
+  // The release the file was written by: 1009 for AC1009 (R12), 1021 for AC1021 (2007)...;
+  // 0 when the header does not say.
+  int Version() const { return m_nVersion; }
+  // Arrow size of dimensions and leaders ($DIMASZ times $DIMSCALE).
+  double ArrowSize() const { return m_dDimAsz * m_dDimScale; }
+  // Layer states by name: a frozen layer hides what is on it even in blocks, an off layer
+  // what is drawn on it.
+  bool Frozen(std::string_view layer) const;
+  bool Off(std::string_view layer) const;
+  // Text of a value as UTF-16: UTF-8 from release 2007 on, the Windows ANSI code page
+  // (1252) before.
+  std::u16string Decode(std::string_view text) const;
+
+ private:
+  bool Fail(std::string why);
+  void Header(Range r);
+  void Tables(Range r);
+  bool Blocks(Range r);
+
+  Tokens m_tokens;
+  std::string m_why;
+  Range m_entities;
+  bool m_bSawEntities = false;
+  std::map<std::string, Block, std::less<>> m_blocks;
+  std::map<std::string, int, std::less<>> m_layers;  // bit 1 frozen, bit 2 off
+  double m_dUnit = 1, m_dDimAsz = 0.18, m_dDimScale = 1;
+  int m_nVersion = 0;
+};
+
+// Upper-case ASCII copy, for names compared without letter case.
+std::string Upper(std::string_view s);
+}  // namespace host::geo::dxf

@@ -1,0 +1,95 @@
+#include "host/geometry/dxf_draw.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "host/geometry/vector_readers.h"
+
+namespace host::geo::dxf {
+namespace {
+constexpr double kChordTolerance = 0.001;  // mm
+constexpr int kMaxArcSteps = 1024;
+// Pairs looked at while drawing: enough for a file at the size limit whose blocks are
+// inserted many times over, not for one that multiplies them without end.
+constexpr size_t kMaxWork = 64'000'000;
+
+int Steps(double r, double sweep, double tol) {
+  double step = 3.14159265358979323846 / 2;
+  if (r > tol) step = std::min(step, 2 * std::acos(1 - tol / r));
+  double steps = std::ceil(std::fabs(sweep) / step);  // inf or NaN for a step of 0
+  if (!(steps <= kMaxArcSteps)) steps = kMaxArcSteps;
+  return std::max(1, static_cast<int>(steps));
+}
+}  // namespace
+
+void Drawing::Refuse(std::string why) {
+  if (m_why.empty()) m_why = std::move(why);
+}
+
+bool Drawing::Work(size_t pairs) {
+  m_nWork += pairs;
+  if (m_nWork > kMaxWork) Refuse("its inserts expand to more than " + std::to_string(kMaxWork) + " group pairs");
+  return Ok();
+}
+
+bool Drawing::Room(size_t n) {
+  if (m_nPoints + n > kMaxImportPoints) Refuse("more than " + std::to_string(kMaxImportPoints) + " points");
+  return Ok();
+}
+
+double Drawing::Tolerance(const Affine& m) {
+  const double s = m.Scale();
+  return s > 0 && std::isfinite(s) ? kChordTolerance / s : kChordTolerance;
+}
+
+void Drawing::Line(const Affine& m, const std::vector<Vec3>& pts, bool closed) {
+  if (!Ok() || pts.size() < 2 || !Room(pts.size() + (closed ? 1 : 0))) return;
+  Polyline line;
+  line.pts.reserve(pts.size() + 1);
+  for (const Vec3& p : pts) {
+    const Vec3 q = m.Apply(p);
+    if (!std::isfinite(q.x) || !std::isfinite(q.y)) return Refuse("a point beyond the number range");
+    line.pts.push_back(Pt2d(q.x, q.y));
+  }
+  if (closed && !(line.pts.back() == line.pts.front())) line.pts.push_back(line.pts.front());
+  line.bClosed = closed;
+  m_nPoints += line.pts.size();
+  m_out.push_back(std::move(line));
+}
+
+void Drawing::Dot(const Affine& m, const Vec3& p) { Line(m, {p, p}, false); }
+
+void ArcPoints(double cx, double cy, double r, double a0, double sweep, double tol, double z,
+               std::vector<Vec3>& pts) {
+  const int n = Steps(r, sweep, tol);
+  for (int i = 0; i <= n; ++i) {
+    const double a = a0 + sweep * i / n;
+    pts.push_back({cx + r * std::cos(a), cy + r * std::sin(a), z});
+  }
+}
+
+void BulgePoints(const Vec3& p0, const Vec3& p1, double bulge, double tol, std::vector<Vec3>& pts) {
+  const double dx = p1.x - p0.x, dy = p1.y - p0.y, len = std::hypot(dx, dy);
+  if (std::fabs(bulge) < 1e-12 || len == 0 || !std::isfinite(bulge)) {
+    pts.push_back(p1);
+    return;
+  }
+  const double theta = 4 * std::atan(bulge);
+  const double k = len * (1 - bulge * bulge) / (4 * bulge);
+  const double cx = (p0.x + p1.x) / 2 - dy / len * k, cy = (p0.y + p1.y) / 2 + dx / len * k;
+  const double r = std::hypot(p0.x - cx, p0.y - cy);
+  const size_t first = pts.size();
+  ArcPoints(cx, cy, r, std::atan2(p0.y - cy, p0.x - cx), theta, tol, p0.z, pts);
+  pts.erase(pts.begin() + static_cast<std::ptrdiff_t>(first));  // p0 is there already
+  pts.back() = p1;
+}
+
+void EllipsePoints(const Vec3& c, const Vec3& major, const Vec3& minor, double t0, double t1, double tol,
+                   std::vector<Vec3>& pts) {
+  const int n = Steps(std::max(major.Length(), minor.Length()), t1 - t0, tol);
+  for (int i = 0; i <= n; ++i) {
+    const double t = t0 + (t1 - t0) * i / n;
+    pts.push_back(c + major * std::cos(t) + minor * std::sin(t));
+  }
+}
+}  // namespace host::geo::dxf

@@ -1,0 +1,71 @@
+#pragma once
+// Where the entities of a DXF file are drawn: polylines in millimetres as seen from above,
+// the report of what was read and skipped, and the limits that keep a hostile file from
+// taking unbounded memory or time (points, nesting, the work of expanding inserts).
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/geometry/dxf_document.h"
+#include "host/geometry/import_report.h"
+#include "host/geometry/polyline.h"
+
+namespace host::geo::dxf {
+// Where an entity is drawn: m maps its coordinates to the drawing; layer is the layer of
+// the innermost INSERT (empty at the top), which entities on layer 0 take.
+struct Place {
+  Affine m;
+  std::string layer;
+  int depth = 0;
+  const Block* block = nullptr;    // the block being drawn (null at the top)
+  const Place* parent = nullptr;  // the place of the INSERT that draws it
+};
+
+class Drawing {
+ public:
+  Drawing(const Document& doc, std::vector<Polyline>& out, ImportReport& report)
+      : m_doc(doc), m_out(out), m_report(report) {}
+  const Document& Doc() const { return m_doc; }
+  bool bTexts = true;  // texts drawn (else left out without a word)
+  ImportReport& Report() { return m_report; }
+
+  // Line(m, pts, closed): the points through m, seen from above; fewer than two are
+  // dropped. A closed line comes back with its first point repeated at its end.
+  void Line(const Affine& m, const std::vector<Vec3>& pts, bool closed);
+  // Dot(m, p): a point as a line of zero length.
+  void Dot(const Affine& m, const Vec3& p);
+  // Tolerance(m): how far a chord may stray from a curve, in the units m maps from, so
+  // that it stays within 0.001 mm of the drawing.
+  static double Tolerance(const Affine& m);
+
+  // Refuse(why): the file is refused; drawing stops.
+  void Refuse(std::string why);
+  bool Ok() const { return m_why.empty(); }
+  const std::string& Why() const { return m_why; }
+  // Work(pairs) -> false (and the file refused) once the pairs looked at while drawing,
+  // each block counted once per insert, pass the budget.
+  bool Work(size_t pairs);
+  // Room(n) -> false (and the file refused) when n more points would pass kMaxImportPoints.
+  bool Room(size_t n);
+
+ private:
+  const Document& m_doc;
+  std::vector<Polyline>& m_out;
+  ImportReport& m_report;
+  std::string m_why;
+  size_t m_nPoints = 0, m_nWork = 0;
+};
+
+// Points of curves, appended to pts in the curve's own plane at height z.
+// Arc: about (cx, cy) of radius r from angle a0 turning by sweep (radians, counter-
+// clockwise when positive), its start point included.
+void ArcPoints(double cx, double cy, double r, double a0, double sweep, double tol, double z,
+               std::vector<Vec3>& pts);
+// Bulge: the segment to p1 of a polyline vertex of that bulge (p1 appended, p0 not).
+void BulgePoints(const Vec3& p0, const Vec3& p1, double bulge, double tol, std::vector<Vec3>& pts);
+// Ellipse: centre c, axis vectors major and minor, parameters t0 to t1 (radians, t1 > t0
+// turns counter-clockwise), its start point included.
+void EllipsePoints(const Vec3& c, const Vec3& major, const Vec3& minor, double t0, double t1, double tol,
+                   std::vector<Vec3>& pts);
+}  // namespace host::geo::dxf

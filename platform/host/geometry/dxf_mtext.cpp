@@ -1,0 +1,127 @@
+// MTEXT: paragraphs of text at an attachment point, their formatting codes reduced to
+// plain text, wrapped to the reference width.
+#include <cmath>
+
+#include "host/geometry/dxf_entities.h"
+#include "host/geometry/dxf_text_shape.h"
+
+namespace host::geo::dxf {
+namespace {
+constexpr double kLinePitch = 5.0 / 3;  // line to line, in heights
+
+// PlainText(s): line breaks (\P, \X) as LF, \~ as a space, escaped \ { } as themselves,
+// stacked fractions (\S a^b;) as a/b; other codes (\f...; \H...; \C...; \L \O ...) and
+// braces dropped.
+std::u16string PlainText(std::u16string_view s) {
+  std::u16string out;
+  for (size_t i = 0; i < s.size(); ++i) {
+    const char16_t c = s[i];
+    if (c == u'{' || c == u'}') continue;
+    if (c != u'\\' || i + 1 >= s.size()) {
+      out += c;
+      continue;
+    }
+    const char16_t k = s[++i];
+    switch (k) {
+      case u'P': case u'X': case u'n': out += u'\n'; break;
+      case u'~': out += u' '; break;
+      case u'\\': case u'{': case u'}': out += k; break;
+      case u'L': case u'l': case u'O': case u'o': case u'K': case u'k': break;
+      case u'S': {
+        const size_t end = s.find(u';', i);
+        std::u16string_view frac = s.substr(i + 1, (end == std::u16string_view::npos ? s.size() : end) - i - 1);
+        for (char16_t f : frac) out += f == u'^' || f == u'#' ? u'/' : f;
+        i = end == std::u16string_view::npos ? s.size() : end;
+        break;
+      }
+      case u'U': case u'u':
+        out += u'\\';
+        out += k;
+        break;
+      default: {
+        // Codes with a value run to their ';'.
+        if (std::u16string_view(u"fFHWQTACcp").find(k) != std::u16string_view::npos) {
+          const size_t end = s.find(u';', i);
+          i = end == std::u16string_view::npos ? s.size() : end;
+        } else {
+          out += k;
+        }
+      }
+    }
+  }
+  return TextCodes(out);
+}
+
+// Wrap(d, text, height, width): lines longer than width broken at spaces.
+std::u16string Wrap(Drawing& d, const std::u16string& text, double height, double width) {
+  if (!(width > 0)) return text;
+  std::u16string out, line;
+  std::vector<Polyline> shape;
+  auto fits = [&](const std::u16string& s) {
+    return ShapeText(d, s, height, 0, height, shape) && InkWidth(shape) <= width;
+  };
+  size_t i = 0;
+  while (i <= text.size()) {
+    const size_t lf = text.find(u'\n', i);
+    const std::u16string para = text.substr(i, lf == std::u16string::npos ? std::u16string::npos : lf - i);
+    line.clear();
+    size_t w = 0;
+    while (w < para.size()) {
+      size_t sp = para.find(u' ', w);
+      if (sp == std::u16string::npos) sp = para.size();
+      const std::u16string word = para.substr(w, sp - w);
+      const std::u16string longer = line.empty() ? word : line + u' ' + word;
+      if (line.empty() || fits(longer)) {
+        line = longer;
+      } else {
+        out += line + u'\n';
+        line = word;
+      }
+      w = sp + 1;
+    }
+    out += line;
+    if (lf == std::u16string::npos) break;
+    out += u'\n';
+    i = lf + 1;
+  }
+  return out;
+}
+}  // namespace
+
+bool DrawMText(Drawing& d, const Entity& e, Range, const Place& place) {
+  bool ok = true;
+  std::string raw;
+  const Tokens& t = e.T();
+  for (size_t i = e.Begin() + 1; i < e.End(); ++i)
+    if (t.Code(i) == 3) raw += t.Text(i);
+  raw += e.Str(1);
+  const Vec3 at = e.Point(10, ok), n = e.Extrusion(ok);
+  const double height = e.Num(40, 1, ok), width = e.Num(41, 0, ok), spacing = e.Num(44, 1, ok);
+  const int attach = e.Int(71, 1, ok);
+  double turn = e.Num(50, 0, ok);
+  if (e.Has(11)) {
+    // The direction of the text's x axis, in world coordinates: its turn in the OCS.
+    const Vec3 dir = e.Point(11, ok);
+    const Affine ocs = Affine::Ocs(n);
+    turn = std::atan2(dir.Dot(ocs.y), dir.Dot(ocs.x));
+  }
+  if (!ok) return Refused(d, e);
+  if (!(height > 0)) return false;
+  const std::u16string text = Wrap(d, PlainText(d.Doc().Decode(raw)), height, width);
+  if (text.find_first_not_of(u" \n") == std::u16string::npos) return false;
+  const int col = (attach - 1) % 3, row = (attach - 1) / 3;
+  const double pitch = height * kLinePitch * (spacing > 0 ? spacing : 1);
+  std::vector<Polyline> lines;
+  if (!ShapeText(d, text, height, col, pitch, lines)) return false;
+  size_t count = 1;
+  for (char16_t c : text) count += c == u'\n';
+  const double block = height + pitch * double(count - 1);
+  const double y0 = row == 0 ? -height : row == 1 ? block / 2 - height : block - height;
+  // The insertion point is in world coordinates; the text lies in the plane of its OCS.
+  const Affine ocs = Affine::Ocs(n);
+  const Vec3 local{at.Dot(ocs.x), at.Dot(ocs.y), at.Dot(ocs.z)};
+  const Affine placed = Affine::Translate({0, y0, 0}).Then(Affine::RotateZ(turn)).Then(Affine::Translate(local));
+  DrawShape(d, lines, placed, ocs.Then(place.m));
+  return true;
+}
+}  // namespace host::geo::dxf

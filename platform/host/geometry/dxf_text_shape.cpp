@@ -1,0 +1,108 @@
+#include "host/geometry/dxf_text_shape.h"
+
+#include <cmath>
+
+#include "host/geometry/text_layout.h"
+#include "plugin/host_entity.h"
+#include "plugin/host_font.h"
+
+namespace host::geo::dxf {
+namespace {
+int HexDigit(char16_t c) {
+  if (c >= u'0' && c <= u'9') return c - u'0';
+  if (c >= u'a' && c <= u'f') return c - u'a' + 10;
+  if (c >= u'A' && c <= u'F') return c - u'A' + 10;
+  return -1;
+}
+
+void Append(std::u16string& out, uint32_t cp) {
+  if (cp >= 0x10000 && cp <= 0x10FFFF) {
+    cp -= 0x10000;
+    out += static_cast<char16_t>(0xD800 + (cp >> 10));
+    out += static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
+  } else if (cp < 0x10000) {
+    out += static_cast<char16_t>(cp);
+  }
+}
+}  // namespace
+
+bool ShapeText(Drawing& d, const std::u16string& text, double height, int align, double lineStep,
+               std::vector<Polyline>& lines) {
+  lines.clear();
+  if (!d.bTexts) return true;
+  const int font = gf_GetFontMgr()->GetFontID(kTextFont);
+  if (font < 0) {
+    d.Report().Note("no stroke font \"Roman Simplex\" for texts");
+    return false;
+  }
+  CEntText t;
+  t.m_nFont = font;
+  t.m_dHeight = height;
+  t.m_dWidth = 0;  // the font's own proportions
+  t.m_dLineSpace = lineStep - height;
+  t.m_nAlignType = align;
+  t.m_strText = text;
+  lines = LayoutText(t);
+  return true;
+}
+
+void DrawShape(Drawing& d, const std::vector<Polyline>& lines, const Affine& local, const Affine& m) {
+  const Affine all = local.Then(m);
+  std::vector<Vec3> pts;
+  for (const Polyline& l : lines) {
+    if (!d.Ok()) return;
+    pts.clear();
+    for (const Pt2d& p : l.pts) pts.push_back({p.x, p.y, 0});
+    if (l.bClosed && pts.size() > 1 && pts.back().x == pts.front().x && pts.back().y == pts.front().y) pts.pop_back();
+    d.Line(all, pts, l.bClosed && pts.size() > 2);
+  }
+}
+
+double InkWidth(const std::vector<Polyline>& lines) {
+  double lo = INFINITY, hi = -INFINITY;
+  for (const Polyline& l : lines)
+    for (const Pt2d& p : l.pts) {
+      lo = std::fmin(lo, p.x);
+      hi = std::fmax(hi, p.x);
+    }
+  return hi > lo ? hi - lo : 0;
+}
+
+std::u16string TextCodes(std::u16string_view s) {
+  std::u16string out;
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == u'%' && i + 2 < s.size() && s[i + 1] == u'%') {
+      const char16_t c = s[i + 2];
+      const char16_t lc = c >= u'A' && c <= u'Z' ? char16_t(c - u'A' + u'a') : c;
+      if (lc == u'd') out += u'\u00B0';
+      else if (lc == u'p') out += u'\u00B1';
+      else if (lc == u'c') out += u'\u00D8';
+      else if (c == u'%') out += u'%';
+      else if (c >= u'0' && c <= u'9') {
+        uint32_t n = 0;
+        size_t j = i + 2;
+        for (; j < s.size() && j < i + 5 && s[j] >= u'0' && s[j] <= u'9'; ++j) n = n * 10 + (s[j] - u'0');
+        Append(out, n);
+        i = j - 1;
+        continue;
+      } else if (lc != u'u' && lc != u'o' && lc != u'k') {
+        out += s.substr(i, 3);
+      }
+      i += 2;
+      continue;
+    }
+    if (s[i] == u'\\' && i + 6 < s.size() + 0 && (s[i + 1] == u'U' || s[i + 1] == u'u') && s[i + 2] == u'+') {
+      uint32_t cp = 0;
+      size_t j = i + 3;
+      for (; j < s.size() && j < i + 8 && HexDigit(s[j]) >= 0; ++j) cp = cp * 16 + HexDigit(s[j]);
+      if (j - (i + 3) >= 4) {
+        Append(out, cp);
+        i = j - 1;
+        continue;
+      }
+    }
+    out += s[i];
+  }
+  return out;
+}
+}  // namespace host::geo::dxf

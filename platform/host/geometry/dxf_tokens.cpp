@@ -1,0 +1,174 @@
+#include "host/geometry/dxf_tokens.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+#include "host/geometry/vector_readers.h"
+
+namespace host::geo::dxf {
+namespace {
+constexpr std::string_view kBinarySentinel("AutoCAD Binary DXF\r\n\x1a\0", 22);
+// Pairs of a file at the size limit, with room: a file of more is refused before it takes
+// unbounded memory.
+constexpr size_t kMaxPairs = kMaxVectorFileBytes / 4;
+constexpr int kMaxCode = 1071;
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+// The binary form of a group code's value, as the DXF format assigns code ranges.
+ValueKind BinaryKind(int code) {
+  auto in = [code](int a, int b) { return code >= a && code <= b; };
+  if (in(10, 59) || in(110, 149) || in(210, 239) || in(460, 469) || in(1010, 1059)) return ValueKind::kDouble;
+  if (in(60, 79) || in(170, 179) || in(270, 289) || in(370, 389) || in(400, 409) || in(1060, 1070))
+    return ValueKind::kInt16;
+  if (in(90, 99) || in(420, 429) || in(440, 459) || code == 1071) return ValueKind::kInt32;
+  if (in(160, 169)) return ValueKind::kInt64;
+  if (in(290, 299)) return ValueKind::kBool;
+  if (in(310, 319) || code == 1004) return ValueKind::kChunk;
+  return ValueKind::kText;
+}
+
+size_t FixedSize(ValueKind k) {
+  switch (k) {
+    case ValueKind::kDouble:
+    case ValueKind::kInt64: return 8;
+    case ValueKind::kInt32: return 4;
+    case ValueKind::kInt16: return 2;
+    case ValueKind::kBool: return 1;
+    default: return 0;
+  }
+}
+
+uint64_t LittleEndian(const char* p, size_t n) {
+  uint64_t v = 0;
+  for (size_t i = 0; i < n; ++i) v |= uint64_t(static_cast<uint8_t>(p[i])) << (8 * i);
+  return v;
+}
+}  // namespace
+
+bool Tokens::Fail(std::string why) {
+  m_why = std::move(why);
+  m_pairs.clear();
+  return false;
+}
+
+bool Tokens::Push(size_t offset, size_t size, int code, ValueKind kind) {
+  if (m_pairs.size() >= kMaxPairs) return Fail("more than " + std::to_string(kMaxPairs) + " group pairs");
+  m_pairs.push_back({static_cast<uint32_t>(offset), static_cast<uint32_t>(size), static_cast<uint16_t>(code), kind});
+  return true;
+}
+
+bool Tokens::Read(std::string_view bytes) {
+  if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
+  if (bytes.size() > UINT32_MAX) return Fail("too large");
+  m_bytes = bytes;
+  m_pairs.clear();
+  m_bBinary = bytes.substr(0, kBinarySentinel.size()) == kBinarySentinel;
+  return m_bBinary ? ReadBinary() : ReadAscii();
+}
+
+bool Tokens::ReadAscii() {
+  size_t pos = 0;
+  auto line = [&](size_t& start) {
+    start = pos;
+    const size_t lf = m_bytes.find('\n', pos);
+    const size_t end = lf == std::string_view::npos ? m_bytes.size() : lf;
+    pos = lf == std::string_view::npos ? m_bytes.size() : lf + 1;
+    return end;
+  };
+  while (m_bytes.find_first_not_of(" \t\r\n", pos) != std::string_view::npos) {
+    size_t cs = 0;
+    const size_t ce = line(cs);
+    const std::string_view c = Trim(m_bytes.substr(cs, ce - cs));
+    int code = -1;
+    auto [end, ec] = std::from_chars(c.data(), c.data() + c.size(), code);
+    if (ec != std::errc() || end != c.data() + c.size() || code < 0 || code > kMaxCode)
+      return Fail("a group code that is not a number (line " + std::to_string(m_pairs.size() * 2 + 1) + ")");
+    if (pos >= m_bytes.size()) return Fail("a group code without its value at the end");
+    size_t vs = 0;
+    const size_t ve = line(vs);
+    const std::string_view v = Trim(m_bytes.substr(vs, ve - vs));
+    if (!Push(v.data() - m_bytes.data(), v.size(), code, ValueKind::kText)) return false;
+    if (code == 0 && v == "EOF") return true;
+  }
+  return true;
+}
+
+bool Tokens::ReadBinary() {
+  size_t pos = kBinarySentinel.size();
+  // Files of R13 and later give every group code in two bytes; R12 files in one, with 255
+  // leading a two-byte code. The first pair (0, "SECTION") tells which.
+  const bool wide = m_bytes.size() > pos + 1 && m_bytes[pos + 1] == '\0';
+  while (pos < m_bytes.size()) {
+    int code = static_cast<uint8_t>(m_bytes[pos]);
+    if (wide || code == 255) {
+      const size_t at = wide ? pos : pos + 1;
+      if (at + 2 > m_bytes.size()) return Fail("binary DXF cut inside a group code");
+      code = static_cast<int>(LittleEndian(m_bytes.data() + at, 2));
+      pos = at + 2;
+    } else {
+      ++pos;
+    }
+    if (code > kMaxCode) return Fail("binary DXF with an unknown group code " + std::to_string(code));
+    const ValueKind kind = BinaryKind(code);
+    size_t size = FixedSize(kind), start = pos;
+    if (kind == ValueKind::kText) {
+      const size_t nul = m_bytes.find('\0', pos);
+      if (nul == std::string_view::npos) return Fail("binary DXF cut inside a text");
+      size = nul - pos;
+      pos = nul + 1;
+    } else if (kind == ValueKind::kChunk) {
+      if (pos >= m_bytes.size()) return Fail("binary DXF cut inside a data chunk");
+      size = static_cast<uint8_t>(m_bytes[pos]);
+      start = ++pos;
+      pos += size;
+    } else {
+      pos += size;
+    }
+    if (pos > m_bytes.size()) return Fail("binary DXF cut inside a value");
+    if (!Push(start, size, code, kind)) return false;
+    if (code == 0 && Text(m_pairs.size() - 1) == "EOF") return true;
+  }
+  return true;
+}
+
+std::string_view Tokens::Text(size_t i) const {
+  const Pair& p = m_pairs[i];
+  if (p.kind != ValueKind::kText) return {};
+  return m_bytes.substr(p.offset, p.size);
+}
+
+double Tokens::Num(size_t i, bool& ok) const {
+  const Pair& p = m_pairs[i];
+  const char* at = m_bytes.data() + p.offset;
+  double d = 0;
+  switch (p.kind) {
+    case ValueKind::kText: {
+      std::string_view v = m_bytes.substr(p.offset, p.size);
+      if (!v.empty() && v.front() == '+') v.remove_prefix(1);
+      auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), d);
+      if (ec != std::errc() || end != v.data() + v.size()) ok = false;
+      break;
+    }
+    case ValueKind::kDouble: {
+      const uint64_t bits = LittleEndian(at, 8);
+      std::memcpy(&d, &bits, 8);
+      break;
+    }
+    case ValueKind::kInt16: d = static_cast<int16_t>(LittleEndian(at, 2)); break;
+    case ValueKind::kInt32: d = static_cast<int32_t>(LittleEndian(at, 4)); break;
+    case ValueKind::kInt64: d = static_cast<double>(static_cast<int64_t>(LittleEndian(at, 8))); break;
+    case ValueKind::kBool: d = static_cast<uint8_t>(*at); break;
+    case ValueKind::kChunk: ok = false; break;
+  }
+  if (!std::isfinite(d)) ok = false;
+  return ok ? d : 0.0;
+}
+}  // namespace host::geo::dxf

@@ -1,0 +1,88 @@
+// Walking a list of entities: which are drawn (model space, layers shown), by which
+// drawer, and what the report counts.
+#include <utility>
+
+#include "host/geometry/dxf_entities.h"
+
+namespace host::geo::dxf {
+namespace {
+const std::pair<std::string_view, Drawer> kDrawers[] = {
+    {"LINE", DrawLine},         {"POINT", DrawPoint},       {"CIRCLE", DrawCircle},
+    {"ARC", DrawArc},           {"ELLIPSE", DrawEllipse},   {"LWPOLYLINE", DrawLwPolyline},
+    {"POLYLINE", DrawPolyline}, {"SOLID", DrawSolid},       {"TRACE", DrawSolid},
+    {"3DFACE", Draw3dFace},     {"SPLINE", DrawSpline},     {"HELIX", DrawSpline},
+    {"HATCH", DrawHatch},       {"TEXT", DrawText},         {"ATTRIB", DrawText},
+    {"ATTDEF", DrawText},       {"MTEXT", DrawMText},       {"INSERT", DrawInsert},
+    {"DIMENSION", DrawDimension}, {"LEADER", DrawLeader},
+};
+
+// The entities that belong to the one at pair i: a POLYLINE's VERTEXes, an INSERT's
+// ATTRIBs, up to and with their SEQEND.
+Range Subs(const Tokens& t, size_t end, size_t r) {
+  Range subs{end, end};
+  size_t j = end;
+  while (j < r && (t.Is(j, 0, "VERTEX") || t.Is(j, 0, "ATTRIB"))) j = EntityEnd(t, j, r);
+  subs.end = j;
+  if (j < r && t.Is(j, 0, "SEQEND")) subs.end = EntityEnd(t, j, r);
+  return subs;
+}
+}  // namespace
+
+Drawer FindDrawer(std::string_view type) {
+  for (const auto& [name, drawer] : kDrawers)
+    if (name == type) return drawer;
+  return nullptr;
+}
+
+void Walk(Drawing& d, Range r, const Place& place) {
+  const Tokens& t = d.Doc().T();
+  const Document& doc = d.Doc();
+  ImportReport& report = d.Report();
+  for (size_t i = r.begin; i < r.end && d.Ok();) {
+    const Entity e(t, i, EntityEnd(t, i, r.end));
+    const std::string_view type = e.Type();
+    Range subs{e.End(), e.End()};
+    if (type == "POLYLINE" || type == "INSERT") subs = Subs(t, e.End(), r.end);
+    i = subs.end;
+    if (!d.Work(subs.end - e.Begin())) return;
+    if (t.Code(e.Begin()) != 0) continue;
+    // A definition of an attribute inside a block is drawn by the ATTRIBs of its inserts.
+    if (type == "ATTDEF" && place.block) continue;
+    if (type == "SEQEND" || type == "ENDBLK") continue;
+    bool ok = true;
+    if (e.Int(67, 0, ok) == 1) {
+      report.Skip(std::string(type) + " in paper space");
+      continue;
+    }
+    std::string_view layer = e.Str(8);
+    if (layer.empty()) layer = "0";
+    const std::string_view shown = layer == "0" && !place.layer.empty() ? std::string_view(place.layer) : layer;
+    if (doc.Frozen(layer) || doc.Frozen(shown)) {
+      report.Skip(std::string(type) + " on a frozen layer");
+      continue;
+    }
+    // The contents of an INSERT on an off layer still show, but for those on layer 0.
+    if (doc.Off(shown) && type != "INSERT") {
+      report.Skip(std::string(type) + " on an off layer");
+      continue;
+    }
+    if (e.Int(60, 0, ok) == 1) {
+      report.Skip(std::string(type) + " made invisible");
+      continue;
+    }
+    const Drawer drawer = FindDrawer(type);
+    if (!drawer) {
+      report.Skip(type);
+      continue;
+    }
+    Place here = place;
+    here.layer = std::string(shown);
+    const bool drew = drawer(d, e, subs, here);
+    if (!d.Ok()) return;
+    if (drew)
+      report.Read(type);
+    else
+      report.Skip(type);
+  }
+}
+}  // namespace host::geo::dxf

@@ -1,0 +1,181 @@
+// The DXF import held against GDAL's reading of the same real files (tests/fixtures/dxf,
+// sources in its SOURCES.md): ogr2ogr converts each to CSV with WKT geometry, and the
+// total length and extent of what we draw must be within 0.5% of GDAL's. Texts are left
+// out on both sides: GDAL gives a text as one point.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "host/geometry/dxf_read.h"
+#include "tests/fixtures/work_folder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+struct Measure {
+  double length = 0;
+  double lo[2] = {INFINITY, INFINITY}, hi[2] = {-INFINITY, -INFINITY};
+  void Point(double x, double y) {
+    lo[0] = std::fmin(lo[0], x), lo[1] = std::fmin(lo[1], y);
+    hi[0] = std::fmax(hi[0], x), hi[1] = std::fmax(hi[1], y);
+  }
+  double Size() const { return std::hypot(hi[0] - lo[0], hi[1] - lo[1]); }
+};
+
+// The fields of one CSV record (quotes doubled inside quoted fields); false at the end.
+bool CsvRecord(std::istream& in, std::vector<std::string>& fields) {
+  fields.assign(1, "");
+  bool quoted = false, any = false;
+  for (char c; in.get(c);) {
+    any = true;
+    if (quoted) {
+      if (c == '"' && in.peek() == '"') fields.back() += static_cast<char>(in.get());
+      else if (c == '"') quoted = false;
+      else fields.back() += c;
+    } else if (c == '"') {
+      quoted = true;
+    } else if (c == ',') {
+      fields.emplace_back();
+    } else if (c == '\n') {
+      return true;
+    } else if (c != '\r') {
+      fields.back() += c;
+    }
+  }
+  return any;
+}
+
+// Adds a WKT geometry: every innermost list of coordinates is a path (x y [z [m]]).
+void AddWkt(const std::string& wkt, double unit, Measure& m) {
+  size_t i = 0;
+  while ((i = wkt.find('(', i)) != std::string::npos) {
+    const size_t close = wkt.find(')', i);
+    const size_t open = wkt.find('(', i + 1);
+    if (close == std::string::npos) return;
+    if (open != std::string::npos && open < close) {
+      i = open;
+      continue;
+    }
+    std::istringstream path(wkt.substr(i + 1, close - i - 1));
+    bool first = true;
+    double px = 0, py = 0;
+    for (std::string tuple; std::getline(path, tuple, ',');) {
+      std::istringstream xy(tuple);
+      double x = 0, y = 0;
+      if (!(xy >> x >> y)) continue;
+      x *= unit, y *= unit;
+      if (!first) m.length += std::hypot(x - px, y - py);
+      m.Point(x, y);
+      px = x, py = y, first = false;
+    }
+    i = close + 1;
+  }
+}
+
+// Millimetres per drawing unit of a file, from its $INSUNITS (as CAD programs define them).
+double Unit(const std::string& bytes) {
+  static const std::map<int, double> units = {{1, 25.4}, {2, 304.8}, {5, 10}, {6, 1000}, {7, 1e6}, {14, 100}};
+  const size_t at = bytes.find("$INSUNITS");
+  if (at == std::string::npos) return 1;
+  std::istringstream in(bytes.substr(at + 9, 64));
+  int code = 0, value = 0;
+  in >> code >> value;
+  const auto it = units.find(value);
+  return it == units.end() ? 1 : it->second;
+}
+
+// Files where GDAL 3.6 draws what the file does not hold, and how they are judged instead.
+enum class GdalWrong { kNo, kHiddenEdges, kNegativeRadius };
+GdalWrong Known(const std::string& name) {
+  // GDAL draws every edge of a 3DFACE, also those the face's flags hide: ours may be
+  // shorter, never longer, in the same extent.
+  if (name == "ezdxf_3dface.dxf") return GdalWrong::kHiddenEdges;
+  // GDAL draws a CIRCLE of negative radius as one of its absolute value; a circle of no
+  // positive radius draws nothing, and the report says so.
+  if (name == "ezdxf_circle_radius_le_0.dxf") return GdalWrong::kNegativeRadius;
+  return GdalWrong::kNo;
+}
+
+bool HaveOgr2ogr() { return std::system("ogr2ogr --version >/dev/null 2>&1") == 0; }
+
+class DxfAgainstGdal : public WorkFolderTest {};
+
+TEST_F(DxfAgainstGdal, LengthAndExtentOfEveryCorpusFile) {
+  if (!HaveOgr2ogr()) GTEST_SKIP() << "ogr2ogr (Debian gdal-bin) is not installed: the DXF import is not compared with GDAL";
+  const fs::path dir = fs::path(TAVREL_SOURCE_DIR) / "tests" / "fixtures" / "dxf";
+  int compared = 0;
+  for (const fs::directory_entry& f : fs::directory_iterator(dir)) {
+    std::string ext = f.path().extension().string();
+    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (ext != ".dxf") continue;
+    const std::string name = f.path().filename().string();
+    SCOPED_TRACE(name);
+    const std::string bytes = ReadBytes(f.path());
+
+    std::vector<host::geo::Polyline> lines;
+    host::geo::ImportReport report;
+    host::geo::dxf::Options noTexts;
+    noTexts.bTexts = false;
+    ASSERT_TRUE(host::geo::dxf::Read(bytes, noTexts, lines, report)) << report.Text();
+    const GdalWrong known = Known(name);
+    if (known == GdalWrong::kNegativeRadius) {
+      EXPECT_TRUE(lines.empty());
+      EXPECT_EQ(report.Text(), "2 CIRCLE skipped");
+      continue;
+    }
+    Measure ours;
+    for (const host::geo::Polyline& l : lines)
+      for (size_t i = 0; i < l.pts.size(); ++i) {
+        ours.Point(l.pts[i].x, l.pts[i].y);
+        if (i) ours.length += std::hypot(l.pts[i].x - l.pts[i - 1].x, l.pts[i].y - l.pts[i - 1].y);
+      }
+
+    // GDAL 3.6 reads no binary DXF.
+    if (bytes.rfind("AutoCAD Binary DXF", 0) == 0) continue;
+    const fs::path csv = Path("gdal.csv");
+    fs::remove(csv);
+    const std::string cmd = "ogr2ogr -f CSV -lco GEOMETRY=AS_WKT '" + csv.string() + "' '" + f.path().string() +
+                            "' >/dev/null 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    std::ifstream in(csv);
+    std::vector<std::string> head, row;
+    ASSERT_TRUE(CsvRecord(in, head));
+    std::map<std::string, size_t> col;
+    for (size_t i = 0; i < head.size(); ++i) col[head[i]] = i;
+    Measure gdal;
+    const double unit = Unit(bytes);
+    while (CsvRecord(in, row)) {
+      if (row.size() != head.size()) continue;
+      const std::string& wkt = row[col["WKT"]];
+      if (!row[col["Text"]].empty() && wkt.rfind("POINT", 0) == 0) continue;  // a text
+      if (row[col["PaperSpace"]] == "1") continue;
+      AddWkt(wkt, unit, gdal);
+    }
+    if (std::getenv("TAVREL_DXF_GDAL_VERBOSE"))
+      std::cout << name << ": ours " << ours.length << " [" << ours.lo[0] << "," << ours.lo[1] << "," << ours.hi[0]
+              << "," << ours.hi[1] << "] gdal " << gdal.length << " [" << gdal.lo[0] << "," << gdal.lo[1] << ","
+              << gdal.hi[0] << "," << gdal.hi[1] << "]  " << report.Text() << "\n";
+    ++compared;
+    if (!(gdal.Size() > 0 && std::isfinite(gdal.Size()))) {  // nothing drawn, or one point
+      EXPECT_EQ(ours.length, 0);
+      EXPECT_EQ(std::isfinite(ours.lo[0]), std::isfinite(gdal.lo[0]));
+      continue;
+    }
+    if (known == GdalWrong::kHiddenEdges)
+      EXPECT_LE(ours.length, gdal.length * 1.005);
+    else
+      EXPECT_NEAR(ours.length, gdal.length, 0.005 * gdal.length);
+    const double tol = 0.005 * gdal.Size();
+    for (int k = 0; k < 2; ++k) {
+      EXPECT_NEAR(ours.lo[k], gdal.lo[k], tol);
+      EXPECT_NEAR(ours.hi[k], gdal.hi[k], tol);
+    }
+  }
+  EXPECT_GT(compared, 20);
+}
+}  // namespace

@@ -1,0 +1,175 @@
+// The DXF reader on small drawings made here, one concern a test: what each kind of entity
+// draws, where blocks land, which entities are left out, and what is refused.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "host/geometry/dxf_read.h"
+#include "host/geometry/vector_readers.h"
+#include <cstring>
+
+namespace {
+// A DXF file from "code|value|" pairs: a header, tables, blocks and entities.
+std::string Dxf(const std::string& entities, const std::string& blocks = "", const std::string& header = "",
+                const std::string& tables = "") {
+  std::string body = "0|SECTION|2|HEADER|9|$ACADVER|1|AC1015|" + header + "0|ENDSEC|0|SECTION|2|TABLES|" + tables +
+                     "0|ENDSEC|0|SECTION|2|BLOCKS|" + blocks + "0|ENDSEC|0|SECTION|2|ENTITIES|" + entities +
+                     "0|ENDSEC|0|EOF|";
+  for (char& c : body)
+    if (c == '|') c = '\n';
+  return body;
+}
+
+struct Read {
+  bool ok = false;
+  std::vector<host::geo::Polyline> lines;
+  host::geo::ImportReport report;
+  double lo[2] = {INFINITY, INFINITY}, hi[2] = {-INFINITY, -INFINITY};
+  double length = 0;
+};
+
+Read ReadOf(const std::string& bytes, bool texts = false) {
+  Read r;
+  host::geo::dxf::Options o;
+  o.bTexts = texts;
+  r.ok = host::geo::dxf::Read(bytes, o, r.lines, r.report);
+  for (const auto& l : r.lines)
+    for (size_t i = 0; i < l.pts.size(); ++i) {
+      const Pt2d& p = l.pts[i];
+      r.lo[0] = std::fmin(r.lo[0], p.x), r.lo[1] = std::fmin(r.lo[1], p.y);
+      r.hi[0] = std::fmax(r.hi[0], p.x), r.hi[1] = std::fmax(r.hi[1], p.y);
+      if (i) r.length += std::hypot(p.x - l.pts[i - 1].x, p.y - l.pts[i - 1].y);
+    }
+  return r;
+}
+
+const std::string kBox = "0|BLOCK|2|BOX|10|0|20|0|0|LINE|10|0|20|0|11|1|21|0|0|ENDBLK|";
+
+TEST(DxfReader, EachKindDrawsItsShape) {
+  struct Case {
+    const char* what;
+    std::string entities;
+    double length, lo0, lo1, hi0, hi1;
+  } cases[] = {
+      {"ellipse", "0|ELLIPSE|10|0|20|0|30|0|11|2|21|0|31|0|40|0.5|", 9.688448, -2, -1, 2, 1},
+      {"half an ellipse", "0|ELLIPSE|10|0|20|0|11|0|21|2|40|0.5|41|0|42|3.14159265358979|", 4.844224, -1, -2, 0, 2},
+      // A rational quadratic quarter circle of radius 1.
+      {"NURBS", "0|SPLINE|71|2|72|6|73|3|40|0|40|0|40|0|40|1|40|1|40|1|41|1|41|0.70710678118654|41|1|"
+                "10|1|20|0|30|0|10|1|20|1|30|0|10|0|20|1|30|0|", 1.5707963, 0, 0, 1, 1},
+      {"fit points", "0|SPLINE|71|3|74|3|11|0|21|0|31|0|11|1|21|1|31|0|11|2|21|0|31|0|", 2.9141, 0, 0, 2, 1.1},
+      {"solid", "0|SOLID|10|0|20|0|11|2|21|0|12|0|22|1|13|2|23|1|", 6, 0, 0, 2, 1},
+      {"3dface with an edge hidden", "0|3DFACE|10|0|20|0|11|2|21|0|12|2|22|1|13|0|23|1|70|1|", 4, 0, 0, 2, 1},
+      {"point", "0|POINT|10|3|20|4|", 0, 3, 4, 3, 4},
+      {"-z extrusion mirrors x", "0|CIRCLE|10|5|20|0|40|1|230|-1|", 2 * std::numbers::pi, -6, -1, -4, 1},
+      // Extrusion +x: OCS x runs along world y, OCS y along world z.
+      {"arbitrary axis", "0|LINE|10|0|20|0|11|0|21|0|0|LWPOLYLINE|90|2|70|0|10|1|20|0|10|3|20|0|210|1|220|0|230|0|",
+       2, 0, 0, 0, 3},
+      {"hatch boundary", "0|HATCH|10|0|20|0|30|0|2|SOLID|70|1|91|1|92|1|93|2|72|1|10|0|20|0|11|4|21|0|"
+                         "72|2|10|2|20|0|40|2|50|0|51|180|73|1|97|0|", 4 + 2 * std::numbers::pi, 0, 0, 4, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Read r = ReadOf(Dxf(c.entities));
+    ASSERT_TRUE(r.ok) << r.report.Text();
+    EXPECT_EQ(r.report.SkippedTotal(), 0u) << r.report.Text();
+    EXPECT_NEAR(r.length, c.length, 0.01 * c.length + 1e-6);
+    EXPECT_NEAR(r.lo[0], c.lo0, 0.02);
+    EXPECT_NEAR(r.lo[1], c.lo1, 0.02);
+    EXPECT_NEAR(r.hi[0], c.hi0, 0.02);
+    EXPECT_NEAR(r.hi[1], c.hi1, 0.12);
+  }
+}
+
+TEST(DxfReader, BlocksLandWhereTheyAreInserted) {
+  // Scaled by 2, turned 90 degrees, at (10, 0), in 2 rows and 3 columns 5 apart.
+  const Read r = ReadOf(Dxf("0|INSERT|2|box|10|10|20|0|41|2|42|2|50|90|70|3|71|2|44|5|45|5|", kBox));
+  ASSERT_TRUE(r.ok) << r.report.Text();
+  ASSERT_EQ(r.lines.size(), 6u);
+  EXPECT_NEAR(r.lines[0].pts[1].x, 10, 1e-9);
+  EXPECT_NEAR(r.lines[0].pts[1].y, 2, 1e-9);
+  EXPECT_NEAR(r.lo[0], 5, 1e-9);   // the rows run along -x once turned
+  EXPECT_NEAR(r.hi[1], 12, 1e-9);  // the columns along +y
+  EXPECT_EQ(r.report.ReadCount("LINE"), 6u);
+
+  const std::string nested = kBox + "0|BLOCK|2|TWO|10|0|20|0|0|INSERT|2|BOX|10|0|20|5|0|ENDBLK|";
+  const Read n = ReadOf(Dxf("0|INSERT|2|TWO|10|1|20|1|", nested, "9|$INSUNITS|70|5|"));  // cm
+  ASSERT_EQ(n.lines.size(), 1u);
+  EXPECT_EQ(n.lines[0].pts[0], Pt2d(10, 60));
+}
+
+TEST(DxfReader, HiddenEntitiesAreLeftOutAndNamed) {
+  const std::string layers = "0|TABLE|2|LAYER|0|LAYER|2|FROZEN|70|1|62|7|0|LAYER|2|OFF|70|0|62|-7|0|ENDTAB|";
+  const std::string blocks = "0|BLOCK|2|B|10|0|20|0|0|LINE|8|0|10|0|20|0|11|1|21|0|"
+                             "0|LINE|8|OTHER|10|0|20|0|11|1|21|0|0|ENDBLK|";
+  const Read r = ReadOf(Dxf("0|LINE|8|FROZEN|10|0|20|0|11|1|21|1|0|LINE|8|off|10|0|20|0|11|1|21|1|"
+                            "0|LINE|67|1|10|0|20|0|11|1|21|1|0|INSERT|8|OFF|2|B|10|0|20|0|"
+                            "0|IMAGE|10|0|20|0|",
+                            blocks, "", layers));
+  ASSERT_TRUE(r.ok);
+  EXPECT_EQ(r.lines.size(), 1u);  // only the block's line on a shown layer
+  EXPECT_EQ(r.report.Text(),
+            "1 LINE read, 1 INSERT read, 1 LINE on a frozen layer skipped, 2 LINE on an off layer skipped, "
+            "1 LINE in paper space skipped, 1 IMAGE skipped");
+}
+
+TEST(DxfReader, TextsAreOutlinesOfTheirHeight) {
+  const Read r = ReadOf(Dxf("0|TEXT|10|0|20|0|40|10|1|H%%d|0|MTEXT|10|0|20|50|40|5|71|1|1|{\\fArial;A}\\PB|"), true);
+  ASSERT_TRUE(r.ok) << r.report.Text();
+  EXPECT_EQ(r.report.Text(), "1 TEXT read, 1 MTEXT read");
+  EXPECT_GT(r.lines.size(), 4u);
+  EXPECT_LE(r.hi[1], 50.01);  // the MTEXT hangs from its top left
+  EXPECT_GT(r.hi[1], 47);
+  EXPECT_GT(r.lo[1], -5);
+}
+
+TEST(DxfReader, BinaryFilesAndMarksReadAsText) {
+  const std::string ascii = Dxf("0|LINE|10|1|20|2|11|3|21|4|");
+  const Read bom = ReadOf("\xEF\xBB\xBF" + ascii);
+  ASSERT_TRUE(bom.ok);
+  ASSERT_EQ(bom.lines.size(), 1u);
+
+  // The same line in binary DXF of R13 and later: two-byte codes, little-endian doubles.
+  std::string bin("AutoCAD Binary DXF\r\n\x1a\0", 22);
+  auto code = [&](int c) { bin += static_cast<char>(c & 0xFF), bin += static_cast<char>(c >> 8); };
+  auto text = [&](int c, const std::string& s) { code(c), bin += s, bin += '\0'; };
+  auto num = [&](int c, double v) {
+    code(c);
+    char b[8];
+    std::memcpy(b, &v, 8);
+    bin.append(b, 8);
+  };
+  text(0, "SECTION"), text(2, "ENTITIES"), text(0, "LINE"), text(8, "0");
+  num(10, 1), num(20, 2), num(30, 0), num(11, 3), num(21, 4), num(31, 0);
+  text(0, "ENDSEC"), text(0, "EOF");
+  const Read b = ReadOf(bin);
+  ASSERT_TRUE(b.ok) << b.report.Text();
+  ASSERT_EQ(b.lines.size(), 1u);
+  EXPECT_EQ(b.lines[0].pts, bom.lines[0].pts);
+  EXPECT_FALSE(ReadOf(bin.substr(0, bin.size() - 20)).ok);  // cut inside a value
+}
+
+TEST(DxfReader, HostileFilesAreRefusedWithAReason) {
+  const std::string self = "0|BLOCK|2|A|10|0|20|0|0|INSERT|2|A|10|0|20|0|0|ENDBLK|";
+  std::string deep;
+  for (int i = 0; i < 20; ++i)
+    deep += "0|BLOCK|2|B" + std::to_string(i) + "|10|0|20|0|0|INSERT|2|B" + std::to_string(i + 1) +
+            "|10|0|20|0|0|ENDBLK|";
+  struct Case {
+    std::string bytes, why;
+  } cases[] = {
+      {Dxf("0|INSERT|2|A|10|0|20|0|", self), "block A inserts itself"},
+      {Dxf("0|INSERT|2|B0|10|0|20|0|", deep), "blocks nested deeper than 16"},
+      {Dxf("0|INSERT|2|BOX|10|0|20|0|70|1000|71|1001|", kBox), "more than 1000000 points"},
+      {Dxf("0|INSERT|2|EMPTY|10|0|20|0|70|30000|71|30000|", "0|BLOCK|2|EMPTY|10|0|20|0|0|ENDBLK|"),
+       "its inserts expand to more than 64000000 group pairs"},
+      {Dxf("0|LINE|10|x|20|0|11|1|21|1|"), "a LINE with a value that is not a number"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    const Read r = ReadOf(c.bytes);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.report.Refusal(), c.why);
+  }
+}
+}  // namespace
