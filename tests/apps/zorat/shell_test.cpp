@@ -70,7 +70,7 @@ TEST(ZoratShell, WhatIsNotAPluginIsNamedWithTheReason) {
   fs::remove_all(dir, ec);
   fs::create_directories(dir);
   std::ofstream(dir / "notes.dll") << "not a library";
-  fs::copy_file(fs::path(host::ProgramFolder()) / "ZoratSim.dll", dir / "other.dll");
+  fs::copy_file(fs::path(host::ProgramFolder()) / "mathlib.dll", dir / "other.dll");
 
   std::vector<std::string> errors;
   std::vector<zorat::PluginCommand> commands = zorat::LoadPlugins(dir.u16string() + u"\\", errors);
