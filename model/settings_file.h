@@ -9,6 +9,9 @@ struct PlugSettings {
   double m_dHomeLat = 0.0;
   std::u16string m_strJobFile;
   int m_bInvertLongLat = 0;
+  // The file is there but could not be read (no access, not INI text, too large): the
+  // values above are the missing ones, and the file is never replaced.
+  bool m_bUnreadable = false;
 };
 
 // The settings file of the plug-in folder plugPath (which ends with a separator).
@@ -19,11 +22,12 @@ std::u16string SettingsFilePath(const std::u16string& plugPath);
 std::u16string OriginSection(const std::u16string& docName);
 
 // Reads the settings at path for the host document docName. An absent file, section or
-// key reads as the INI service's missing value (0, 0.0, empty).
+// key reads as the INI service's missing value (0, 0.0, empty); so does a file that cannot
+// be read, which sets m_bUnreadable.
 PlugSettings ReadPlugSettings(const std::u16string& path, const std::u16string& docName);
 
 // Stores the last job file and the swap flag at path, keeping every other section and key
 // of the file (the origins included). -> false when the file could not be written, or
-// when it is there but cannot be read (it is then not touched).
+// when it is there but cannot be opened or read (it is then not touched).
 bool WritePlugSettings(const std::u16string& path, const std::u16string& jobFile,
                        int bInvertLongLat);

@@ -34,6 +34,10 @@ private:
   Impl* m_pImpl = nullptr;
 };
 
+// gf_FileExists(path) -> nonzero when something is at path, also a file that cannot be
+// opened or read; 0 only when it is not there at all.
+int gf_FileExists(const std::u16string& path);
+
 // CQIniFile: an INI image in memory, bound to a file path.
 //
 // Reading accepts UTF-16LE with BOM, UTF-8 with or without BOM, and other 8-bit text

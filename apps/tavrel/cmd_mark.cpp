@@ -169,6 +169,7 @@ int CmdMark(int argc, char** argv, int first) {
   fs::path home;
   if (std::string why = PrepareHome(o.home, home); !why.empty()) return Fail(why);
   if (std::string why = CheckDeviceCfg(home); !why.empty()) return Fail("mark: " + why, kExitFailed);
+  if (std::string why = CheckSettingsFile(home); !why.empty()) return Fail("mark: " + why, kExitFailed);
   UseHome(home, o.document);
   tk::UseVirtualClock(true);
   const int64_t startMs = tk::NowMs();

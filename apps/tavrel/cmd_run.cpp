@@ -46,6 +46,7 @@ int CmdRun(int argc, char** argv, int first) {
   fs::path home;
   if (std::string why = PrepareHome(args.Value("--home"), home); !why.empty()) return Fail(why);
   if (std::string why = CheckDeviceCfg(home); !why.empty()) return Fail("run: " + why, kExitFailed);
+  if (std::string why = CheckSettingsFile(home); !why.empty()) return Fail("run: " + why, kExitFailed);
   UseHome(home, args.Value("--document"));
   if (const std::string note = OriginNote(home, args.Value("--document")); !note.empty())
     std::cerr << "tavrel: " << note << "\n";

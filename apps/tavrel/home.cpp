@@ -12,6 +12,7 @@
 #include "apps/tavrel/home_lock.h"
 #include "host/native_file.h"
 #include "host/sim_host.h"
+#include "model/settings_file.h"
 #include "toolkit/utf8.h"
 
 namespace fs = std::filesystem;
@@ -90,6 +91,13 @@ std::string MakeHome(const fs::path& dir, bool bNamed) {
 }  // namespace
 
 fs::path PlugFolder(const fs::path& dir) { return dir / "plug"; }
+
+std::string CheckSettingsFile(const fs::path& dir) {
+  const std::u16string path = SettingsFilePath(tk::FromUtf8(PlugFolder(dir).string() + "/"));
+  if (!ReadPlugSettings(path, u"").m_bUnreadable) return "";
+  return tk::ToUtf8(path) + " cannot be read, so the origin of the axes is unknown: nothing was marked "
+                            "(give it read access or repair it; it is never replaced)";
+}
 
 std::string FindHome(const std::string& option, fs::path& dir) { return HomePath(option, dir); }
 

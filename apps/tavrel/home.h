@@ -20,4 +20,8 @@ std::string FindHome(const std::string& option, std::filesystem::path& dir);
 void UseHome(const std::filesystem::path& dir, const std::string& document);
 // The plug-in folder of dir.
 std::filesystem::path PlugFolder(const std::filesystem::path& dir);
+// CheckSettingsFile(dir) -> empty when the marking dialog may open on dir: its home.par
+// reads, or there is none yet. One that is there but cannot be read holds the origins the
+// run would need, so a command stops before marking at an unknown origin.
+std::string CheckSettingsFile(const std::filesystem::path& dir);
 }  // namespace cli

@@ -28,6 +28,9 @@ std::FILE* OpenForRead(std::u16string_view path);
 // message ("a folder", "a FIFO (named pipe)", "a device"...); empty for a regular file and
 // for a path where nothing is.
 std::string NotRegularFile(std::u16string_view path);
+// PathExists(path) -> false only when nothing is at path (the path or a folder of it is
+// missing); a file that is there but cannot be opened or read exists.
+bool PathExists(std::u16string_view path);
 // Seek64 / Tell64: positions beyond 2 GiB on both targets. Seek64 -> true on success.
 bool Seek64(std::FILE* f, uint64_t offset);
 bool FileLength(std::FILE* f, uint64_t& length);

@@ -1,4 +1,5 @@
 #include <dirent.h>
+#include <errno.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -68,6 +69,13 @@ std::string NotRegularFile(std::u16string_view path) {
   if (S_ISSOCK(st.st_mode)) return "a socket";
   if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return "a device";
   return "not a regular file";
+}
+
+bool PathExists(std::u16string_view path) {
+  if (path.empty()) return false;
+  struct stat st;
+  if (::lstat(NativePath(path).c_str(), &st) == 0) return true;
+  return errno != ENOENT && errno != ENOTDIR;
 }
 
 bool Seek64(std::FILE* f, uint64_t offset) {

@@ -71,6 +71,13 @@ std::string NotRegularFile(std::u16string_view path) {
   return type == FILE_TYPE_PIPE ? "a named pipe" : "a device";
 }
 
+bool PathExists(std::u16string_view path) {
+  if (path.empty()) return false;
+  if (::GetFileAttributesW(NativePath(path).c_str()) != INVALID_FILE_ATTRIBUTES) return true;
+  const DWORD error = ::GetLastError();
+  return error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND;
+}
+
 bool Seek64(std::FILE* f, uint64_t offset) {
   if (offset > static_cast<uint64_t>(INT64_MAX)) return false;
   return ::_fseeki64(f, static_cast<__int64>(offset), SEEK_SET) == 0;

@@ -46,3 +46,5 @@ uint32_t CQFile::Read(void* buffer, uint32_t count) {
   m_pImpl->pos += n;
   return static_cast<uint32_t>(n);
 }
+
+int gf_FileExists(const std::u16string& path) { return host::PathExists(path) ? 1 : 0; }

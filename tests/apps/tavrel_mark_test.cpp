@@ -191,16 +191,34 @@ TEST_F(TavrelCli, TheSameCommandGivesTheSameTraceTimedFromItsStart) {
   EXPECT_EQ(traces[0], traces[1]);
 }
 
-TEST_F(TavrelCli, ADeviceConfigurationThatDoesNotReadIsKept) {
+// A file of the home that is there but does not read is kept, and mark and run stop before
+// anything moves: the dialog would replace the device configuration with the defaults, and
+// without home.par the origin is unknown.
+TEST_F(TavrelCli, AHomeFileThatDoesNotReadIsKeptAndNothingMarks) {
   WriteBytes(m_dir / "one.tavrel", kOneLine);
-  fs::create_directories(Home() / "plug");
-  WriteBytes(Home() / "plug" / "markcfg0", "not a configuration\n");
   WriteBytes(m_dir / "s.txt", "key F5\n");
-  for (const std::vector<std::string>& words : {std::vector<std::string>{"mark", "one.tavrel"}, {"run", "s.txt"}}) {
-    SCOPED_TRACE(words[0]);
-    const CliResult r = Tavrel(words);
-    EXPECT_EQ(1, r.status);
-    EXPECT_NE(std::string::npos, r.err.find("markcfg0 cannot be read")) << r.err;
-    EXPECT_EQ("not a configuration\n", ReadBytes(Home() / "plug" / "markcfg0"));
+  std::string brokenUtf16 = "\xFF\xFE[";
+  brokenUtf16 += '\0';
+  brokenUtf16 += 'N';
+  struct Case {
+    const char* file;
+    std::string bytes;
+    const char* says;
+  };
+  for (const Case& c : {Case{"markcfg0", "not a configuration\n", "markcfg0 cannot be read"},
+                        Case{"home.par", brokenUtf16, "home.par cannot be read, so the origin of the axes is unknown"}}) {
+    fs::remove_all(Home());
+    fs::create_directories(Home() / "plug");
+    WriteBytes(Home() / "plug" / c.file, c.bytes);
+    for (const std::vector<std::string>& words : {std::vector<std::string>{"mark", "one.tavrel", "--trace", "t.jsonl"},
+                                                  {"run", "s.txt", "--trace", "t.jsonl"}}) {
+      SCOPED_TRACE(std::string(c.file) + " " + words[0]);
+      fs::remove(m_dir / "t.jsonl");
+      const CliResult r = Tavrel(words);
+      EXPECT_EQ(1, r.status);
+      EXPECT_NE(std::string::npos, r.err.find(c.says)) << r.err;
+      EXPECT_EQ(c.bytes, ReadBytes(Home() / "plug" / c.file));
+      EXPECT_FALSE(fs::exists(m_dir / "t.jsonl"));
+    }
   }
 }

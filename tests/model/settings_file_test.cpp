@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <string>
 #include <vector>
 
@@ -96,15 +98,26 @@ TEST_F(SettingsFile, FailedWriteIsReported) {
   EXPECT_FALSE(WritePlugSettings(Path("no/such/folder/home.par"), u"x", 1));
 }
 
+// A file that is there but cannot be read is never replaced: writing the two entries over
+// it would lose the origins it holds.
 TEST_F(SettingsFile, FileThatCannotBeReadIsNotReplaced) {
-  // UTF-16 text cut in the middle of a unit: the INI reader refuses it, and writing the
-  // two entries over it would lose the origin it holds.
+  // UTF-16 text cut in the middle of a unit: the INI reader refuses it.
   std::string broken = "\xFF\xFE";
   for (char ch : std::string("[NOTITLE]\r\nHOMELONG=12.5\r\n")) broken += {ch, '\0'};
   broken += 'H';
   WriteBytes(Path("home.par"), broken);
+  EXPECT_TRUE(ReadPlugSettings(Path("home.par"), u"").m_bUnreadable);
   EXPECT_FALSE(WritePlugSettings(Path("home.par"), u"C:\\jobs\\a.tavrel", 1));
   EXPECT_EQ(ReadBytes(Path("home.par")), broken);
+}
+
+TEST_F(SettingsFile, SomethingThatCannotBeOpenedIsNotReplaced) {
+  // A folder in the file's place cannot be opened, as a file without read access cannot.
+  std::filesystem::create_directories(m_dir / "home.par" / "inside");
+  EXPECT_TRUE(ReadPlugSettings(Path("home.par"), u"").m_bUnreadable);
+  EXPECT_FALSE(WritePlugSettings(Path("home.par"), u"a.tavrel", 1));
+  EXPECT_TRUE(std::filesystem::is_directory(m_dir / "home.par" / "inside"));
+  EXPECT_FALSE(ReadPlugSettings(Path("absent.par"), u"").m_bUnreadable);
 }
 
 }  // namespace
