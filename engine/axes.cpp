@@ -152,9 +152,9 @@ void CMarkDlg::JogLongPlus() { Jog(*this, m_nLongAxis, 1.0, 0.0); }
 void CMarkDlg::JogLatPlus() { Jog(*this, m_nLatAxis, 0.0, 1.0); }
 void CMarkDlg::JogLatMinus() { Jog(*this, m_nLatAxis, 0.0, -1.0); }
 
-void CMarkDlg::DriveOutputBit(int index, int invert, bool bActive) {
-  if (!IsPortBit(index)) return;
-  m_pDev->WritePort(WithPortBitLevel(m_pDev->wOutImage, index, invert, bActive));
+int CMarkDlg::DriveOutputBit(int index, int invert, bool bActive) {
+  if (!IsPortBit(index)) return 0;
+  return m_pDev->WritePort(WithPortBitLevel(m_pDev->wOutImage, index, invert, bActive));
 }
 
 void CMarkDlg::SetStatusText(const std::u16string& text) { SetDlgItemText(IDC_STATUS, text); }

@@ -44,6 +44,16 @@ void SendEndPulse(CQtcDev& dev) {
   dev.WritePort(image);
 }
 
+// The marking output back to inactive. It is a safety signal: a failed write is tried once
+// more, and one that still fails is shown with the device's message.
+void EndMarkingOutput(CMarkDlg& dlg) {
+  const QtcCfg& cfg = dlg.m_pDev->cfg;
+  if (!dlg.DriveOutputBit(cfg.nMarkingOutBit, cfg.bMarkingOutInvert, false)) return;
+  if (const int code = dlg.DriveOutputBit(cfg.nMarkingOutBit, cfg.bMarkingOutInvert, false)) {
+    dlg.MessageBox(CMarkDlg::DeviceErrorText(code), nullptr, MB_OK | MB_ICONSTOP);
+  }
+}
+
 // One pass over the conditions. -> 0, or the device code that ends the run. bMarked tells
 // whether any condition was marked.
 int MarkOnePass(CMarkDlg& dlg, bool& bMarked) {
@@ -125,7 +135,7 @@ void CMarkDlg::OnMark() {
   // configuration refuses.
   int32_t& runs = m_pDev->cfg.nRunCounter;
   if (runs < std::numeric_limits<int32_t>::max()) ++runs;
-  DriveOutputBit(m_pDev->cfg.nMarkingOutBit, m_pDev->cfg.bMarkingOutInvert, false);
+  EndMarkingOutput(*this);
   SendEndPulse(*m_pDev);
   if (mutex) gf_ReleaseMutex(mutex);
 

@@ -143,7 +143,8 @@ public:
   void JogLongPlus();
   void JogLatPlus();
   void JogLatMinus();
-  void DriveOutputBit(int index, int invert, bool bActive);
+  // -> the device's code of the port write; 0 for a bit that is not used.
+  int DriveOutputBit(int index, int invert, bool bActive);
   void SetStatusText(const std::u16string& text);
 
   // ---- engine/device_watch.cpp: device messages, stop signal, timer, clocks -----------

@@ -21,6 +21,7 @@
 #include "apps/tavrel/sphere_svg.h"
 #include "apps/tavrel/trace_out.h"
 #include "device/sim_device.h"
+#include "engine/port_bit.h"
 #include "host/native_file.h"
 #include "plugin/device.h"
 #include "plugin/host.h"
@@ -221,6 +222,10 @@ int CmdMark(int argc, char** argv, int first) {
     return Fail("mark: ended after " + std::to_string(watch.Parts()) + " of " + std::to_string(parts) +
                     (parts == 1 ? " part: " : " parts: ") + EndReason(driver, dev),
                 kExitFailed);
+  // The marking output is a safety signal: left on, the command failed whatever it marked.
+  const QtcCfg& cfg = dev.cfg;
+  if (IsPortBit(cfg.nMarkingOutBit) && IsPortBitActive(dev.wOutImage, cfg.nMarkingOutBit, cfg.bMarkingOutInvert))
+    return Fail("mark: the marking output could not be switched off: " + EndReason(driver, dev), kExitFailed);
   return kExitOk;
 }
 }  // namespace cli

@@ -77,6 +77,20 @@ TEST_F(TavrelCli, ADeviceFaultShowsItsMessageAndEndsTheCommand) {
   }
 }
 
+TEST_F(TavrelCli, AMarkingOutputLeftOnFailsTheCommand) {
+  WriteBytes(m_dir / "one.tavrel", kOneLine);
+  ASSERT_EQ(0, Tavrel({"device", "set", "nMarkingOutBit=1"}).status);
+  // WritePort 1 switches the output on, 2 off, 3 is the second try.
+  const CliResult once = Tavrel({"mark", "one.tavrel", "--fault", "WritePort:2:131"});
+  EXPECT_EQ(0, once.status) << once.err;
+  const CliResult twice = Tavrel({"mark", "one.tavrel", "--fault", "WritePort:2:131", "--fault", "WritePort:3:131"});
+  EXPECT_EQ(1, twice.status);
+  EXPECT_NE(std::string::npos, twice.out.find("parts marked: 1 of 1")) << twice.out;
+  EXPECT_NE(std::string::npos,
+            twice.err.find("the marking output could not be switched off: Door is opened,please close it!"))
+      << twice.err;
+}
+
 TEST_F(TavrelCli, BadOptionsAreRefusedBeforeAnythingRuns) {
   WriteBytes(m_dir / "one.tavrel", kOneLine);
   WriteBytes(m_dir / "empty.tavrel", "[CONDINFO]\nCONDNUM=0\n");

@@ -101,6 +101,38 @@ TEST_F(MarkingRunTest, TheMarkingOutputAndTheEndPulseEachFollowTheirOwnInvertFla
   });
 }
 
+// The marking output is a safety signal: a failed write of its inactive level is tried
+// again, and when that fails too the device's message is shown (the output stays on).
+TEST_F(MarkingRunTest, AFailedMarkingOutputOffIsTriedAgainThenShown) {
+  struct Case {
+    std::vector<int> failedWrites;  // which WritePort calls of the command answer 131
+    std::vector<std::string> ports;
+    std::vector<std::u16string> boxes;
+    uint16_t outputsAfter;
+  } cases[] = {
+      {{2}, {"WritePort(2)", "WritePort(0)", "WritePort(0)", "WritePort(8)", "WritePort(0)"}, {}, 0},
+      {{2, 3},
+       {"WritePort(2)", "WritePort(0)", "WritePort(0)", "WritePort(10)", "WritePort(2)"},
+       {u"Door is opened,please close it!"},
+       2},
+  };
+  Run([&] {
+    SetJob(1);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.failedWrites.size());
+      dev.WritePort(0);
+      sim.ClearTrace();
+      sim.ClearFaults();
+      user.boxes.clear();
+      for (int nth : c.failedWrites) sim.FailCall("WritePort", 131, nth);
+      dlg->OnMark();
+      EXPECT_EQ(c.ports, Calls({"WritePort"}));
+      EXPECT_EQ(c.boxes, BoxTexts());
+      EXPECT_EQ(c.outputsAfter, sim.Outputs());
+    }
+  });
+}
+
 TEST_F(MarkingRunTest, TheCountingModesDecideThePassesOfACommand) {
   struct Case {
     int continuous, onePart, autoReset, total, count;
