@@ -38,6 +38,10 @@ private:
 // opened or read; 0 only when it is not there at all.
 int gf_FileExists(const std::u16string& path);
 
+// gf_MoveFile(from, to) -> nonzero when the file at from is now at to. Something already at
+// to is never replaced: the call then fails and changes nothing.
+int gf_MoveFile(const std::u16string& from, const std::u16string& to);
+
 // CQIniFile: an INI image in memory, bound to a file path.
 //
 // Reading accepts UTF-16LE with BOM, UTF-8 with or without BOM, and other 8-bit text

@@ -108,7 +108,9 @@ public:
   void ReadSettings();   // home.par into the origin, m_strJobFile, m_bInvertLongLat
   void WriteSettings();  // m_strJobFile and m_bInvertLongLat into home.par
   std::u16string DeviceCfgPath() const;  // the plug-in folder's markcfg<device index>
-  void LoadDeviceCfg();  // reads it into m_pDev->cfg, or resets and saves the defaults
+  // Reads it into m_pDev->cfg, or resets and saves the defaults; a file that did not read
+  // is kept aside first, and the user is told where.
+  void LoadDeviceCfg();
 
   // ---- ui/mark_dlg_param.cpp: the parameter sheet ------------------------------------
   void OnParam();

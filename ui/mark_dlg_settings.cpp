@@ -4,7 +4,10 @@
 #include "model/device_cfg_file.h"
 #include "model/settings_file.h"
 #include "plugin/device.h"
+#include "plugin/host.h"
+#include "toolkit/defs.h"
 #include "ui/mark_dlg.h"
+#include "ui/path_message.h"
 
 void CMarkDlg::ReadSettings() {
   PlugSettings s = ReadPlugSettings(SettingsFilePath(gf_GetPlugPath()), gf_GetCurFileName());
@@ -23,4 +26,25 @@ std::u16string CMarkDlg::DeviceCfgPath() const {
   return DeviceCfgFileName(gf_GetPlugPath(), m_pDev->nDevIndex);
 }
 
-void CMarkDlg::LoadDeviceCfg() { ReadOrResetDeviceCfg(m_pDev->cfg, DeviceCfgPath()); }
+void CMarkDlg::LoadDeviceCfg() {
+  const std::u16string path = DeviceCfgPath();
+  std::u16string kept;
+  switch (ReadOrResetDeviceCfg(m_pDev->cfg, path, &kept)) {
+    case DeviceCfgLoad::kKept:
+      MessageBox(WithPath(WithPath(gf_Str(u"CFGKEPTBAD", u"The parameters in %s could not be read. The file was "
+                                                         u"kept as %s, and the default parameters are used."),
+                                   path),
+                          kept),
+                 nullptr, MB_OK | MB_ICONEXCLAMATION);
+      break;
+    case DeviceCfgLoad::kNotKept:
+      MessageBox(WithPath(gf_Str(u"CFGNOTKEPT", u"The parameters in %s could not be read, and the file could not "
+                                                u"be kept under another name. It is left as it was, and the "
+                                                u"default parameters are used."),
+                          path),
+                 nullptr, MB_OK | MB_ICONEXCLAMATION);
+      break;
+    default:
+      break;
+  }
+}

@@ -31,6 +31,9 @@ std::string NotRegularFile(std::u16string_view path);
 // PathExists(path) -> false only when nothing is at path (the path or a folder of it is
 // missing); a file that is there but cannot be opened or read exists.
 bool PathExists(std::u16string_view path);
+// MoveNoReplace(from, to) -> true when the file at from is now at to. Fails, changing
+// nothing, when something is at to already.
+bool MoveNoReplace(std::u16string_view from, std::u16string_view to);
 // Seek64 / Tell64: positions beyond 2 GiB on both targets. Seek64 -> true on success.
 bool Seek64(std::FILE* f, uint64_t offset);
 bool FileLength(std::FILE* f, uint64_t& length);

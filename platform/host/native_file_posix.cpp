@@ -78,6 +78,17 @@ bool PathExists(std::u16string_view path) {
   return errno != ENOENT && errno != ENOTDIR;
 }
 
+bool MoveNoReplace(std::u16string_view from, std::u16string_view to) {
+  const std::string src = NativePath(from), dst = NativePath(to);
+  if (::renameat2(AT_FDCWD, src.c_str(), AT_FDCWD, dst.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS) return false;
+  // A file system without an exclusive rename: a new link fails where a name exists.
+  if (::link(src.c_str(), dst.c_str()) != 0) return false;
+  if (::unlink(src.c_str()) == 0) return true;
+  ::unlink(dst.c_str());
+  return false;
+}
+
 bool Seek64(std::FILE* f, uint64_t offset) {
   if (offset > static_cast<uint64_t>(LLONG_MAX)) return false;
   return ::fseeko(f, static_cast<off_t>(offset), SEEK_SET) == 0;

@@ -78,6 +78,10 @@ bool PathExists(std::u16string_view path) {
   return error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND;
 }
 
+bool MoveNoReplace(std::u16string_view from, std::u16string_view to) {
+  return ::MoveFileExW(NativePath(from).c_str(), NativePath(to).c_str(), MOVEFILE_WRITE_THROUGH) != 0;
+}
+
 bool Seek64(std::FILE* f, uint64_t offset) {
   if (offset > static_cast<uint64_t>(INT64_MAX)) return false;
   return ::_fseeki64(f, static_cast<__int64>(offset), SEEK_SET) == 0;

@@ -48,3 +48,7 @@ uint32_t CQFile::Read(void* buffer, uint32_t count) {
 }
 
 int gf_FileExists(const std::u16string& path) { return host::PathExists(path) ? 1 : 0; }
+
+int gf_MoveFile(const std::u16string& from, const std::u16string& to) {
+  return host::MoveNoReplace(from, to) ? 1 : 0;
+}

@@ -103,4 +103,24 @@ TEST_F(MarkDlgSettings, OpeningReadsTheDeviceConfigurationFile) {
   Open();
 }
 
+// A configuration that does not read is kept beside it before the defaults replace it, and
+// the opening says where; a second one is kept under the next free name.
+TEST_F(MarkDlgSettings, AnUnreadableDeviceConfigurationIsKeptAndShown) {
+  dev.nDevIndex = 2;
+  for (const char* keptAs : {"markcfg2.bad", "markcfg2-2.bad"}) {
+    SCOPED_TRACE(keptAs);
+    WriteBytes(std::filesystem::path(PlugPath("markcfg2")), std::string("broken ") + keptAs);
+    user.boxes.clear();
+    Open();
+    ASSERT_EQ(user.boxes.size(), 1u);
+    const std::string name = keptAs;
+    EXPECT_EQ(user.boxes[0].text, u"The parameters in " + gf_GetPlugPath() + u"markcfg2 could not be read. The file "
+                                  u"was kept as " + gf_GetPlugPath() + std::u16string(name.begin(), name.end()) +
+                                  u", and the default parameters are used.");
+    EXPECT_EQ(ReadBytes(std::filesystem::path(PlugPath(keptAs))), std::string("broken ") + keptAs);
+    QtcCfg saved;
+    EXPECT_TRUE(gf_ReadQtcCfg(saved, PlugPath("markcfg2")));
+  }
+}
+
 }  // namespace
