@@ -74,28 +74,36 @@ constexpr Command kCommands[] = {
     {IDC_MOVE_BOTTOM, BN_CLICKED, &CMarkDlg::OnMoveBottom},
 };
 
-// A key of the pre-filter: what it does without and with Ctrl (null: nothing), and
-// whether normal processing still sees it when there is nothing to do.
+// A key of the pre-filter: what it does without and with Ctrl (null: nothing), whether
+// normal processing still sees it when there is nothing to do, and the button it stands
+// for (0: none): while that button is disabled the key does nothing either.
 struct Key {
   int vk;
   void (CMarkDlg::*plain)();
   void (CMarkDlg::*ctrl)();
   bool bConsumed;  // false: passed on when the entry for the Ctrl state is null
+  int button;
 };
 constexpr Key kKeys[] = {
-    {VK_LEFT, nullptr, &CMarkDlg::JogLongMinus, false},
-    {VK_RIGHT, nullptr, &CMarkDlg::JogLongPlus, false},
-    {VK_UP, nullptr, &CMarkDlg::JogLatPlus, false},
-    {VK_DOWN, nullptr, &CMarkDlg::JogLatMinus, false},
-    {'A', nullptr, &CMarkDlg::OnAddCond, true},
-    {'D', nullptr, &CMarkDlg::OnDeleteCond, true},
-    {'L', nullptr, &CMarkDlg::OnLoadFromFile, true},
-    {'S', nullptr, &CMarkDlg::OnSaveToFile, true},
-    {'T', nullptr, &CMarkDlg::OnSaveAsToFile, true},
-    {VK_F1, nullptr, nullptr, true},
-    {VK_F2, &CMarkDlg::OnMark, &CMarkDlg::OnMark, true},
-    {VK_F3, &CMarkDlg::OnParam, &CMarkDlg::OnParam, true},
+    {VK_LEFT, nullptr, &CMarkDlg::JogLongMinus, false, 0},
+    {VK_RIGHT, nullptr, &CMarkDlg::JogLongPlus, false, 0},
+    {VK_UP, nullptr, &CMarkDlg::JogLatPlus, false, 0},
+    {VK_DOWN, nullptr, &CMarkDlg::JogLatMinus, false, 0},
+    {'A', nullptr, &CMarkDlg::OnAddCond, true, IDC_ADD},
+    {'D', nullptr, &CMarkDlg::OnDeleteCond, true, IDC_DELETE},
+    {'L', nullptr, &CMarkDlg::OnLoadFromFile, true, IDC_LOAD},
+    {'S', nullptr, &CMarkDlg::OnSaveToFile, true, IDC_SAVE},
+    {'T', nullptr, &CMarkDlg::OnSaveAsToFile, true, IDC_SAVE_AS},
+    {VK_F1, nullptr, nullptr, true, 0},
+    {VK_F2, &CMarkDlg::OnMark, &CMarkDlg::OnMark, true, IDC_MARK},
+    {VK_F3, &CMarkDlg::OnParam, &CMarkDlg::OnParam, true, IDC_PARAM},
 };
+
+bool ButtonEnabled(CDialog& dlg, int id) {
+  if (id == 0) return true;
+  CWnd* button = dlg.GetDlgItem(id);
+  return button && button->IsWindowEnabled();
+}
 }  // namespace
 
 CMarkDlg::CMarkDlg(CWnd* parent) : CDialog(IDD_MARK, parent) {}
@@ -212,6 +220,7 @@ bool CMarkDlg::PreTranslateMessage(TkMsg* pMsg) {
   for (const Key& key : kKeys) {
     if (key.vk != vk) continue;
     void (CMarkDlg::*handler)() = bCtrl ? key.ctrl : key.plain;
+    if (handler && !ButtonEnabled(*this, key.button)) return true;
     if (handler) {
       (this->*handler)();
       return true;

@@ -80,6 +80,31 @@ TEST_F(MarkDlgTest, F2MarksF3OpensTheParametersAndF5Quits) {
   EXPECT_EQ(IDOK, Open());
 }
 
+// A key does nothing while the button it stands for is disabled: Param in the host's
+// operating mode 2, and Param and Mark while a run locks them.
+TEST_F(MarkDlgTest, KeysOfDisabledButtonsAreRefused) {
+  gf_GetCfg()->m_nMode = 2;
+  Then([&] { EXPECT_FALSE(Enabled(IDC_PARAM)); });
+  Key(VK_F3);
+  Key(VK_F3, true);
+  Then([&] {
+    EXPECT_EQ(1u, user.opened.size());
+    gf_GetCfg()->m_nMode = 0;
+    dlg->LockRunControls(true);
+  });
+  Key(VK_F3);
+  Key(VK_F2);  // an empty list would ask for a selection
+  Then([&] {
+    EXPECT_EQ(1u, user.opened.size());
+    EXPECT_TRUE(user.boxes.empty());
+    dlg->LockRunControls(false);
+  });
+  Key(VK_F3);
+  Then([&] { EXPECT_EQ(2u, user.opened.size()); });
+  Key(VK_ESCAPE);
+  Open();
+}
+
 TEST_F(MarkDlgTest, OriginButtonHomesBothAxes) {
   QtcCfg cfg;
   gf_InitQtcCfg(cfg);
