@@ -1,5 +1,6 @@
 // MTEXT: paragraphs of text at an attachment point, their formatting codes reduced to
 // plain text, wrapped to the reference width.
+#include <algorithm>
 #include <cmath>
 
 #include "host/geometry/dxf_entities.h"
@@ -52,39 +53,37 @@ std::u16string PlainText(std::u16string_view s) {
   return TextCodes(out);
 }
 
-// Wrap(d, text, height, width): lines longer than width broken at spaces.
+// Wrap(d, text, height, width): lines longer than width broken at spaces, each word
+// measured once.
 std::u16string Wrap(Drawing& d, const std::u16string& text, double height, double width) {
   if (!(width > 0)) return text;
-  std::u16string out, line;
-  std::vector<Polyline> shape;
-  auto fits = [&](const std::u16string& s) {
-    return ShapeText(d, s, height, 0, height, shape) && InkWidth(shape) <= width;
-  };
+  const double space = Advance(d, u"x x", height) - Advance(d, u"xx", height);
+  std::u16string out;
   size_t i = 0;
-  while (i <= text.size()) {
+  while (true) {
     const size_t lf = text.find(u'\n', i);
     const std::u16string para = text.substr(i, lf == std::u16string::npos ? std::u16string::npos : lf - i);
-    line.clear();
-    size_t w = 0;
-    while (w < para.size()) {
+    double used = -1;  // no word on the line yet
+    for (size_t w = 0; w <= para.size();) {
       size_t sp = para.find(u' ', w);
       if (sp == std::u16string::npos) sp = para.size();
       const std::u16string word = para.substr(w, sp - w);
-      const std::u16string longer = line.empty() ? word : line + u' ' + word;
-      if (line.empty() || fits(longer)) {
-        line = longer;
-      } else {
-        out += line + u'\n';
-        line = word;
+      const double wide = Advance(d, word, height);
+      if (used >= 0 && used + space + wide > width) {
+        out += u'\n';
+        used = -1;
+      } else if (used >= 0) {
+        out += u' ';
+        used += space;
       }
+      out += word;
+      used = std::max(used, 0.0) + wide;
       w = sp + 1;
     }
-    out += line;
-    if (lf == std::u16string::npos) break;
+    if (lf == std::u16string::npos) return out;
     out += u'\n';
     i = lf + 1;
   }
-  return out;
 }
 }  // namespace
 

@@ -68,6 +68,14 @@ double InkWidth(const std::vector<Polyline>& lines) {
   return hi > lo ? hi - lo : 0;
 }
 
+double Advance(Drawing& d, const std::u16string& line, double height) {
+  // The line laid out from its start and to its end: its first point moves by the advance.
+  std::vector<Polyline> from, to;
+  if (!ShapeText(d, line, height, 0, height, from) || !ShapeText(d, line, height, 2, height, to)) return 0;
+  if (from.empty() || to.empty() || from[0].pts.empty() || to[0].pts.empty()) return 0;
+  return from[0].pts[0].x - to[0].pts[0].x;
+}
+
 std::u16string TextCodes(std::u16string_view s) {
   std::u16string out;
   for (size_t i = 0; i < s.size(); ++i) {

@@ -22,6 +22,9 @@ bool ShapeText(Drawing& d, const std::u16string& text, double height, int align,
 void DrawShape(Drawing& d, const std::vector<Polyline>& lines, const Affine& local, const Affine& m);
 // Width of the ink of lines (0 for none).
 double InkWidth(const std::vector<Polyline>& lines);
+// Advance(d, line, height): how far the font moves over one line of text (0 when it has
+// no font, or the line draws nothing).
+double Advance(Drawing& d, const std::u16string& line, double height);
 
 // TextCodes(text): a TEXT's value with its %% codes (%%d degree, %%p plus-minus, %%c
 // diameter, %%%, %%nnn) and \U+XXXX escapes made characters; underline and overline

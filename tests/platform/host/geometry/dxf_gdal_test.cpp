@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -101,6 +104,57 @@ GdalWrong Known(const std::string& name) {
   return GdalWrong::kNo;
 }
 
+// AsciiOf(binary): a binary DXF written out as ASCII DXF, for GDAL 3.6, which reads no
+// binary files. Written from the format's table of value types by group code, apart from
+// the reader under test.
+std::string AsciiOf(const std::string& b) {
+  size_t i = 22;  // after "AutoCAD Binary DXF\r\n\x1a\0"
+  const bool wide = b.size() > 23 && b[23] == '\0';
+  auto u = [&](size_t n) {
+    uint64_t v = 0;
+    for (size_t k = 0; k < n && i < b.size(); ++k, ++i) v |= uint64_t(static_cast<uint8_t>(b[i])) << (8 * k);
+    return v;
+  };
+  auto in = [](int c, int lo, int hi) { return c >= lo && c <= hi; };
+  std::string out;
+  while (i < b.size()) {
+    int code = static_cast<int>(u(wide ? 2 : 1));
+    if (!wide && code == 255) code = static_cast<int>(u(2));
+    std::string value;
+    if (in(code, 10, 59) || in(code, 110, 149) || in(code, 210, 239) || in(code, 460, 469) || in(code, 1010, 1059)) {
+      const uint64_t bits = u(8);
+      double d;
+      std::memcpy(&d, &bits, 8);
+      char text[40];
+      std::snprintf(text, sizeof text, "%.17g", d);
+      value = text;
+    } else if (in(code, 60, 79) || in(code, 170, 179) || in(code, 270, 289) || in(code, 370, 389) ||
+               in(code, 400, 409) || in(code, 1060, 1070)) {
+      value = std::to_string(static_cast<int16_t>(u(2)));
+    } else if (in(code, 90, 99) || in(code, 420, 429) || in(code, 440, 459) || code == 1071) {
+      value = std::to_string(static_cast<int32_t>(u(4)));
+    } else if (in(code, 160, 169)) {
+      value = std::to_string(static_cast<int64_t>(u(8)));
+    } else if (in(code, 290, 299)) {
+      value = std::to_string(u(1));
+    } else if (in(code, 310, 319) || code == 1004) {
+      const size_t n = u(1);
+      for (size_t k = 0; k < n; ++k) {
+        char hex[3];
+        std::snprintf(hex, sizeof hex, "%02X", static_cast<unsigned>(u(1)));
+        value += hex;
+      }
+    } else {
+      const size_t nul = b.find('\0', i);
+      value = b.substr(i, nul - i);
+      i = nul == std::string::npos ? b.size() : nul + 1;
+    }
+    out += std::to_string(code) + "\n" + value + "\n";
+    if (code == 0 && value == "EOF") break;
+  }
+  return out;
+}
+
 bool HaveOgr2ogr() { return std::system("ogr2ogr --version >/dev/null 2>&1") == 0; }
 
 class DxfAgainstGdal : public WorkFolderTest {};
@@ -135,11 +189,15 @@ TEST_F(DxfAgainstGdal, LengthAndExtentOfEveryCorpusFile) {
         if (i) ours.length += std::hypot(l.pts[i].x - l.pts[i - 1].x, l.pts[i].y - l.pts[i - 1].y);
       }
 
-    // GDAL 3.6 reads no binary DXF.
-    if (bytes.rfind("AutoCAD Binary DXF", 0) == 0) continue;
+    // GDAL 3.6 reads no binary DXF: it is given the same file as ASCII.
+    fs::path given = f.path();
+    if (bytes.rfind("AutoCAD Binary DXF", 0) == 0) {
+      given = fs::path(Path("ascii.dxf"));
+      WriteBytes(given, AsciiOf(bytes));
+    }
     const fs::path csv = Path("gdal.csv");
     fs::remove(csv);
-    const std::string cmd = "ogr2ogr -f CSV -lco GEOMETRY=AS_WKT '" + csv.string() + "' '" + f.path().string() +
+    const std::string cmd = "ogr2ogr -f CSV -lco GEOMETRY=AS_WKT '" + csv.string() + "' '" + given.string() +
                             "' >/dev/null 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
     std::ifstream in(csv);

@@ -121,6 +121,12 @@ TEST(DxfReader, TextsAreOutlinesOfTheirHeight) {
   EXPECT_LE(r.hi[1], 50.01);  // the MTEXT hangs from its top left
   EXPECT_GT(r.hi[1], 47);
   EXPECT_GT(r.lo[1], -5);
+
+  // Three words, each as wide as the reference width allows: three lines, 5/3 heights apart.
+  const Read w = ReadOf(Dxf("0|MTEXT|10|0|20|0|40|1|41|2.5|71|1|1|HHH HHH HHH|"), true);
+  ASSERT_TRUE(w.ok);
+  EXPECT_GT(w.hi[1] - w.lo[1], 10.0 / 3);
+  EXPECT_LT(w.hi[0] - w.lo[0], 2.5);
 }
 
 TEST(DxfReader, BinaryFilesAndMarksReadAsText) {
