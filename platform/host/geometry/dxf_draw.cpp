@@ -84,6 +84,17 @@ void BulgePoints(const Vec3& p0, const Vec3& p1, double bulge, double tol, std::
   pts.back() = p1;
 }
 
+void VertexPoints(Drawing& d, const std::vector<Vec3>& v, const std::vector<double>& bulge, bool closed,
+                  double tol, std::vector<Vec3>& pts) {
+  if (v.empty()) return;
+  pts.push_back(v[0]);
+  for (size_t i = 0; i + 1 < v.size() && d.Room(pts.size()); ++i) BulgePoints(v[i], v[i + 1], bulge[i], tol, pts);
+  if (closed && v.size() > 1) {
+    BulgePoints(v.back(), v[0], bulge.back(), tol, pts);
+    pts.pop_back();
+  }
+}
+
 void EllipsePoints(const Vec3& c, const Vec3& major, const Vec3& minor, double t0, double t1, double tol,
                    std::vector<Vec3>& pts) {
   const int n = Steps(std::max(major.Length(), minor.Length()), t1 - t0, tol);

@@ -64,6 +64,11 @@ void ArcPoints(double cx, double cy, double r, double a0, double sweep, double t
                std::vector<Vec3>& pts);
 // Bulge: the segment to p1 of a polyline vertex of that bulge (p1 appended, p0 not).
 void BulgePoints(const Vec3& p0, const Vec3& p1, double bulge, double tol, std::vector<Vec3>& pts);
+// Vertices: a polyline through v, each segment bulged by the bulge of its first vertex;
+// a closed one turns back towards v[0] without repeating it. Stops early when d has no
+// room for more points.
+void VertexPoints(Drawing& d, const std::vector<Vec3>& v, const std::vector<double>& bulge, bool closed,
+                  double tol, std::vector<Vec3>& pts);
 // Ellipse: centre c, axis vectors major and minor, parameters t0 to t1 (radians, t1 > t0
 // turns counter-clockwise), its start point included.
 void EllipsePoints(const Vec3& c, const Vec3& major, const Vec3& minor, double t0, double t1, double tol,

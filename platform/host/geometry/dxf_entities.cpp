@@ -105,13 +105,8 @@ bool DrawLwPolyline(Drawing& d, const Entity& e, Range, const Place& place) {
   }
   if (!ok) return Refused(d, e);
   if (v.empty()) return false;
-  const double tol = Drawing::Tolerance(m);
-  std::vector<Vec3> pts{v[0]};
-  for (size_t i = 0; i + 1 < v.size() && d.Room(pts.size()); ++i) BulgePoints(v[i], v[i + 1], bulge[i], tol, pts);
-  if (closed && v.size() > 1) {
-    BulgePoints(v.back(), v[0], bulge.back(), tol, pts);
-    pts.pop_back();
-  }
+  std::vector<Vec3> pts;
+  VertexPoints(d, v, bulge, closed, Drawing::Tolerance(m), pts);
   if (pts.size() == 1) pts.push_back(pts[0]);  // a polyline of one vertex is a dot
   d.Line(m, pts, closed && v.size() > 1);
   return true;

@@ -110,10 +110,7 @@ bool Path(Drawing& d, Cursor& c, double z, double tol, std::vector<Vec3>& pts) {
       v.push_back({c.Req(10), c.Req(20), z});
       b.push_back(bulges ? c.Opt(42, 0) : 0);
     }
-    if (!v.empty()) {
-      pts.push_back(v[0]);
-      for (size_t i = 0; i < v.size(); ++i) BulgePoints(v[i], v[(i + 1) % v.size()], b[i], tol, pts);
-    }
+    VertexPoints(d, v, b, true, tol, pts);
   } else {
     const size_t n = c.Count(93);
     for (size_t i = 0; i < n && c.Good() && d.Room(pts.size()); ++i) {

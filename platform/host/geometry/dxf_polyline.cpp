@@ -101,15 +101,13 @@ bool DrawPolyline(Drawing& d, const Entity& e, Range subs, const Place& place) {
     d.Line(place.m, pts, closed);
     return true;
   }
-  const double tol = Drawing::Tolerance(ocs);
-  auto at = [z](const Vertex& x) { return Vec3{x.p.x, x.p.y, z}; };
-  pts.push_back(at(drawn[0]));
-  for (size_t i = 0; i + 1 < drawn.size() && d.Room(pts.size()); ++i)
-    BulgePoints(at(drawn[i]), at(drawn[i + 1]), drawn[i].bulge, tol, pts);
-  if (closed && drawn.size() > 1) {
-    BulgePoints(at(drawn.back()), at(drawn[0]), drawn.back().bulge, tol, pts);
-    pts.pop_back();
+  std::vector<Vec3> at;
+  std::vector<double> bulge;
+  for (const Vertex& x : drawn) {
+    at.push_back({x.p.x, x.p.y, z});
+    bulge.push_back(x.bulge);
   }
+  VertexPoints(d, at, bulge, closed, Drawing::Tolerance(ocs), pts);
   if (pts.size() == 1) pts.push_back(pts[0]);
   d.Line(ocs, pts, closed && drawn.size() > 1);
   return true;

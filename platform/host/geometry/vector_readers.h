@@ -17,13 +17,17 @@ namespace host::geo {
 constexpr uint64_t kMaxVectorFileBytes = 32ull << 20;
 constexpr size_t kMaxImportPoints = 1'000'000;
 
-// ReadDxf(bytes, out) -> true when bytes is an ASCII DXF file whose ENTITIES section was
-// read whole: LINE, LWPOLYLINE (with bulges), POLYLINE with its VERTEX list, ARC and
-// CIRCLE become polylines (arcs in chords within 0.001 of the arc, at most 1024 chords an
-// arc); other entities are skipped. Refused: binary DXF, a group code that is not a
-// number, a missing or unterminated ENTITIES section, a value that should be a number and
-// is not (or is not finite), more than kMaxImportPoints points. out is filled only on
-// success.
+// ReadDxf(bytes, out, report) -> true when bytes is a DXF file, ASCII or binary, of any
+// release, whose ENTITIES section was read whole. Its model space is drawn as seen from
+// above, in millimetres by $INSUNITS: lines, polylines (with bulges, 3-D, meshes), arcs,
+// circles, ellipses, splines, hatch boundaries, the outlines of solids, traces and faces,
+// points as dots, blocks where INSERT, DIMENSION and their rows and columns put them, and
+// texts in the stroke font "Roman Simplex" (dxf_*.cpp). Arcs come in chords within 0.001 mm.
+// Entities in paper space, on frozen or off layers and of kinds not drawn are counted in
+// the report as skipped. Refused, with the reason in the report: a pair that is not a group
+// code and value, a missing or unterminated section, a value that should be a number and
+// is not, blocks nested too deep or inserting themselves, inserts that multiply past the
+// work limit, more than kMaxImportPoints points. out is filled only on success.
 bool ReadDxf(std::string_view bytes, std::vector<Polyline>& out, ImportReport& report);
 
 // ReadHpgl(bytes, out) -> true when bytes is HPGL text: two-letter commands with numeric
