@@ -8,6 +8,8 @@
 
 namespace host::geo::dxf {
 namespace {
+constexpr size_t kPointsPerChar = 16;
+
 int HexDigit(char16_t c) {
   if (c >= u'0' && c <= u'9') return c - u'0';
   if (c >= u'a' && c <= u'f') return c - u'a' + 10;
@@ -29,7 +31,9 @@ void Append(std::u16string& out, uint32_t cp) {
 bool ShapeText(Drawing& d, const std::u16string& text, double height, int align, double lineStep,
                std::vector<Polyline>& lines) {
   lines.clear();
-  if (!d.bTexts) return true;
+  // A glyph takes a few dozen points at most: a text that cannot fit is refused before it
+  // is laid out.
+  if (!d.bTexts || !d.Room(text.size() * kPointsPerChar)) return true;
   const int font = gf_GetFontMgr()->GetFontID(kTextFont);
   if (font < 0) {
     d.Report().Note("no stroke font \"Roman Simplex\" for texts");
