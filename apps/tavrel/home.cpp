@@ -1,11 +1,8 @@
 #include "apps/tavrel/home.h"
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <iostream>
 #include <system_error>
 
@@ -43,21 +40,21 @@ std::string Seed(const fs::path& dir, const char* name) {
             : "";
 }
 
-// A file made and removed in the plug-in folder: the plug-in writes its files there. The
-// probe is removed also when writing it failed (a full disk makes the file, then refuses
-// its bytes).
+// A file made and removed in the plug-in folder: the plug-in writes its files there. It is
+// written as they are, through a temporary file that is removed when the write fails (a
+// full disk makes the file, then refuses its bytes), and left-overs of a killed command
+// go at the next probe; so is a probe of an earlier tavrel, named with its process id.
 std::string CheckWritable(const fs::path& plug) {
-  const fs::path probe = plug / (".tavrel-probe-" + std::to_string(::getpid()));
-  bool written = false;
-  int err = 0;
-  {
-    std::ofstream out(probe, std::ios::binary);
-    written = (out << "probe") && out.flush();
-    err = errno;
-  }
+  const std::u16string folder = host::FromNative(plug.string() + "/");
+  host::RemoveStaleFiles(folder, u".tavrel-probe-");
+  const std::u16string probe = folder + u".tavrel-probe";
+  errno = 0;
+  const bool written = host::ReplaceFile(probe, "probe");
+  const int err = errno;
   std::error_code ec;
-  fs::remove(probe, ec);
-  return written ? "" : "cannot write in " + plug.string() + ": " + std::strerror(err ? err : EACCES);
+  fs::remove(host::NativePath(probe), ec);
+  if (written) return "";
+  return "cannot write in " + plug.string() + (err ? std::string(": ") + std::strerror(err) : "");
 }
 
 // The home's path: option, or the per-user folder; absolute, without a trailing separator.

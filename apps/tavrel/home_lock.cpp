@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstring>
 #include <iostream>
+#include <set>
 #include <thread>
 
 namespace cli {
@@ -23,8 +24,8 @@ int Flock(int fd, int how) {
 }  // namespace
 
 std::string LockHome(const std::filesystem::path& plug) {
-  static int s_fd = -1;  // kept open, so held, until the process ends
-  if (s_fd >= 0) return "";
+  static std::set<std::filesystem::path> s_held;  // kept open, so held, until the process ends
+  if (s_held.count(plug)) return "";
   const std::filesystem::path file = plug / ".tavrel-lock";
   const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
   if (fd < 0) return "cannot open the lock file " + file.string() + ": " + std::strerror(errno);
@@ -43,7 +44,7 @@ std::string LockHome(const std::filesystem::path& plug) {
     ::close(fd);
     return "cannot lock " + file.string() + ": " + std::strerror(err);
   }
-  s_fd = fd;
+  s_held.insert(plug);
   return "";
 }
 }  // namespace cli

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 #include "host/sim_host.h"
 
@@ -10,7 +11,20 @@ namespace host {
 namespace {
 std::mutex s_faultLock;
 int64_t s_nWriteBudget = -1;  // bytes still allowed before writes fail; negative: no fault
+
 }  // namespace
+
+std::optional<uint32_t> PidOfTail(std::u16string_view tail) {
+  uint64_t pid = 0;
+  size_t i = 0;
+  for (; i < tail.size() && tail[i] >= u'0' && tail[i] <= u'9' && i < 10; ++i) pid = pid * 10 + (tail[i] - u'0');
+  if (i == 0 || pid > UINT32_MAX) return std::nullopt;
+  if (i == tail.size()) return static_cast<uint32_t>(pid);
+  if (tail[i] != u'_' || i + 1 == tail.size()) return std::nullopt;
+  for (++i; i < tail.size(); ++i)
+    if (tail[i] < u'0' || tail[i] > u'9') return std::nullopt;
+  return static_cast<uint32_t>(pid);
+}
 
 void FailWritesAfter(int64_t bytes) {
   std::lock_guard<std::mutex> lock(s_faultLock);

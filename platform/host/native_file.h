@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +46,18 @@ bool ReadWholeFile(std::u16string_view path, uint64_t maxBytes, std::string& out
 // file in the same folder, flushes it to the disk and renames it over path; on any failure
 // the temporary file is removed and path is as it was.
 bool ReplaceFile(std::u16string_view path, std::string_view bytes);
+
+// RemoveStaleFiles(folder, prefix): removes the regular files of folder (ending with a
+// separator; empty: the current folder) named prefix
+// followed by a process id (and, optionally, '_' and a number) whose process no longer
+// exists: what a writer ended in the middle of its write left behind. ReplaceFile does it
+// for its own temporary files ("NAME.tmpPID_N") at each write of NAME.
+void RemoveStaleFiles(std::u16string_view folder, std::u16string_view prefix);
+// ProcessExists(pid) -> false only when no process has the id pid.
+bool ProcessExists(uint32_t pid);
+// PidOfTail(tail) -> the process id of a name's tail after RemoveStaleFiles' prefix: digits,
+// optionally followed by '_' and digits; nothing for any other tail.
+std::optional<uint32_t> PidOfTail(std::u16string_view tail);
 
 // ListFiles(folder, ext) -> the names (without folder) of the regular files in folder
 // whose name ends with ext, ASCII case ignored, sorted; empty when the folder is missing.

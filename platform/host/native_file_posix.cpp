@@ -1,12 +1,17 @@
 #include <dirent.h>
 #include <errno.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <climits>
+#include <cstring>
+#include <memory>
+#include <new>
 
 #include "host/ascii.h"
 #include "host/native_file.h"
@@ -15,6 +20,8 @@
 
 namespace host {
 namespace {
+constexpr int kTempNameTries = 100;
+
 bool WriteAll(int fd, std::string_view bytes) {
   size_t done = 0;
   while (done < bytes.size()) {
@@ -104,9 +111,6 @@ bool FileLength(std::FILE* f, uint64_t& length) {
 bool ReplaceFile(std::u16string_view path, std::string_view bytes) {
   if (path.empty()) return false;
   const std::string target = NativePath(path);
-  static std::atomic<unsigned> s_counter{0};
-  const std::string temp = target + ".tmp" + std::to_string(::getpid()) + "_" +
-                           std::to_string(s_counter.fetch_add(1));
   mode_t mode = 0644;
   struct stat st;
   if (::stat(target.c_str(), &st) == 0) {
@@ -116,7 +120,16 @@ bool ReplaceFile(std::u16string_view path, std::string_view bytes) {
   // Everything that allocates comes before the rename: once the new file is in place,
   // nothing may report failure.
   const std::string folder = FolderOf(target);
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
+  RemoveStaleFiles(FromNative(folder + "/"), FromNative(target.substr(target.rfind('/') + 1) + ".tmp"));
+  // A name taken (by an earlier process that had this id) moves on to the next number.
+  static std::atomic<unsigned> s_counter{0};
+  std::string temp;
+  int fd = -1;
+  for (int tries = 0; fd < 0 && tries < kTempNameTries; ++tries) {
+    temp = target + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(s_counter.fetch_add(1));
+    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
+    if (fd < 0 && errno != EEXIST) return false;
+  }
   if (fd < 0) return false;
   bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
@@ -152,6 +165,31 @@ std::vector<std::u16string> ListFiles(std::u16string_view folder, std::u16string
 }
 
 std::u16string AnsiToUtf16(std::string_view bytes) { return Latin1ToUtf16(bytes); }
+
+// Names that do not start with prefix cost nothing: a big folder is listed without
+// allocating for each entry, and a failed allocation only leaves the files for later.
+void RemoveStaleFiles(std::u16string_view folder, std::u16string_view prefix) {
+  try {
+    const std::string dirPath = folder.empty() ? std::string("./") : NativePath(folder);
+    const std::string start = NativePath(prefix);
+    const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(dirPath.c_str()), ::closedir);
+    if (!dir) return;
+    while (dirent* e = ::readdir(dir.get())) {
+      if (std::strncmp(e->d_name, start.c_str(), start.size()) != 0) continue;
+      const std::optional<uint32_t> pid = PidOfTail(FromNative(e->d_name + start.size()));
+      struct stat st;
+      const std::string full = dirPath + e->d_name;
+      if (pid && !ProcessExists(*pid) && ::lstat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+        ::unlink(full.c_str());
+    }
+  } catch (const std::bad_alloc&) {
+  }
+}
+
+bool ProcessExists(uint32_t pid) {
+  if (pid == 0 || pid > static_cast<uint32_t>(INT_MAX)) return true;  // no id of a process of ours
+  return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH;
+}
 
 std::u16string ProgramFolder() {
   std::string buf(4096, '\0');

@@ -7,12 +7,16 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <memory>
+#include <new>
 
 #include "host/ascii.h"
 #include "host/native_file.h"
 
 namespace host {
 namespace {
+constexpr int kTempNameTries = 100;
+
 bool WriteAll(HANDLE h, std::string_view bytes) {
   size_t done = 0;
   while (done < bytes.size()) {
@@ -101,11 +105,19 @@ bool ReplaceFile(std::u16string_view path, std::string_view bytes) {
   const std::wstring target = NativePath(path);
   DWORD attrs = ::GetFileAttributesW(target.c_str());
   if (attrs != INVALID_FILE_ATTRIBUTES && (attrs & FILE_ATTRIBUTE_DIRECTORY)) return false;
+  const size_t slash = target.find_last_of(L"\\/");
+  RemoveStaleFiles(slash == std::wstring::npos ? u"" : FromNative(target.substr(0, slash + 1)),
+                   FromNative(target.substr(slash == std::wstring::npos ? 0 : slash + 1) + L".tmp"));
+  // A name taken (by an earlier process that had this id) moves on to the next number.
   static std::atomic<unsigned> s_counter{0};
-  const std::wstring temp = target + L".tmp" + std::to_wstring(::GetCurrentProcessId()) + L"_" +
-                            std::to_wstring(s_counter.fetch_add(1));
-  HANDLE h = ::CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                           FILE_ATTRIBUTE_NORMAL, nullptr);
+  std::wstring temp;
+  HANDLE h = INVALID_HANDLE_VALUE;
+  for (int tries = 0; h == INVALID_HANDLE_VALUE && tries < kTempNameTries; ++tries) {
+    temp = target + L".tmp" + std::to_wstring(::GetCurrentProcessId()) + L"_" +
+           std::to_wstring(s_counter.fetch_add(1));
+    h = ::CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE && ::GetLastError() != ERROR_FILE_EXISTS) return false;
+  }
   if (h == INVALID_HANDLE_VALUE) return false;
   bool ok = WriteAll(h, bytes) && ::FlushFileBuffers(h);
   ok = ::CloseHandle(h) && ok;
@@ -146,6 +158,36 @@ std::u16string AnsiToUtf16(std::string_view bytes) {
   std::wstring out(static_cast<size_t>(n), L'\0');
   ::MultiByteToWideChar(CP_ACP, 0, bytes.data(), len, out.data(), n);
   return FromNative(out);
+}
+
+// The system lists only the names that start with prefix; a failed allocation only leaves
+// the files for later.
+void RemoveStaleFiles(std::u16string_view folder, std::u16string_view prefix) {
+  try {
+    const std::wstring dir = NativePath(folder);
+    const std::wstring pattern = dir + NativePath(prefix) + L"*";
+    WIN32_FIND_DATAW fd;
+    HANDLE h = ::FindFirstFileW(pattern.c_str(), &fd);
+    if (h == INVALID_HANDLE_VALUE) return;
+    const std::unique_ptr<void, decltype(&::FindClose)> search(h, ::FindClose);
+    do {
+      const std::u16string name = FromNative(fd.cFileName);
+      if (fd.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT) || name.size() < prefix.size())
+        continue;
+      const std::optional<uint32_t> pid = PidOfTail(std::u16string_view(name).substr(prefix.size()));
+      if (pid && !ProcessExists(*pid)) ::DeleteFileW((dir + fd.cFileName).c_str());
+    } while (::FindNextFileW(h, &fd));
+  } catch (const std::bad_alloc&) {
+  }
+}
+
+bool ProcessExists(uint32_t pid) {
+  HANDLE h = ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid);
+  if (!h) return ::GetLastError() != ERROR_INVALID_PARAMETER;  // refused: it is there
+  DWORD code = 0;
+  const bool running = !::GetExitCodeProcess(h, &code) || code == STILL_ACTIVE;
+  ::CloseHandle(h);
+  return running;
 }
 
 std::u16string ProgramFolder() {

@@ -8,6 +8,8 @@
 #include <chrono>
 #include <thread>
 
+#include "apps/tavrel/home.h"
+#include "host/native_file.h"
 #include "tests/apps/tavrel_cli_fixture.h"
 
 namespace {
@@ -146,4 +148,17 @@ TEST_F(TavrelCli, DeviceShowNeedsReadAccessOnly) {
   EXPECT_EQ(0, none.status);
   EXPECT_NE(std::string::npos, none.err.find("these are the device's defaults"));
   EXPECT_FALSE(fs::exists(m_dir / "none"));
+}
+
+// The probe that checks a home can be written is removed also when the disk is full, and
+// so are those a killed command left.
+TEST_F(TavrelCli, TheProbeOfAHomeIsAlwaysRemoved) {
+  const fs::path plug = Home() / "plug";
+  WriteBytes(plug / ".tavrel-probe-2000000000", "probe");
+  WriteBytes(plug / ".tavrel-probe.tmp2000000000_0", "probe");
+  host::FailWritesAfter(0);
+  fs::path dir;
+  EXPECT_NE(std::string::npos, cli::PrepareHome(Home().string(), dir).find("cannot write in " + plug.string()));
+  host::FailWritesAfter(-1);
+  EXPECT_TRUE(fs::is_empty(plug));
 }

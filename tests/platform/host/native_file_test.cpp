@@ -5,10 +5,13 @@
 #include <windows.h>
 #else
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 #include <chrono>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "host/native_file.h"
 #include "plugin/host_file.h"
@@ -64,5 +67,37 @@ TEST_F(NativeFile, OnlyARegularFileIsOpenedAndNothingElseIsWaitedFor) {
 #ifdef _WIN32
   ::CloseHandle(server);
 #endif
+}
+
+uint32_t OwnProcessId() {
+#ifdef _WIN32
+  return ::GetCurrentProcessId();
+#else
+  return static_cast<uint32_t>(::getpid());
+#endif
+}
+
+// A temporary file of a writer that was killed is removed at the next write of its file;
+// one of a writer still running, of another file, or not named as a temporary is kept.
+TEST_F(NativeFile, AWriteRemovesTheTemporaryFilesOfWritersThatAreGone) {
+  const std::string gone = "2000000000";  // no process has this id
+  const std::string alive = std::to_string(OwnProcessId());
+  ASSERT_FALSE(host::ProcessExists(2000000000u));
+  ASSERT_TRUE(host::ProcessExists(OwnProcessId()));
+  struct Case {
+    std::string name;
+    bool kept;
+  };
+  const std::vector<Case> cases = {
+      {"job.ini.tmp" + gone + "_3", false}, {"job.ini.tmp" + gone, false},     {"job.ini.tmp" + alive + "_0", true},
+      {"other.ini.tmp" + gone + "_0", true}, {"job.ini.tmp" + gone + "_x", true}, {"job.ini.tmpx_1", true},
+      {"job.ini.tmp_1", true},                {"job.ini.tmp" + gone + "_", true}};
+  for (const Case& c : cases) WriteBytes(m_dir / c.name, "left over");
+  std::filesystem::create_directories(m_dir / ("job.ini.tmp" + gone + "_9"));
+  CQIniFile ini(Path("job.ini"));
+  ini.SetValue(u"S", u"K", u"v");
+  ASSERT_TRUE(ini.WriteFile());
+  for (const Case& c : cases) EXPECT_EQ(c.kept, std::filesystem::exists(m_dir / c.name)) << c.name;
+  EXPECT_TRUE(std::filesystem::is_directory(m_dir / ("job.ini.tmp" + gone + "_9"))) << "a folder is never removed";
 }
 }  // namespace
