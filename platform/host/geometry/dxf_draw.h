@@ -27,7 +27,8 @@ class Drawing {
   Drawing(const Document& doc, std::vector<Polyline>& out, ImportReport& report)
       : m_doc(doc), m_out(out), m_report(report) {}
   const Document& Doc() const { return m_doc; }
-  bool bTexts = true;  // texts drawn (else left out without a word)
+  bool bTexts = true;     // texts drawn (else left out without a word)
+  double dCapScale = 0;  // the font's design height over its capitals' height, once known
   ImportReport& Report() { return m_report; }
 
   // Line(m, pts, closed): the points through m, seen from above; fewer than two are

@@ -41,9 +41,18 @@ bool ShapeText(Drawing& d, const std::u16string& text, double height, int align,
   }
   CEntText t;
   t.m_nFont = font;
-  t.m_dHeight = height;
   t.m_dWidth = 0;  // the font's own proportions
-  t.m_dLineSpace = lineStep - height;
+  if (d.dCapScale == 0) {
+    // A DXF text's height is that of its capitals: measured on "H" once.
+    t.m_dHeight = 1;
+    t.m_strText = u"H";
+    double top = 0;
+    for (const Polyline& l : LayoutText(t))
+      for (const Pt2d& p : l.pts) top = std::fmax(top, p.y);
+    d.dCapScale = top > 0 ? 1 / top : 1;
+  }
+  t.m_dHeight = height * d.dCapScale;
+  t.m_dLineSpace = lineStep - t.m_dHeight;
   t.m_nAlignType = align;
   t.m_strText = text;
   lines = LayoutText(t);

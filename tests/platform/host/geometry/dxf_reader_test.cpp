@@ -114,19 +114,26 @@ TEST(DxfReader, HiddenEntitiesAreLeftOutAndNamed) {
 }
 
 TEST(DxfReader, TextsAreOutlinesOfTheirHeight) {
-  const Read r = ReadOf(Dxf("0|TEXT|10|0|20|0|40|10|1|H%%d|0|MTEXT|10|0|20|50|40|5|71|1|1|{\\fArial;A}\\PB|"), true);
-  ASSERT_TRUE(r.ok) << r.report.Text();
-  EXPECT_EQ(r.report.Text(), "1 TEXT read, 1 MTEXT read");
-  EXPECT_GT(r.lines.size(), 4u);
-  EXPECT_LE(r.hi[1], 50.01);  // the MTEXT hangs from its top left
-  EXPECT_GT(r.hi[1], 47);
-  EXPECT_GT(r.lo[1], -5);
+  // The height is that of the capitals; %%d is the degree sign.
+  const Read t = ReadOf(Dxf("0|TEXT|10|0|20|0|40|10|1|H%%dH|"), true);
+  ASSERT_TRUE(t.ok) << t.report.Text();
+  EXPECT_NEAR(t.lo[1], 0, 1e-9);
+  EXPECT_NEAR(t.hi[1], 10, 1e-9);
+  // Centred on its second alignment point.
+  const Read c = ReadOf(Dxf("0|TEXT|10|0|20|0|11|100|21|0|40|10|72|1|1|HH|"), true);
+  EXPECT_NEAR((c.lo[0] + c.hi[0]) / 2, 100, 0.5);
 
-  // Three words, each as wide as the reference width allows: three lines, 5/3 heights apart.
-  const Read w = ReadOf(Dxf("0|MTEXT|10|0|20|0|40|1|41|2.5|71|1|1|HHH HHH HHH|"), true);
+  const Read m = ReadOf(Dxf("0|MTEXT|10|0|20|50|40|5|71|1|1|{\\fArial;A}\\PB|"), true);
+  ASSERT_TRUE(m.ok) << m.report.Text();
+  EXPECT_EQ(m.report.Text(), "1 MTEXT read");
+  EXPECT_NEAR(m.hi[1], 50, 1e-9);  // hangs from its top left
+  EXPECT_NEAR(m.lo[1], 50 - 5 - 5 * 5.0 / 3, 1e-9);  // two lines: \P breaks
+
+  // Three words, one to a line at the reference width.
+  const Read w = ReadOf(Dxf("0|MTEXT|10|0|20|0|40|1|41|4|71|1|1|HHH HHH HHH|"), true);
   ASSERT_TRUE(w.ok);
-  EXPECT_GT(w.hi[1] - w.lo[1], 10.0 / 3);
-  EXPECT_LT(w.hi[0] - w.lo[0], 2.5);
+  EXPECT_NEAR(w.hi[1] - w.lo[1], 1 + 2 * 5.0 / 3, 1e-9);
+  EXPECT_LT(w.hi[0] - w.lo[0], 4);
 }
 
 TEST(DxfReader, BinaryFilesAndMarksReadAsText) {
