@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "host/geometry/dxf_document.h"
@@ -40,6 +41,12 @@ class Drawing {
   // that it stays within 0.001 mm of the drawing.
   static double Tolerance(const Affine& m);
 
+  // SkipAs(kind): the entity being drawn is left out, counted under kind (its type and
+  // why: "3DFACE with every edge hidden") rather than under its type alone.
+  void SkipAs(std::string kind) { m_skipAs = std::move(kind); }
+  // TakeSkipAs() -> the kind set since the last call, or "".
+  std::string TakeSkipAs() { return std::exchange(m_skipAs, {}); }
+
   // Refuse(why): the file is refused; drawing stops.
   void Refuse(std::string why);
   bool Ok() const { return m_why.empty(); }
@@ -54,7 +61,7 @@ class Drawing {
   const Document& m_doc;
   std::vector<Polyline>& m_out;
   ImportReport& m_report;
-  std::string m_why;
+  std::string m_why, m_skipAs;
   size_t m_nPoints = 0, m_nWork = 0;
 };
 

@@ -39,7 +39,10 @@ bool DrawCircle(Drawing& d, const Entity& e, Range, const Place& place) {
   const double r = e.Num(40, 0, ok);
   const Affine m = Ocs(e, place, ok);
   if (!ok) return Refused(d, e);
-  if (!(r > 0)) return false;
+  if (!(r > 0)) {
+    d.SkipAs(std::string(e.Type()) + " of no positive radius");
+    return false;
+  }
   std::vector<Vec3> pts;
   ArcPoints(c.x, c.y, r, 0, 2 * kPi, Drawing::Tolerance(m), c.z, pts);
   pts.pop_back();
@@ -53,7 +56,10 @@ bool DrawArc(Drawing& d, const Entity& e, Range, const Place& place) {
   const double r = e.Num(40, 0, ok), a0 = e.Num(50, 0, ok), a1 = e.Num(51, 360, ok);
   const Affine m = Ocs(e, place, ok);
   if (!ok) return Refused(d, e);
-  if (!(r > 0)) return false;
+  if (!(r > 0)) {
+    d.SkipAs(std::string(e.Type()) + " of no positive radius");
+    return false;
+  }
   double sweep = std::fmod(a1 - a0, 360.0);
   if (sweep <= 0) sweep += 360.0;
   std::vector<Vec3> pts;
@@ -71,7 +77,10 @@ bool DrawEllipse(Drawing& d, const Entity& e, Range, const Place& place) {
   double t0 = e.Num(41, 0, ok), t1 = e.Num(42, 2 * kPi, ok);
   if (!ok) return Refused(d, e);
   const double nl = n.Length();
-  if (!(major.Length() > 0) || !(ratio > 0) || !(nl > 0)) return false;
+  if (!(major.Length() > 0) || !(ratio > 0) || !(nl > 0)) {
+    d.SkipAs("ELLIPSE of no size");
+    return false;
+  }
   const Vec3 minor = (n * (1 / nl)).Cross(major) * ratio;
   if (std::fabs(t1 - t0) > 4 * kPi) t1 = t0 + 2 * kPi;
   while (t1 <= t0) t1 += 2 * kPi;
@@ -144,7 +153,10 @@ bool Draw3dFace(Drawing& d, const Entity& e, Range, const Place& place) {
     d.Line(place.m, corners, true);
     return true;
   }
-  if (hide == (1 << n) - 1) return false;
+  if (hide == (1 << n) - 1) {
+    d.SkipAs("3DFACE with every edge hidden");
+    return false;
+  }
   // Runs of visible edges, starting after a hidden one.
   size_t start = 0;
   while (!(hide & (1 << start))) ++start;

@@ -47,8 +47,8 @@ bool DrawInsert(Drawing& d, const Entity& e, Range subs, const Place& place) {
   // The ATTRIBs that follow are placed already: the insert's scale and turn are not theirs.
   Walk(d, subs, place);
   if (!b) {
-    d.Report().Skip("INSERT of a missing block");
-    return true;
+    d.SkipAs("INSERT of a missing block");
+    return false;
   }
   const Affine scaled = Affine::Scaling(sx, sy, sz).Then(Affine::RotateZ(turn));
   const Affine rotate = Affine::RotateZ(turn);
@@ -70,7 +70,10 @@ bool DrawInsert(Drawing& d, const Entity& e, Range subs, const Place& place) {
 bool DrawDimension(Drawing& d, const Entity& e, Range, const Place& place) {
   const std::string_view name = e.Str(2);
   const Block* b = d.Doc().FindBlock(name);
-  if (!b || name.empty()) return false;
+  if (!b || name.empty()) {
+    d.SkipAs("DIMENSION without its block");
+    return false;
+  }
   DrawBlock(d, *b, Affine(), place, name);
   return true;
 }

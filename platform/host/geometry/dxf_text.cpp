@@ -18,7 +18,10 @@ bool DrawText(Drawing& d, const Entity& e, Range, const Place& place) {
   bool ok = true;
   const std::string_view type = e.Type();
   const bool attrib = type != "TEXT";
-  if (attrib && (e.Int(70, 0, ok) & 1)) return false;  // an invisible attribute
+  if (attrib && (e.Int(70, 0, ok) & 1)) {
+    d.SkipAs(std::string(type) + " made invisible");
+    return false;
+  }
   const std::u16string text = TextCodes(d.Doc().Decode(type == "ATTDEF" ? e.Str(2) : e.Str(1)));
   const Vec3 p1 = e.Point(10, ok);
   const bool hasP2 = e.Has(11);

@@ -79,7 +79,9 @@ void Walk(Drawing& d, Range r, const Place& place) {
     here.layer = std::string(shown);
     const bool drew = drawer(d, e, subs, here);
     if (!d.Ok()) return;
-    if (drew)
+    if (std::string as = d.TakeSkipAs(); !as.empty())
+      report.Skip(as);
+    else if (drew)
       report.Read(type);
     else
       report.Skip(type);

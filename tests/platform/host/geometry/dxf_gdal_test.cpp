@@ -179,7 +179,7 @@ TEST_F(DxfAgainstGdal, LengthAndExtentOfEveryCorpusFile) {
     const GdalWrong known = Known(name);
     if (known == GdalWrong::kNegativeRadius) {
       EXPECT_TRUE(lines.empty());
-      EXPECT_EQ(report.Text(), "2 CIRCLE skipped");
+      EXPECT_EQ(report.Text(), "2 CIRCLE of no positive radius skipped");
       continue;
     }
     Measure ours;

@@ -104,13 +104,15 @@ TEST(DxfReader, HiddenEntitiesAreLeftOutAndNamed) {
                              "0|LINE|8|OTHER|10|0|20|0|11|1|21|0|0|ENDBLK|";
   const Read r = ReadOf(Dxf("0|LINE|8|FROZEN|10|0|20|0|11|1|21|1|0|LINE|8|off|10|0|20|0|11|1|21|1|"
                             "0|LINE|67|1|10|0|20|0|11|1|21|1|0|INSERT|8|OFF|2|B|10|0|20|0|"
-                            "0|IMAGE|10|0|20|0|",
+                            "0|IMAGE|10|0|20|0|0|INSERT|2|NONE|10|0|20|0|"
+                            "0|3DFACE|10|0|20|0|11|1|21|0|12|1|22|1|70|15|0|CIRCLE|10|0|20|0|40|0|",
                             blocks, "", layers));
   ASSERT_TRUE(r.ok);
   EXPECT_EQ(r.lines.size(), 1u);  // only the block's line on a shown layer
   EXPECT_EQ(r.report.Text(),
             "1 LINE read, 1 INSERT read, 1 LINE on a frozen layer skipped, 2 LINE on an off layer skipped, "
-            "1 LINE in paper space skipped, 1 IMAGE skipped");
+            "1 LINE in paper space skipped, 1 IMAGE skipped, 1 INSERT of a missing block skipped, "
+            "1 3DFACE with every edge hidden skipped, 1 CIRCLE of no positive radius skipped");
 }
 
 TEST(DxfReader, TextsAreOutlinesOfTheirHeight) {
