@@ -30,9 +30,15 @@ int DegToPulse(double deg, double pulsesPerDeg) {
 }
 
 // A zero scale (a zero pulses-per-turn setting) cannot be inverted: the angle shows as 0.
+// The quotient is moved by the last bits it needs so that it converts back to the same
+// pulse: a position read and commanded again (the axis a jog leaves, the start a run
+// returns to, the origin of an axis without homing) must not lose a pulse to truncation.
 double PulseToDeg(int pulses, double pulsesPerDeg) {
   if (pulsesPerDeg == 0.0) return 0.0;
-  return static_cast<double>(pulses) / pulsesPerDeg;
+  double deg = static_cast<double>(pulses) / pulsesPerDeg;
+  const double away = pulses > 0 ? std::numeric_limits<double>::infinity() : -std::numeric_limits<double>::infinity();
+  for (int step = 0; step < 8 && DegToPulse(deg, pulsesPerDeg) != pulses; ++step) deg = std::nextafter(deg, away);
+  return deg;
 }
 
 // Moves one angle of the current position by a step: checks the homing of checkAxis,

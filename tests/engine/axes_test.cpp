@@ -38,6 +38,38 @@ TEST_F(AxesTest, DegreesBecomePulsesTruncatedTowardZeroWithEachAxissScale) {
   });
 }
 
+// A position read in degrees converts back to the same pulse, at every position of a few
+// turns either way, whatever the scale.
+TEST_F(AxesTest, EveryPulseConvertsToDegreesAndBackToItself) {
+  for (double steps : {1000.0, 3600.0, 10000.0}) {
+    SCOPED_TRACE(steps);
+    cfg.dStepPerRotation[0] = steps;
+    cfg.dStepPerRotation[1] = steps;
+    Run([&] {
+      const int turns = 3 * static_cast<int>(steps);
+      int lost = 0;
+      for (int p = -turns; p <= turns; ++p) {
+        if (dlg->LongDegToPulse(dlg->LongPulseToDeg(p)) != p || dlg->LatDegToPulse(dlg->LatPulseToDeg(p)) != p)
+          ++lost;
+      }
+      EXPECT_EQ(0, lost);
+      EXPECT_EQ(u"0.000,0.000", Text(IDC_POSITION));
+    });
+  }
+}
+
+// Jogging one axis leaves the other where it stands (it is read and commanded again).
+TEST_F(AxesTest, JogsOfOneAxisLeaveTheOtherOnItsPulse) {
+  cfg.dStepPerRotation[0] = 10000;
+  cfg.dStepPerRotation[1] = 10000;
+  Run([&] {
+    ASSERT_EQ(0, dlg->MoveAxis(1, 3616, 0));
+    for (int i = 0; i < 6; ++i) dlg->JogLongPlus();
+    EXPECT_EQ(3616, dlg->GetAxisPulse(1));
+    EXPECT_EQ(6 * 277, dlg->GetAxisPulse(0));  // 10 degrees are 277.77... pulses, truncated
+  });
+}
+
 TEST_F(AxesTest, MoveToLongLatMovesLongitudeFirstAndStopsAtItsFailure) {
   cfg.dStepPerRotation[0] = 720;
   cfg.dStepPerRotation[1] = 720;
