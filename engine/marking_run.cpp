@@ -93,13 +93,15 @@ void EndRun(CMarkDlg& dlg) {
 }
 
 // The end of a run by a device code: the stop input is named, a user stop is silent,
-// anything else is shown. The pass is not counted and the axes stay where they are.
+// anything else is shown. The pass is not counted and the axes stay where they are, which
+// the position display then shows.
 void EndRunOnCode(CMarkDlg& dlg, int code) {
   if (code == kCodeStopInput) {
     dlg.ReportStopSignal();
   } else if (code != kCodeUserStop) {
     dlg.MessageBox(CMarkDlg::DeviceErrorText(code), nullptr, MB_OK);
   }
+  dlg.ShowPosition();
   EndRun(dlg);
 }
 

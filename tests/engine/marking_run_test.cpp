@@ -133,6 +133,23 @@ TEST_F(MarkingRunTest, AFailedMarkingOutputOffIsTriedAgainThenShown) {
   });
 }
 
+// However a run ends, the position display shows where the axes stand: here at the second
+// condition (20, 5), where the run stopped.
+TEST_F(MarkingRunTest, ThePositionIsShownAfterEveryEndOfARun) {
+  Run([&] {
+    SetJob(2);
+    for (int code : {131, 100, 110}) {
+      SCOPED_TRACE(code);
+      dlg->MoveToLongLat(0, 0);
+      dlg->ShowPosition();
+      sim.ClearFaults();
+      sim.FailCall("WaitForMarkFinish", code, 2);
+      dlg->OnMark();
+      EXPECT_EQ(u"20.000,5.000", Text(IDC_POSITION));
+    }
+  });
+}
+
 TEST_F(MarkingRunTest, TheCountingModesDecideThePassesOfACommand) {
   struct Case {
     int continuous, onePart, autoReset, total, count;
