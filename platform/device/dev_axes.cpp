@@ -27,7 +27,7 @@ void Busy(SimState& s, int64_t ms) {
 
 int CQtcDev::AxisMoveToGoal(int axis, int goal, int mode, int flag) {
   std::vector<std::string> args = {Arg(axis), Arg(goal), Arg(mode), Arg(flag)};
-  return Call(*m_pSim, "AxisMoveToGoal", std::move(args), [&](uint64_t) {
+  return Call(*m_pSim, device::Op::AxisMoveToGoal, std::move(args), [&](uint64_t) {
     SimState& s = *m_pSim;
     if (!IsAxis(axis)) return kBadArg;
     if (!s.bInit || s.bBusy) return kCannotRun;
@@ -48,7 +48,7 @@ int CQtcDev::AxisMoveToGoal(int axis, int goal, int mode, int flag) {
 // after nHomeTimeout seconds (when above 0), and a search that has gone a whole turn
 // without finding the switch has failed too (code 4 either way, the axis not homed).
 int CQtcDev::AxisGotoOrigin(int axis, int mode) {
-  return Call(*m_pSim, "AxisGotoOrigin", {Arg(axis), Arg(mode)}, [&](uint64_t) {
+  return Call(*m_pSim, device::Op::AxisGotoOrigin, {Arg(axis), Arg(mode)}, [&](uint64_t) {
     SimState& s = *m_pSim;
     if (!IsAxis(axis)) return kBadArg;
     if (!s.bInit || s.bBusy) return kCannotRun;
@@ -87,14 +87,14 @@ int CQtcDev::AxisGotoOrigin(int axis, int mode) {
 }
 
 int CQtcDev::IsAxisGoHome(int axis) {
-  return Call(*m_pSim, "IsAxisGoHome", {Arg(axis)}, [&](uint64_t) {
+  return Call(*m_pSim, device::Op::IsAxisGoHome, {Arg(axis)}, [&](uint64_t) {
     if (!IsAxis(axis)) return 0;
     return cfg.nHomeMode[axis] == 0 || m_pSim->axes[axis].bHomed ? 1 : 0;
   });
 }
 
 int CQtcDev::UpdateCurAxisCoor(int axis) {
-  return Call(*m_pSim, "UpdateCurAxisCoor", {Arg(axis)}, [&](uint64_t) {
+  return Call(*m_pSim, device::Op::UpdateCurAxisCoor, {Arg(axis)}, [&](uint64_t) {
     if (!IsAxis(axis)) return kBadArg;
     if (!m_pSim->bInit) return kCannotRun;
     nAxisCoor[axis] = m_pSim->axes[axis].coor;

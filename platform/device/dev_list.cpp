@@ -44,7 +44,7 @@ std::string MatrixArg(const CMatrix2d* m) {
 }  // namespace
 
 int CQtcDev::PrepareList(int mode) {
-  return Call(*m_pSim, "PrepareList", {Arg(mode)}, [&](uint64_t) {
+  return Call(*m_pSim, device::Op::PrepareList, {Arg(mode)}, [&](uint64_t) {
     SimState& s = *m_pSim;
     if (!s.bInit || s.bBusy) return kCannotRun;
     s.list.clear();
@@ -54,7 +54,7 @@ int CQtcDev::PrepareList(int mode) {
 }
 
 int CQtcDev::listDelayTime(int ms) {
-  return Call(*m_pSim, "listDelayTime", {Arg(ms)}, [&](uint64_t) {
+  return Call(*m_pSim, device::Op::listDelayTime, {Arg(ms)}, [&](uint64_t) {
     if (!m_pSim->bInit || m_pSim->bBusy) return kCannotRun;
     if (ms < 0 || ms > 3600000) return kBadArg;
     ListItem item;
@@ -68,7 +68,7 @@ int CQtcDev::MarkEntArray(CEntity* entity, int mode, double dx, double dy,
                           const CMatrix2d* matrix) {
   std::vector<std::string> args = {EntitySummaryJson(entity), Arg(mode), Arg(dx), Arg(dy),
                                    MatrixArg(matrix)};
-  return Call(*m_pSim, "MarkEntArray", std::move(args), [&](uint64_t) {
+  return Call(*m_pSim, device::Op::MarkEntArray, std::move(args), [&](uint64_t) {
     if (!m_pSim->bInit || m_pSim->bBusy) return kCannotRun;
     if (!entity) return kBadArg;
     ListItem item;
@@ -79,7 +79,7 @@ int CQtcDev::MarkEntArray(CEntity* entity, int mode, double dx, double dy,
 }
 
 int CQtcDev::listJumpTo(double x, double y, int mode) {
-  return Call(*m_pSim, "listJumpTo", {Arg(x), Arg(y), Arg(mode)}, [&](uint64_t) {
+  return Call(*m_pSim, device::Op::listJumpTo, {Arg(x), Arg(y), Arg(mode)}, [&](uint64_t) {
     if (!m_pSim->bInit || m_pSim->bBusy) return kCannotRun;
     if (!std::isfinite(x) || !std::isfinite(y)) return kBadArg;
     ListItem item;
@@ -92,7 +92,7 @@ int CQtcDev::listJumpTo(double x, double y, int mode) {
 // Marks the list in order while the clock runs; a stop ends it at once. Entities done by
 // then count as marked; the list is empty afterwards and the idle clock starts.
 int CQtcDev::WaitForMarkFinish() {
-  return Call(*m_pSim, "WaitForMarkFinish", {}, [&](uint64_t) {
+  return Call(*m_pSim, device::Op::WaitForMarkFinish, {}, [&](uint64_t) {
     SimState& s = *m_pSim;
     if (!s.bInit || s.bBusy) return kCannotRun;
     s.bStopNow = false;  // a stop counts only while marking

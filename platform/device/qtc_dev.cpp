@@ -12,7 +12,7 @@ CQtcDev::CQtcDev(int index) : nDevIndex(index), m_pSim(new Sim) { gf_InitQtcCfg(
 CQtcDev::~CQtcDev() { delete m_pSim; }
 
 int CQtcDev::InitQtc(int mode, int flag) {
-  return device::Call(*m_pSim, "InitQtc", {Arg(mode), Arg(flag)}, [&](uint64_t) {
+  return device::Call(*m_pSim, device::Op::InitQtc, {Arg(mode), Arg(flag)}, [&](uint64_t) {
     Sim& s = *m_pSim;
     if (s.bBusy) return kCannotRun;
     s.bInit = true;
@@ -26,7 +26,7 @@ int CQtcDev::InitQtc(int mode, int flag) {
 }
 
 int CQtcDev::ReadPort(uint16_t& value) {
-  return device::Call(*m_pSim, "ReadPort", {}, [&](uint64_t seq) {
+  return device::Call(*m_pSim, device::Op::ReadPort, {}, [&](uint64_t seq) {
     Sim& s = *m_pSim;
     if (!s.bInit) return kCannotRun;
     value = wInImage = s.wInputs;
@@ -36,7 +36,7 @@ int CQtcDev::ReadPort(uint16_t& value) {
 }
 
 int CQtcDev::WritePort(uint16_t value) {
-  return device::Call(*m_pSim, "WritePort", {Arg(int{value})}, [&](uint64_t) {
+  return device::Call(*m_pSim, device::Op::WritePort, {Arg(int{value})}, [&](uint64_t) {
     Sim& s = *m_pSim;
     if (!s.bInit) return kCannotRun;
     s.wOutputs = wOutImage = value;
@@ -45,7 +45,7 @@ int CQtcDev::WritePort(uint16_t value) {
 }
 
 int CQtcDev::CheckLaserState(int mode) {
-  return device::Call(*m_pSim, "CheckLaserState", {Arg(mode)}, [&](uint64_t) {
+  return device::Call(*m_pSim, device::Op::CheckLaserState, {Arg(mode)}, [&](uint64_t) {
     Sim& s = *m_pSim;
     if (!s.bInit || s.bLaserFault) return 0;
     s.bLaserAsleep = false;  // asking wakes a sleeping laser
@@ -54,17 +54,17 @@ int CQtcDev::CheckLaserState(int mode) {
 }
 
 int CQtcDev::ExecMarkCmdFile(int before) {
-  return device::Call(*m_pSim, "ExecMarkCmdFile", {Arg(before)},
+  return device::Call(*m_pSim, device::Op::ExecMarkCmdFile, {Arg(before)},
                       [&](uint64_t) { return m_pSim->bBusy ? kCannotRun : kOk; });
 }
 
 int CQtcDev::IsEntWillChange(CEntity* entity) {
-  return device::Call(*m_pSim, "IsEntWillChange", {device::EntitySummaryJson(entity)},
+  return device::Call(*m_pSim, device::Op::IsEntWillChange, {device::EntitySummaryJson(entity)},
                       [&](uint64_t) { return entity && device::WillChange(*entity) ? 1 : 0; });
 }
 
 void CQtcDev::IsSleepTimeCloseLaser() {
-  device::CallVoid(*m_pSim, "IsSleepTimeCloseLaser", {}, [&] {
+  device::CallVoid(*m_pSim, device::Op::IsSleepTimeCloseLaser, {}, [&] {
     if (m_pSim->bInit) m_pSim->bLaserAsleep = true;
   });
 }

@@ -21,12 +21,12 @@ std::optional<int64_t> SimState::NextEvent() const {
   return next;
 }
 
-int Call(SimState& s, std::string_view op, std::vector<std::string> args,
+int Call(SimState& s, Op op, std::vector<std::string> args,
          const std::function<int(uint64_t seq)>& body) {
   s.ApplyDueInputs(tk::NowMs());
-  const uint64_t seq = s.trace.Begin(op, std::move(args), tk::NowMs());
+  const uint64_t seq = s.trace.Begin(OpName(op), std::move(args), tk::NowMs());
   int code = 0;
-  if (s.faults.Fire(op, code)) {
+  if (s.faults.Fire(OpName(op), code)) {
     s.trace.End(seq, code, tk::NowMs(), true);
     return code;
   }
@@ -35,10 +35,10 @@ int Call(SimState& s, std::string_view op, std::vector<std::string> args,
   return code;
 }
 
-void CallVoid(SimState& s, std::string_view op, std::vector<std::string> args,
+void CallVoid(SimState& s, Op op, std::vector<std::string> args,
               const std::function<void()>& body) {
   s.ApplyDueInputs(tk::NowMs());
-  const uint64_t seq = s.trace.Begin(op, std::move(args), tk::NowMs());
+  const uint64_t seq = s.trace.Begin(OpName(op), std::move(args), tk::NowMs());
   body();
   s.trace.End(seq, std::nullopt, tk::NowMs());
 }

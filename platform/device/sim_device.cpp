@@ -7,11 +7,6 @@
 #include "toolkit/clock.h"
 
 namespace {
-constexpr std::string_view kResultOps[] = {
-    "PrepareList", "listDelayTime",  "MarkEntArray",    "listJumpTo",      "WaitForMarkFinish",
-    "InitQtc",     "AxisGotoOrigin", "IsAxisGoHome",    "AxisMoveToGoal",  "UpdateCurAxisCoor",
-    "ReadPort",    "WritePort",      "CheckLaserState", "ExecMarkCmdFile", "IsEntWillChange",
-};
 bool IsAxis(int axis) { return axis >= 0 && axis < kQtcAxisCount; }
 }  // namespace
 
@@ -69,9 +64,8 @@ void CQtcDevSim::RemoveHomeSwitch(int axis) {
 }
 
 bool CQtcDevSim::FailCall(std::string_view op, int code, int nth, bool bFromThenOn) {
-  if (nth < 1 ||
-      std::find(std::begin(kResultOps), std::end(kResultOps), op) == std::end(kResultOps))
-    return false;
+  const std::optional<device::Op> named = device::OpNamed(op);
+  if (nth < 1 || !named || !device::InfoOf(*named).bResult) return false;
   m_dev.m_pSim->faults.Add(op, code, nth, bFromThenOn);
   return true;
 }

@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "device/dev_ops.h"
 #include "device/mark_list.h"
 #include "device/trace.h"
 

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "device/dev_ops.h"
 #include "device/faults.h"
 #include "device/mark_list.h"
 #include "device/trace.h"
@@ -70,10 +71,10 @@ struct SimState {
 // Call(state, op, args, body): one traced operation. Due inputs are applied, the call is
 // recorded, an injected fault answers instead of body when one fires, and the result and
 // end time are recorded. body gets the call's sequence number.
-int Call(SimState& s, std::string_view op, std::vector<std::string> args,
+int Call(SimState& s, Op op, std::vector<std::string> args,
          const std::function<int(uint64_t seq)>& body);
 // The same for an operation without a result (injected faults do not apply).
-void CallVoid(SimState& s, std::string_view op, std::vector<std::string> args,
+void CallVoid(SimState& s, Op op, std::vector<std::string> args,
               const std::function<void()>& body);
 // The 16-bit images and integers of arguments as JSON values.
 std::string Arg(int64_t v);
