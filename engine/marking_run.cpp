@@ -3,8 +3,10 @@
 // over the conditions with their counting, the end pulse and the host document update.
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 
+#include "engine/mark_events.h"
 #include "engine/port_bit.h"
 #include "plugin/device.h"
 #include "plugin/host.h"
@@ -22,6 +24,15 @@ constexpr int kCodeStopInput = 110;
 // dispatch window events, so the timer's start input or F2 could otherwise start a second
 // command inside the first one.
 bool s_bInMarkCommand = false;
+
+std::function<void(const MarkEvent&)>& Observer() {
+  static std::function<void(const MarkEvent&)> observer;
+  return observer;
+}
+
+void Tell(MarkEvent::Kind kind, int cond = -1, int code = 0) {
+  if (Observer()) Observer()(MarkEvent{kind, cond, 0.0, 0.0, code, 0});
+}
 
 class MarkCommandScope {
 public:
@@ -54,33 +65,51 @@ void EndMarkingOutput(CMarkDlg& dlg) {
   }
 }
 
+// Marks the condition built in the dialog's group at its angles. -> 0, or the device code
+// that ends the run.
+int MarkCond(CMarkDlg& dlg, const GradCond& cond) {
+  CQtcDev& dev = *dlg.m_pDev;
+  int code = dlg.MoveToLongLat(cond.m_dLongitude + dlg.m_dHomeLong, cond.m_dLatitude + dlg.m_dHomeLat);
+  if (code) return code;
+  dev.PrepareList(1);
+  if (dev.cfg.nListDelay > 0) {
+    if ((code = dev.listDelayTime(dev.cfg.nListDelay))) return code;
+  }
+  dlg.m_pClockPart->Start();
+  for (CEntity* ent = dlg.m_entGroup.GetFirstChild(); ent; ent = ent->GetNextSibling()) {
+    if ((code = dev.MarkEntArray(ent, 0, 0.0, 0.0, nullptr))) return code;
+  }
+  if (dev.cfg.bJumpAfterCond) {
+    if ((code = dev.listJumpTo(0.0, 0.0, 0))) return code;
+  }
+  return dev.WaitForMarkFinish();
+}
+
 // One pass over the conditions. -> 0, or the device code that ends the run. bMarked tells
 // whether any condition was marked.
 int MarkOnePass(CMarkDlg& dlg, bool& bMarked) {
-  CQtcDev& dev = *dlg.m_pDev;
   bMarked = false;
   // The size is read each time and each condition copied: the device's waits dispatch
   // events, and the array must not be trusted to stay as it was across them.
   for (int i = 0; i < dlg.m_condArray.GetSize(); ++i) {
     const GradCond cond = dlg.m_condArray.ElementAt(i);
+    Tell(MarkEvent::Kind::CondBegin, i);
     dlg.BuildCondEntities(cond);
-    if (!dlg.m_entGroup.GetFirstChild()) continue;
-
-    int code = dlg.MoveToLongLat(cond.m_dLongitude + dlg.m_dHomeLong,
-                                 cond.m_dLatitude + dlg.m_dHomeLat);
-    if (code) return code;
-    dev.PrepareList(1);
-    if (dev.cfg.nListDelay > 0) {
-      if ((code = dev.listDelayTime(dev.cfg.nListDelay))) return code;
+    if (!dlg.m_entGroup.GetFirstChild()) {
+      Tell(MarkEvent::Kind::CondSkipped, i);
+      continue;
     }
-    dlg.m_pClockPart->Start();
-    for (CEntity* ent = dlg.m_entGroup.GetFirstChild(); ent; ent = ent->GetNextSibling()) {
-      if ((code = dev.MarkEntArray(ent, 0, 0.0, 0.0, nullptr))) return code;
+    const int code = MarkCond(dlg, cond);
+    if (code) {
+      Tell(MarkEvent::Kind::CondFailed, i, code);
+      return code;
     }
-    if (dev.cfg.bJumpAfterCond) {
-      if ((code = dev.listJumpTo(0.0, 0.0, 0))) return code;
+    if (Observer()) {
+      // The angles the axes were sent to: the condition's, in whole pulses.
+      const double lon = dlg.LongPulseToDeg(dlg.LongDegToPulse(cond.m_dLongitude + dlg.m_dHomeLong));
+      const double lat = dlg.LatPulseToDeg(dlg.LatDegToPulse(cond.m_dLatitude + dlg.m_dHomeLat));
+      Observer()(MarkEvent{MarkEvent::Kind::CondMarked, i, lon, lat, 0, 0});
     }
-    if ((code = dev.WaitForMarkFinish())) return code;
     bMarked = true;
   }
   return 0;
@@ -106,6 +135,8 @@ void EndRunOnCode(CMarkDlg& dlg, int code) {
 }
 
 }  // namespace
+
+void SetMarkObserver(std::function<void(const MarkEvent&)> fn) { Observer() = std::move(fn); }
 
 void CMarkDlg::OnMark() {
   // Refused while a command runs: F2 or the start input can arrive while one of its waits
@@ -196,6 +227,7 @@ void CMarkDlg::RunMarking() {
       return;
     }
     ++m_nPartCount;
+    if (Observer()) Observer()(MarkEvent{MarkEvent::Kind::PartCounted, -1, 0.0, 0.0, 0, m_nPartCount});
     UpdateData(false);
     ShowPartTime();
     ShowTotalTime();
@@ -209,6 +241,7 @@ void CMarkDlg::RunMarking() {
     if (m_nPartCount >= m_nTotalParts) {
       if (cfg.bAutoResetCount) {
         m_nPartCount = 0;
+        Tell(MarkEvent::Kind::CountReset);
         UpdateData(false);
       }
       break;
