@@ -1,54 +1,91 @@
 #include "apps/tavrel/args.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
 namespace cli {
+namespace {
+bool IsWord(const std::string& word) {
+  // "-", "-5" and "-.5" are words.
+  return word.size() < 2 || word[0] != '-' || word[1] == '.' || (word[1] >= '0' && word[1] <= '9');
+}
+
+// Edits (insert, delete, replace, swap of two neighbours) that make a into b.
+size_t EditDistance(const std::string& a, const std::string& b) {
+  std::vector<std::vector<size_t>> d(a.size() + 1, std::vector<size_t>(b.size() + 1));
+  for (size_t i = 0; i <= a.size(); ++i) d[i][0] = i;
+  for (size_t j = 0; j <= b.size(); ++j) d[0][j] = j;
+  for (size_t i = 1; i <= a.size(); ++i)
+    for (size_t j = 1; j <= b.size(); ++j) {
+      d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+    }
+  return d[a.size()][b.size()];
+}
+
+std::string Unknown(const std::string& what, const std::string& word, const std::vector<OptionDef>& options) {
+  std::vector<std::string> names;
+  for (const OptionDef& o : options) names.push_back(o.name);
+  const std::string near = Nearest(word, names);
+  return "unknown " + what + " " + word + (near.empty() ? "" : " (did you mean " + near + "?)");
+}
+}  // namespace
+
 std::string Args::Value(const std::string& option, const std::string& fallback) const {
   auto it = values.find(option);
   return it == values.end() || it->second.empty() ? fallback : it->second.back();
+}
+
+std::string Nearest(const std::string& word, const std::vector<std::string>& names) {
+  constexpr size_t kLongestCompared = 64;  // the edit table grows with the square of the length
+  if (word.size() > kLongestCompared) return "";
+  std::string best;
+  size_t bestDistance = 0;
+  for (const std::string& name : names) {
+    const size_t d = EditDistance(word, name);
+    if (best.empty() || d < bestDistance) {
+      best = name;
+      bestDistance = d;
+    }
+  }
+  // A third of the longer name may be wrong: "--prts" is --parts, "--colour" is nothing.
+  const size_t allowed = std::max<size_t>(1, std::max(word.size(), best.size()) / 3);
+  return !best.empty() && bestDistance <= allowed ? best : "";
 }
 
 std::string ParseArgs(char** argv, int first, int argc, const std::vector<OptionDef>& options,
                       Args& args) {
   for (int i = first; i < argc; ++i) {
     const std::string word = argv[i];
-    // "-x" is a mistyped option; "-", "-5" and "-.5" are words.
-    if (word.size() > 1 && word[0] == '-' && word[1] != '-' && word[1] != '.' && !(word[1] >= '0' && word[1] <= '9'))
-      return "unknown option " + word;
-    if (word.rfind("--", 0) != 0) {
+    if (IsWord(word)) {
       args.words.push_back(word);
       continue;
     }
-    const size_t eq = word.find('=');
+    const bool isShort = word[1] != '-';
+    const size_t eq = isShort ? std::string::npos : word.find('=');
     const std::string name = word.substr(0, eq);
     const OptionDef* def = nullptr;
-    for (const OptionDef& s : options)
-      if (s.name == name) def = &s;
-    if (!def) return "unknown option " + name;
-    if (!def->bRepeat && args.Has(name)) return name + " is given twice";
+    for (const OptionDef& o : options)
+      if (isShort ? o.shortName == name : o.name == name) def = &o;
+    if (!def) return Unknown("option", name, options);
+    if (!def->bRepeat && args.Has(def->name)) return def->name + " is given twice";
     std::string value;
-    if (def->bValue) {
+    if (def->TakesValue()) {
       if (eq != std::string::npos) {
         value = word.substr(eq + 1);
       } else if (i + 1 < argc) {
         value = argv[++i];
       } else {
-        return name + " needs a value";
+        return def->name + " needs a value";
       }
-      if (value.empty()) return name + " needs a value";
+      if (value.empty()) return def->name + " needs a value";
     } else if (eq != std::string::npos) {
-      return name + " takes no value";
+      return def->name + " takes no value";
     }
-    args.values[name].push_back(value);
+    args.values[def->name].push_back(value);
   }
   return "";
-}
-
-bool ParseInt(const std::string& text, long long& value) {
-  const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  return !text.empty() && ec == std::errc() && ptr == end;
 }
 
 bool ParseReal(const std::string& text, double& value) {

@@ -1,17 +1,27 @@
 #pragma once
 // The command line of one command: its words, and the options it takes ("--name VALUE",
-// "--name=VALUE" or a "--flag"). Words that start with "--" are options, and "-x" is taken
-// for a mistyped one; anything else, "-" and a negative number included, is a word.
+// "--name=VALUE", a "--flag", or an option's short form "-x [VALUE]"). Words that start with
+// "--" are options, and an unknown "-x" is taken for a mistyped one; anything else, "-" and
+// a negative number included, is a word.
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace cli {
 struct OptionDef {
-  std::string name;  // with its "--"
-  bool bValue;       // takes a value
-  bool bRepeat;      // may be given more than once
+  OptionDef(std::string name_, std::string valueName_, std::string help_, bool bRepeat_ = false,
+            std::string shortName_ = "")
+      : name(std::move(name_)), valueName(std::move(valueName_)), help(std::move(help_)), bRepeat(bRepeat_),
+        shortName(std::move(shortName_)) {}
+
+  std::string name;       // with its "--"
+  std::string valueName;  // what its value is ("N", "FILE|-"); empty for a flag
+  std::string help;       // one sentence, for --help and the man page
+  bool bRepeat;           // may be given more than once
+  std::string shortName;  // "-y", or empty
+  bool TakesValue() const { return !valueName.empty(); }
 };
 
 struct Args {
@@ -23,11 +33,14 @@ struct Args {
 };
 
 // ParseArgs(argv, first, argc, options, args) -> empty when args holds argv[first..argc),
-// else what is wrong with it.
+// else what is wrong with it (an unknown option names the nearest one there is).
 std::string ParseArgs(char** argv, int first, int argc, const std::vector<OptionDef>& options,
                       Args& args);
 
-// ParseInt / ParseReal(text, value) -> true when the whole text is a number.
-bool ParseInt(const std::string& text, long long& value);
+// Nearest(word, names) -> the name closest to word by edits, when it is close enough to be
+// what was meant; else empty.
+std::string Nearest(const std::string& word, const std::vector<std::string>& names);
+
+// ParseReal(text, value) -> true when the whole text is a finite number.
 bool ParseReal(const std::string& text, double& value);
 }  // namespace cli

@@ -7,6 +7,7 @@
 #include "device/cfg_fields.h"
 #include "device/cfg_text.h"
 #include "plugin/device.h"
+#include "toolkit/int_text.h"
 
 namespace cli {
 namespace {
@@ -52,11 +53,11 @@ std::string FileForm(const device::CfgField& f, const std::string& value) {
     }
     return quoted + "\"";
   }
-  long long mask = 0;
-  if (f.kind == device::CfgKind::Mask && value.rfind("0x", 0) != 0 && ParseInt(value, mask) && mask >= 0 &&
+  int64_t mask = 0;
+  if (f.kind == device::CfgKind::Mask && value.rfind("0x", 0) != 0 && tk::ParseInteger(value, mask) && mask >= 0 &&
       mask <= 0xFFFF) {
     char buf[8];
-    std::snprintf(buf, sizeof buf, "0x%04llX", mask);
+    std::snprintf(buf, sizeof buf, "0x%04X", static_cast<unsigned>(mask));
     return buf;
   }
   if (f.kind == device::CfgKind::Mask && value.rfind("0x", 0) == 0 && value.size() < 6 && value.size() > 2)

@@ -20,10 +20,7 @@ std::string Trimmed(const std::string& s) {
 }
 }  // namespace
 
-int CmdDevice(int argc, char** argv, int first) {
-  Args args;
-  if (std::string why = ParseArgs(argv, first, argc, {{"--home", true, false}}, args); !why.empty())
-    return Fail("device: " + why);
+int CmdDevice(const Args& args) {
   const std::string sub = args.words.empty() ? "" : args.words[0];
   if (!(sub == "show" && args.words.size() == 1) && !(sub == "set" && args.words.size() >= 2))
     return Fail("device takes: show, or set NAME=VALUE... [--home DIR]");

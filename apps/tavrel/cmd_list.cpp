@@ -8,9 +8,7 @@
 #include "ui/mark_dlg.h"
 
 namespace cli {
-int CmdList(int argc, char** argv, int first) {
-  Args args;
-  if (std::string why = ParseArgs(argv, first, argc, {}, args); !why.empty()) return Fail("list: " + why);
+int CmdList(const Args& args) {
   if (args.words.size() != 1) return Fail("list takes one job file: tavrel list JOB");
   CGradCondArray conds;
   if (std::string why = ReadJob(args.words[0], conds); !why.empty()) return Fail("list: " + why);

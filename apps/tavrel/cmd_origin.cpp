@@ -14,10 +14,7 @@
 #include "toolkit/utf8.h"
 
 namespace cli {
-int CmdOrigin(int argc, char** argv, int first) {
-  Args args;
-  const std::vector<OptionDef> options = {{"--home", true, false}, {"--document", true, false}};
-  if (std::string why = ParseArgs(argv, first, argc, options, args); !why.empty()) return Fail("origin: " + why);
+int CmdOrigin(const Args& args) {
   double lon = 0, lat = 0;
   if (args.words.size() != 3 || args.words[0] != "set" || !ParseReal(args.words[1], lon) ||
       !ParseReal(args.words[2], lat))

@@ -13,10 +13,7 @@
 #include "toolkit/utf8.h"
 
 namespace cli {
-int CmdPassword(int argc, char** argv, int first) {
-  Args args;
-  if (std::string why = ParseArgs(argv, first, argc, {{"--home", true, false}}, args); !why.empty())
-    return Fail("password: " + why);
+int CmdPassword(const Args& args) {
   if (args.words.size() != 1 || (args.words[0] != "set" && args.words[0] != "clear"))
     return Fail("password takes set or clear: tavrel password set|clear [--home DIR]");
   const bool set = args.words[0] == "set";

@@ -26,11 +26,7 @@ namespace {
 constexpr uint64_t kMaxScriptBytes = 4u << 20;
 }
 
-int CmdRun(int argc, char** argv, int first) {
-  Args args;
-  const std::vector<OptionDef> options = {
-      {"--home", true, false}, {"--trace", true, false}, {"--document", true, false}};
-  if (std::string why = ParseArgs(argv, first, argc, options, args); !why.empty()) return Fail("run: " + why);
+int CmdRun(const Args& args) {
   if (args.words.size() != 1) return Fail("run takes one script file: tavrel run SCRIPT [options]");
   std::string script;
   if (!host::ReadWholeFile(tk::FromUtf8(args.words[0]), kMaxScriptBytes, script))

@@ -1,15 +1,37 @@
 #pragma once
-// The commands of `tavrel`, each given the words after its name; -> the exit status.
+// The commands of `tavrel`: one table of their names, words and options, from which the
+// command line is read, --help is shown and the man page and the shell completion are made;
+// each command is given its parsed command line -> the exit status.
 
 #include <string>
+#include <vector>
+
+#include "apps/tavrel/args.h"
 
 namespace cli {
-int CmdMark(int argc, char** argv, int first);
-int CmdList(int argc, char** argv, int first);
-int CmdRun(int argc, char** argv, int first);
-int CmdPassword(int argc, char** argv, int first);
-int CmdDevice(int argc, char** argv, int first);
-int CmdOrigin(int argc, char** argv, int first);
+struct CommandDef {
+  std::string name;
+  std::string synopsis;  // the words after the name, options left out
+  std::string summary;   // what it does, for --help and the man page
+  std::vector<OptionDef> options;
+  int (*run)(const Args& args);
+};
+
+// Every command, in the order --help lists them.
+const std::vector<CommandDef>& Commands();
+// The command named name; null when there is none.
+const CommandDef* FindCommand(const std::string& name);
+
+int CmdMark(const Args& args);
+int CmdCheck(const Args& args);
+int CmdList(const Args& args);
+int CmdExport(const Args& args);
+int CmdImport(const Args& args);
+int CmdAdd(const Args& args);
+int CmdRun(const Args& args);
+int CmdPassword(const Args& args);
+int CmdDevice(const Args& args);
+int CmdOrigin(const Args& args);
 
 // Exit statuses.
 constexpr int kExitOk = 0, kExitFailed = 1, kExitUsage = 2;

@@ -69,9 +69,11 @@ std::optional<int> MarkDriver::AnswerMessageBox(const tk::MessageBoxInfo& box) {
   const unsigned buttons = box.type & MB_TYPEMASK;
   if (buttons == MB_OK) {
     m_messages.push_back(text);
+    if (m_onMessage) m_onMessage(text);
     m_say("message: " + text);
     return IDOK;
   }
+  m_questions.push_back(text);
   const bool hasYes = buttons == MB_YESNO || buttons == MB_YESNOCANCEL;
   if (m_opt.bYes) {
     m_say("question: " + text + " -> yes");

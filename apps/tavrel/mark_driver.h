@@ -40,6 +40,10 @@ class MarkDriver : public tk::SessionDriver {
   const std::string& Failure() const { return m_failure; }
   // The messages shown (boxes with only an OK button), in order.
   const std::vector<std::string>& Messages() const { return m_messages; }
+  // The questions asked (boxes with a choice), in order.
+  const std::vector<std::string>& Questions() const { return m_questions; }
+  // fn gets the text of each message as it is shown.
+  void OnMessage(std::function<void(const std::string&)> fn) { m_onMessage = std::move(fn); }
 
  private:
   enum class Next { Load, Total, Mark, Quit, Done };
@@ -57,5 +61,7 @@ class MarkDriver : public tk::SessionDriver {
   std::string m_refused;
   std::string m_failure;
   std::vector<std::string> m_messages;
+  std::vector<std::string> m_questions;
+  std::function<void(const std::string&)> m_onMessage;
 };
 }  // namespace cli

@@ -1,8 +1,7 @@
 #pragma once
-// What a Mark command did, as the device saw it: each call of the simulated controller is
-// looked at as it returns. A condition is marked when its WaitForMarkFinish returns 0; the
-// entities the device took tell which condition of the job it was (those that built
-// nothing are skipped by the run). Parts are counted from the dialog's own count.
+// What a Mark command did: the run's own events (engine/mark_events.h) tell which condition
+// was marked or skipped and when a part was counted; each call of the simulated controller
+// adds the axes' travel; the dialog gives the origin it used.
 
 #include <cstdint>
 #include <functional>
@@ -11,6 +10,7 @@
 
 #include "device/mark_list.h"
 #include "device/trace.h"
+#include "engine/mark_events.h"
 #include "model/grad_cond_array.h"
 
 class CMarkDlg;
@@ -34,6 +34,15 @@ struct MarkProgress {
   int64_t elapsedMs = 0;  // since the first Mark press
 };
 
+// What the run did with one condition of the job, over all its parts.
+struct CondOutcome {
+  int marked = 0, skipped = 0;  // times
+  bool bFailed = false;         // a device code ended the run at it
+  int code = 0;                 // that code
+  double lon = 0, lat = 0;      // the angles it was last marked at
+  int64_t beginMs = -1, endMs = -1;  // its first marking, ms since the first press (-1: never)
+};
+
 class MarkWatch {
  public:
   MarkWatch(CQtcDev& dev, const CGradCondArray& job, std::function<void(const MarkProgress&)> onMarked);
@@ -43,15 +52,20 @@ class MarkWatch {
   // Around one press of the Mark button.
   void BeginPress();
   void EndPress();
-  // Each device call as it returns.
+  // Each device call as it returns, and each event of the run.
   void OnCall(const device::TraceEntry& e);
+  void OnEvent(const MarkEvent& e);
 
+  const CGradCondArray& Job() const { return m_job; }
   int Parts() const { return m_nParts; }
   int PartsOfLastPress() const { return m_nParts - m_nPartsBeforePress; }
   int MarkedConds() const { return m_nMarked; }
   int SkippedConds() const { return m_nSkipped; }
   const std::vector<int64_t>& PartMs() const { return m_partMs; }
   int64_t TotalMs() const { return m_nEndMs - m_nStartMs; }
+  const std::vector<CondOutcome>& Outcomes() const { return m_outcomes; }
+  // The condition a device code ended the run at; -1 when none did.
+  int FailedCond() const { return m_nFailedCond; }
   // Travel of each controller axis, in degrees of its own scale.
   double TravelDeg(int axis) const;
   int LongAxis() const { return m_nLongAxis; }
@@ -61,9 +75,8 @@ class MarkWatch {
   bool ElementsCut() const { return m_bElementsCut; }
 
  private:
-  void SyncParts();
-  int MatchCond(const device::MarkedEnt& ent) const;
-  void OnMarked(int64_t now);
+  void OnMarked(const MarkEvent& e, int64_t now);
+  void OnPartCounted();
 
   CQtcDev& m_dev;
   const CGradCondArray& m_job;
@@ -72,14 +85,13 @@ class MarkWatch {
 
   bool m_bStarted = false;
   int64_t m_nStartMs = 0, m_nEndMs = 0;
-  int m_nLastCount = 0;  // the dialog's part count as last seen
   int m_nParts = 0, m_nPartsBeforePress = 0;
   int64_t m_nPartStartMs = 0, m_nLastMarkEndMs = 0;
   int m_nMarkedInPart = 0, m_nMarked = 0, m_nSkipped = 0;
-  int m_nCursor = 0;  // the next condition the pass can mark
+  int m_nFailedCond = -1;
   std::vector<int64_t> m_partMs;
+  std::vector<CondOutcome> m_outcomes;
 
-  int64_t m_goal[2] = {0, 0};
   int64_t m_motor[2] = {0, 0};
   double m_travelPulses[2] = {0, 0};
   int m_nLongAxis = 0;

@@ -2,9 +2,8 @@
 
 #include <iostream>
 
+#include "apps/tavrel/output_file.h"
 #include "device/sim_device.h"
-#include "host/native_file.h"
-#include "toolkit/utf8.h"
 
 namespace cli {
 std::string WriteTrace(const std::string& option, CQtcDev& dev, int64_t startMs) {
@@ -18,10 +17,6 @@ std::string WriteTrace(const std::string& option, CQtcDev& dev, int64_t startMs)
     lines += e.Json();
     lines += '\n';
   }
-  if (option == "-") {
-    std::cout << lines << std::flush;
-    return "";
-  }
-  return host::ReplaceFile(tk::FromUtf8(option), lines) ? "" : "cannot write the trace to " + option;
+  return WriteOutput(option, lines, "trace");
 }
 }  // namespace cli

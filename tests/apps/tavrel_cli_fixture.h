@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "apps/tavrel/commands.h"
 #include "tests/fixtures/work_folder.h"
 
 namespace fs = std::filesystem;
@@ -28,11 +30,11 @@ protected:
     return q + "'";
   }
 
-  // Runs tavrel with words (in the test's folder); --home is added unless a word names one
-  // or the command is list, which has no home.
+  // Runs tavrel with words (in the test's folder); --home is added when the command takes it
+  // and no word names one.
   CliResult Tavrel(std::vector<std::string> words, const std::string& input = "") {
-    bool home = words.empty() || words[0] == "list";
-    for (const std::string& w : words) home = home || w.rfind("--home", 0) == 0;
+    bool home = words.empty() || !TakesHome(words[0]);
+    for (const std::string& w : words) home = home || w.rfind("--home", 0) == 0 || w == "--help";
     if (!home) words.insert(words.end(), {"--home", Home().string()});
     WriteBytes(m_dir / "stdin.txt", input);
     std::string cmd = "cd " + Quote(m_dir.string()) + " && " + Quote(TAVREL_EXE);
@@ -44,6 +46,11 @@ protected:
     r.out = ReadBytes(m_dir / "stdout.txt");
     r.err = ReadBytes(m_dir / "stderr.txt");
     return r;
+  }
+
+  static bool TakesHome(const std::string& command) {
+    const cli::CommandDef* c = cli::FindCommand(command);
+    return c && std::any_of(c->options.begin(), c->options.end(), [](const cli::OptionDef& o) { return o.name == "--home"; });
   }
 
   fs::path Home() const { return m_dir / "home"; }

@@ -1,0 +1,131 @@
+// tavrel add JOB line|text|file: one condition added to a job, as the editor's Add would make
+// it: the editor's defaults for every field not given. The job is made when it does not
+// exist; either way it is written whole by the plug-in's job-file code.
+#include <algorithm>
+#include <filesystem>
+#include <iostream>
+
+#include "apps/tavrel/commands.h"
+#include "apps/tavrel/job_input.h"
+#include "apps/tavrel/text_out.h"
+#include "model/job_file.h"
+#include "toolkit/int_text.h"
+#include "ui/mark_dlg.h"
+#include "toolkit/utf8.h"
+
+namespace cli {
+namespace {
+// "A,B" -> the two numbers; false when malformed.
+bool ParsePair(const std::string& text, double& a, double& b) {
+  const size_t comma = text.find(',');
+  return comma != std::string::npos && ParseReal(text.substr(0, comma), a) && ParseReal(text.substr(comma + 1), b);
+}
+
+// The text given on the command line, with "\n" for a line feed and "\\" for a backslash.
+std::string Unescaped(const std::string& text) {
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\\' && i + 1 < text.size() && (text[i + 1] == 'n' || text[i + 1] == '\\')) {
+      out += text[i + 1] == 'n' ? '\n' : '\\';
+      ++i;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
+// Options that do not go with the kind.
+std::string Misplaced(const Args& args, int kind) {
+  const std::vector<std::pair<std::string, std::vector<int>>> onlyFor = {
+      {"--to", {kCondLine}},       {"--text", {kCondText}},  {"--font", {kCondText}},
+      {"--height", {kCondText}},   {"--align", {kCondText}}, {"--angle", {kCondText}},
+      {"--file", {kCondVectorFile}}, {"--hatch", {kCondLine, kCondText}}, {"--width", {kCondLine, kCondText}}};
+  for (const auto& [option, kinds] : onlyFor)
+    if (args.Has(option) && std::find(kinds.begin(), kinds.end(), kind) == kinds.end())
+      return option + " does not go with this kind of condition";
+  return "";
+}
+
+std::string SetText(CondText& field, const std::string& option, const std::string& value) {
+  const std::u16string text = tk::FromUtf8(value);
+  if (text.size() > static_cast<size_t>(kCondTextMax))
+    return option + " takes at most " + std::to_string(kCondTextMax) + " characters";
+  SetCondText(field, text);
+  return "";
+}
+
+// MakeCond(args, kind, cond) -> empty when cond is the condition the options describe.
+std::string MakeCond(const Args& args, int kind, GradCond& c) {
+  c.m_nType = kind;
+  if (std::string why = Misplaced(args, kind); !why.empty()) return why;
+  if (args.Has("--at") && !ParsePair(args.Value("--at"), c.m_dLongitude, c.m_dLatitude))
+    return "--at takes LONG,LAT in degrees";
+  if (args.Has("--pen") && (!tk::ParseInteger(args.Value("--pen"), c.m_nPen) || c.m_nPen < 0 || c.m_nPen > 255))
+    return "--pen takes a pen from 0 to 255";
+  if (args.Has("--from") && !ParsePair(args.Value("--from"), c.m_ptBase.x, c.m_ptBase.y))
+    return "--from takes X,Y in mm";
+  if (args.Has("--to") && !ParsePair(args.Value("--to"), c.m_ptEnd.x, c.m_ptEnd.y)) return "--to takes X,Y in mm";
+  if (args.Has("--width")) {
+    double& width = kind == kCondLine ? c.m_dLineWidth : c.m_dTextWidth;
+    if (!ParseReal(args.Value("--width"), width) || width < 0) return "--width takes a width in mm, 0 or more";
+  }
+  if (args.Has("--height") && (!ParseReal(args.Value("--height"), c.m_dTextHeight) || c.m_dTextHeight <= 0))
+    return "--height takes a height in mm above 0";
+  if (args.Has("--angle") && !ParseReal(args.Value("--angle"), c.m_dTextRotAngle)) return "--angle takes degrees";
+  if (args.Has("--align")) {
+    const std::string a = args.Value("--align");
+    if (a != "left" && a != "center" && a != "right") return "--align takes left, center or right";
+    c.m_nAlignType = a == "left" ? 0 : a == "center" ? 1 : 2;
+  }
+  if (args.Has("--hatch")) {
+    const std::string h = args.Value("--hatch");
+    double dist = 0, angle = c.m_hatch.m_dHatchAngle;
+    const bool ok = h.find(',') == std::string::npos ? ParseReal(h, dist) : ParsePair(h, dist, angle);
+    if (!ok || dist <= 0) return "--hatch takes DIST[,ANGLE]: a line distance in mm above 0, an angle in degrees";
+    c.m_hatch.m_bHatchEnable = 1;
+    c.m_hatch.m_dHatchLineDist = dist;
+    c.m_hatch.m_dHatchAngle = angle;
+  }
+  if (kind == kCondText) {
+    if (!args.Has("--text")) return "a text needs --text T";
+    if (std::string why = SetText(c.m_strText, "--text", Unescaped(args.Value("--text"))); !why.empty()) return why;
+    if (args.Has("--font"))
+      if (std::string why = SetText(c.m_strFontName, "--font", args.Value("--font")); !why.empty()) return why;
+  }
+  if (kind == kCondVectorFile) {
+    if (!args.Has("--file")) return "a file needs --file PATH";
+    if (std::string why = SetText(c.m_strVectorFile, "--file", args.Value("--file")); !why.empty()) return why;
+  }
+  return "";
+}
+}  // namespace
+
+int CmdAdd(const Args& args) {
+  const char* usage = "add takes a job and a kind: tavrel add JOB line|text|file [options]";
+  if (args.words.size() != 2) return Fail(usage);
+  const std::string& job = args.words[0];
+  const std::string& kindWord = args.words[1];
+  const int kind = kindWord == "line" ? kCondLine : kindWord == "text" ? kCondText : kindWord == "file" ? kCondVectorFile : -1;
+  if (kind < 0) return Fail(std::string(usage) + " (not " + kindWord + ")");
+  GradCond cond;
+  if (std::string why = MakeCond(args, kind, cond); !why.empty()) return Fail("add: " + why);
+
+  CGradCondArray conds;
+  std::error_code ec;
+  if (std::filesystem::exists(job, ec))
+    if (std::string why = ReadJob(job, conds); !why.empty()) return Fail("add: " + why);
+  int at = conds.GetSize();
+  if (args.Has("--index")) {
+    int index = 0;
+    if (!tk::ParseInteger(args.Value("--index"), index) || index < 1 || index > conds.GetSize() + 1)
+      return Fail("add: --index takes a condition from 1 to " + std::to_string(conds.GetSize() + 1));
+    at = index - 1;
+  }
+  if (conds.GetSize() >= kMaxJobConds) return Fail("add: the job holds the most conditions a job may hold");
+  conds.InsertAt(at, cond);
+  if (!WriteJobFile(tk::FromUtf8(job), conds)) return Fail("add: cannot write the job file " + job, kExitFailed);
+  std::cout << "added " << at + 1 << "/" << conds.GetSize() << "  " << TerminalText(CMarkDlg::CondListLine(cond)) << "\n";
+  return kExitOk;
+}
+}  // namespace cli

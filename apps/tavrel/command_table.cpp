@@ -1,0 +1,117 @@
+// The table of tavrel's commands and their options.
+#include "apps/tavrel/commands.h"
+
+#include <iostream>
+
+namespace cli {
+namespace {
+const OptionDef kHome{"--home", "DIR",
+                      "the host's work folder (the plug-in folder is DIR/plug/); without it "
+                      "$XDG_DATA_HOME/tavrel or ~/.local/share/tavrel"};
+const OptionDef kDocument{"--document", "NAME",
+                          "the host's current document, whose origin is read from home.par "
+                          "(without it, section NOTITLE)"};
+const OptionDef kTrace{"--trace", "FILE|-",
+                       "the device's trace as JSON Lines, one call a line; with - on standard output "
+                       "and the report on the error stream"};
+const OptionDef kParts{"--parts", "N", "the number of parts (default 1, at most 1000000)", false, "-n"};
+const OptionDef kReport{"--report", "FILE|-",
+                        "a JSON report of the run (schema in the README); with - on standard output "
+                        "and the text on the error stream"};
+
+std::vector<CommandDef> MakeCommands() {
+  return {
+      {"mark", "JOB",
+       "marks JOB through the marking dialog on the simulated sphere: one line per condition "
+       "marked, then a summary",
+       {kParts,
+        {"--yes", "", "answers yes to the dialog's questions (homing, the start confirmation)", false, "-y"},
+        {"--strict", "",
+         "a skipped condition, a partial vector import or a missing glyph ends the command with status 1"},
+        kReport,
+        kTrace,
+        kHome,
+        kDocument,
+        {"--fault", "OP:N:CODE", "device operation OP answers CODE on its N-th call (repeatable)", true},
+        {"--picture", "FILE.svg", "draws what was marked on the sphere"},
+        {"--radius", "MM", "the sphere's radius for --picture (default 25)"},
+        {"--view", "LONG,LAT", "the direction --picture looks from (default 0,20)"}},
+       CmdMark},
+      {"check", "JOB",
+       "checks JOB without marking it, on the same home and device configuration as mark: each "
+       "condition built as the run builds it, its values, the vector files and fonts it needs, its fit "
+       "on the sphere, homing, the origin, and the cycle time; one line per problem, status 1 when "
+       "there is one",
+       {kParts,
+        kReport,
+        kHome,
+        kDocument,
+        {"--radius", "MM", "the sphere's radius, whose visible cap each element must fit (default 25)"}},
+       CmdCheck},
+      {"list", "JOB", "the condition list, one line per condition as the dialog's list box shows it", {}, CmdList},
+      {"export", "JOB",
+       "writes JOB's conditions on standard output, one row or object per condition with every key "
+       "of the job file",
+       {{"--format", "csv|json", "the form written (default csv)"}},
+       CmdExport},
+      {"import", "FILE.csv|FILE.json",
+       "writes the conditions of a CSV or JSON file (as export writes them) as a job file; a bad row "
+       "is refused with its line and column and nothing is written",
+       {{"--output", "JOB", "the job file to write (required)", false, "-o"}},
+       CmdImport},
+      {"add", "JOB line|text|file",
+       "adds one condition to JOB (made when it does not exist) with the editor's defaults for "
+       "everything not given",
+       {{"--at", "LONG,LAT", "where it is marked, in degrees"},
+        {"--pen", "N", "its pen"},
+        {"--from", "X,Y", "a line's start, or the base point of a text or drawing, in mm"},
+        {"--to", "X,Y", "a line's end, in mm"},
+        {"--width", "W", "a line's width, or a text's character width, in mm"},
+        {"--text", "T", "a text's text (\\n for a line feed)"},
+        {"--font", "NAME", "a text's font"},
+        {"--height", "H", "a text's height, in mm"},
+        {"--align", "left|center|right", "a text's alignment"},
+        {"--angle", "A", "a text's rotation, in degrees"},
+        {"--file", "PATH", "a drawing's vector file"},
+        {"--hatch", "DIST[,ANGLE]", "hatches a wide line or a text: line distance in mm, angle in degrees"},
+        {"--index", "I", "inserts before condition I (from 1) instead of appending"}},
+       CmdAdd},
+      {"run", "SCRIPT",
+       "a scripted session of the marking dialog (platform/toolkit/SCRIPTS.md), printing its "
+       "transcript; fails when the script fails",
+       {kHome, kTrace, kDocument},
+       CmdRun},
+      {"password", "set|clear",
+       "sets (typed twice on a terminal, or the first line of standard input) or clears the "
+       "device's parameter password",
+       {kHome},
+       CmdPassword},
+      {"device", "show [NAME...] | set NAME=VALUE...",
+       "shows the members of the device configuration with their units, or changes them (checked, "
+       "saved atomically; a bad one changes nothing)",
+       {kHome},
+       CmdDevice},
+      {"origin", "show | set LONG LAT",
+       "shows or sets the origin of a host document in home.par, in degrees",
+       {kDocument, kHome},
+       CmdOrigin},
+  };
+}
+}  // namespace
+
+int Fail(const std::string& why, int status) {
+  std::cerr << "tavrel: " << why << "\n";
+  return status;
+}
+
+const std::vector<CommandDef>& Commands() {
+  static const std::vector<CommandDef> commands = MakeCommands();
+  return commands;
+}
+
+const CommandDef* FindCommand(const std::string& name) {
+  for (const CommandDef& c : Commands())
+    if (c.name == name) return &c;
+  return nullptr;
+}
+}  // namespace cli

@@ -1,0 +1,95 @@
+#include "apps/tavrel/mark_session.h"
+
+#include "apps/tavrel/mark_report.h"
+#include "apps/tavrel/plugin_session.h"
+#include "apps/tavrel/text_out.h"
+#include "device/sim_device.h"
+#include "device/sim_state.h"
+#include "engine/port_bit.h"
+#include "plugin/device.h"
+#include "plugin/host.h"
+#include "ui/mark_dlg.h"
+#include "toolkit/utf8.h"
+
+namespace fs = std::filesystem;
+
+namespace cli {
+namespace {
+// Why a run that did not mark every part ended, when no device code did.
+std::string EndReason(const MarkDriver& driver, CQtcDev& dev) {
+  if (driver.Refused()) return "answered no to \"" + driver.RefusedQuestion() + "\" (give --yes to answer yes)";
+  if (!driver.Messages().empty()) return driver.Messages().back();
+  if (gf_GetCfg()->m_nMode == 3) return "the host's configuration (mode 3) makes Mark do nothing";
+  for (const device::TraceEntry& e : CQtcDevSim(dev).Trace()) {
+    if (e.op == device::OpName(device::Op::CheckLaserState) && e.ret == 0) return "the laser is not ready";
+    if (e.op == device::OpName(device::Op::ExecMarkCmdFile) && e.ret != 0 && !e.args.empty() && e.args[0] == "1")
+      return "the mark command file cancelled the run";
+  }
+  return "the run did not finish";
+}
+
+std::string CodeReason(int code) {
+  if (code == device::kUserStop) return "the marking was stopped";
+  if (code == device::kStopInput) return "a stop input stopped the marking";
+  return TerminalText(CMarkDlg::DeviceErrorText(code)) + " (device code " + std::to_string(code) + ")";
+}
+}  // namespace
+
+MarkSession::MarkSession(const fs::path& job, const CGradCondArray& conds, int parts, bool bYes,
+                         std::function<void(const std::string&)> say)
+    : m_job(job),
+      m_nParts(parts),
+      m_watch(*gf_GetQtcDev(), conds, [say](const MarkProgress& p) { say(ProgressLine(p)); }),
+      m_driver({tk::FromUtf8(job.string()), parts, bYes}, m_watch, say),
+      m_imports([this, say](const std::string& line) {
+        m_importProblems.push_back({m_nCurrentCond, line});
+        say(line);
+      }) {
+  m_driver.OnMessage([this](const std::string& text) { m_messageProblems.push_back({m_nCurrentCond, text}); });
+}
+
+void MarkSession::Run() {
+  CQtcDevSim sim(*gf_GetQtcDev());
+  sim.SetCallObserver([&](const device::TraceEntry& e) { m_watch.OnCall(e); });
+  SetMarkObserver([&](const MarkEvent& e) {
+    if (e.kind == MarkEvent::Kind::CondBegin) m_nCurrentCond = e.cond;
+    if (e.kind == MarkEvent::Kind::PartCounted) m_nCurrentCond = -1;
+    m_watch.OnEvent(e);
+  });
+  std::error_code ec;
+  const fs::path cwd = fs::current_path(ec);
+  fs::current_path(m_job.parent_path(), ec);
+  tk::SessionDriver* previous = tk::SetSessionDriver(&m_driver);
+  m_pluginError = RunPluginCommand();
+  tk::SetSessionDriver(previous);
+  SetMarkObserver(nullptr);
+  sim.SetCallObserver(nullptr);
+  if (!cwd.empty()) fs::current_path(cwd, ec);
+}
+
+std::vector<std::string> MarkSession::Messages() const {
+  std::vector<std::string> messages = m_driver.Messages();
+  messages.insert(messages.end(), m_imports.Lines().begin(), m_imports.Lines().end());
+  return messages;
+}
+
+std::string MarkSession::EndError() const {
+  if (!m_pluginError.empty()) return m_pluginError;
+  if (!m_driver.DialogOpened()) return "the marking dialog did not open";
+  if (!m_driver.Failure().empty()) return m_driver.Failure();
+  CQtcDev& dev = *gf_GetQtcDev();
+  if (!m_driver.Refused() && m_watch.Parts() >= m_nParts) {
+    // The marking output is a safety signal: left on, the command failed whatever it marked.
+    const QtcCfg& cfg = dev.cfg;
+    if (IsPortBit(cfg.nMarkingOutBit) && IsPortBitActive(dev.wOutImage, cfg.nMarkingOutBit, cfg.bMarkingOutInvert))
+      return "the marking output could not be switched off: " + EndReason(m_driver, dev);
+    return "";
+  }
+  std::string why = "ended after " + std::to_string(m_watch.Parts()) + " of " + std::to_string(m_nParts) +
+                    (m_nParts == 1 ? " part: " : " parts: ");
+  const int cond = m_watch.FailedCond();
+  if (cond < 0) return why + EndReason(m_driver, dev);
+  return why + CodeReason(m_watch.Outcomes()[static_cast<size_t>(cond)].code) + " at condition " +
+         std::to_string(cond + 1) + ": " + TerminalText(CMarkDlg::CondListLine(m_watch.Job().ElementAt(cond)));
+}
+}  // namespace cli

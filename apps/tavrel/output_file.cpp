@@ -1,0 +1,22 @@
+#include "apps/tavrel/output_file.h"
+
+#include <filesystem>
+#include <iostream>
+
+#include "host/native_file.h"
+#include "toolkit/utf8.h"
+
+namespace cli {
+std::string OutputPath(const std::string& word) {
+  return word.empty() || word == "-" ? word : std::filesystem::absolute(word).string();
+}
+
+std::string WriteOutput(const std::string& option, const std::string& bytes, const std::string& what) {
+  if (option.empty()) return "";
+  if (option == "-") {
+    std::cout << bytes << std::flush;
+    return "";
+  }
+  return host::ReplaceFile(tk::FromUtf8(option), bytes) ? "" : "cannot write the " + what + " to " + option;
+}
+}  // namespace cli

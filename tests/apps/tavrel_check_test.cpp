@@ -1,0 +1,131 @@
+// tavrel check, mark --strict and the JSON report, end to end.
+
+#include "apps/tavrel/json_reader.h"
+#include "tests/apps/tavrel_cli_fixture.h"
+
+namespace {
+// The line of text that starts with prefix; empty when there is none.
+std::string LineOf(const std::string& text, const std::string& prefix) {
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind(prefix, 0) == 0) return line;
+  return "";
+}
+
+size_t Count(const std::string& text, const std::string& what) {
+  size_t n = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+const cli::JsonValue* Member(const cli::JsonValue& object, const std::string& name) {
+  for (const auto& [key, value] : object.members)
+    if (key == name) return &value;
+  return nullptr;
+}
+
+// One fault of each kind a check finds, one condition each; the line that reaches 1e9 mm
+// also fills the device's list, so the run ends there and never reaches the last one.
+const char kFaulty[] =
+    "[CONDINFO]\nCONDNUM=8\n"
+    "[COND0]\nTYPE=0\nLATITUDE=100\nENDY=5\n"
+    "[COND1]\nTYPE=1\nTEXT=12\nTEXTHEIGHT=-3\nTEXTWIDTH=2\nFONTNAME=Roman Simplex\nALIGNTYPE=1\n"
+    "[COND2]\nTYPE=1\nTEXT=7\nTEXTHEIGHT=80\nTEXTWIDTH=40\nFONTNAME=Roman Simplex\nALIGNTYPE=1\n"
+    "[COND3]\nTYPE=2\nVECTORFILE=missing.dxf\n"
+    "[COND4]\nTYPE=1\nTEXT=9\nTEXTHEIGHT=4\nTEXTWIDTH=2\nFONTNAME=No Such Font\nALIGNTYPE=1\n"
+    "[COND5]\nTYPE=7\n"
+    "[COND6]\nTYPE=0\nENDX=1e9\nENDY=5\n"
+    "[COND7]\nTYPE=0\nLONGITUDE=90\nENDY=5\n";
+}  // namespace
+
+TEST_F(TavrelCli, CheckOfACleanJobForeseesMarksTimesToTheMillisecond) {
+  for (const char* job : {"dxf_drawing.tavrel", "hatched_texts.tavrel"}) {
+    SCOPED_TRACE(job);
+    const CliResult check = Tavrel({"check", Example(job).string(), "-n", "3"});
+    EXPECT_EQ(0, check.status) << check.out << check.err;
+    EXPECT_NE(std::string::npos, check.out.find("\nproblems: none\n")) << check.out;
+    const CliResult mark = Tavrel({"mark", Example(job).string(), "-n", "3", "-y"});
+    ASSERT_EQ(0, mark.status) << mark.err;
+    for (const char* line : {"time per part:", "total time:", "axis travel:"}) {
+      EXPECT_NE("", LineOf(mark.out, line));
+      EXPECT_EQ(LineOf(mark.out, line), LineOf(check.out, line));
+    }
+  }
+  // Checking leaves the home as it was: the next mark is timed as the first.
+  const CliResult again = Tavrel({"check", Example("dxf_drawing.tavrel").string(), "-n", "3"});
+  EXPECT_NE(std::string::npos, again.out.find("total time: 00:00:19.044"));
+}
+
+TEST_F(TavrelCli, CheckNamesEachFaultOnceByItsCondition) {
+  WriteBytes(m_dir / "faulty.tavrel", kFaulty);
+  const CliResult r = Tavrel({"check", "faulty.tavrel", "--radius", "30"});
+  EXPECT_EQ(1, r.status);
+  struct Case {
+    const char* cond;
+    const char* says;
+  };
+  for (const Case& c : {Case{"condition 1/8 ", "latitude 100 is beyond a pole"},
+                        Case{"condition 2/8 ", "text height -3 is not above 0"},
+                        Case{"condition 3/8 ", "beyond the sphere's 30 mm radius"},
+                        Case{"condition 4/8 ", "the vector file missing.dxf is not there"},
+                        Case{"condition 5/8 ", "font \"No Such Font\" is not installed"},
+                        Case{"condition 6/8 ", "TYPE 7 is no kind of element"},
+                        Case{"condition 7/8 ", "beyond the sphere's 30 mm radius"}}) {
+    SCOPED_TRACE(c.says);
+    const std::string line = LineOf(r.out, c.cond);
+    EXPECT_NE(std::string::npos, line.find(c.says)) << r.out;
+    EXPECT_EQ(1u, Count(r.out, c.cond)) << r.out;
+  }
+  EXPECT_EQ("", LineOf(r.out, "condition 8/8 "));
+  EXPECT_NE(std::string::npos, r.out.find("job: the run would end early: ended after 0 of 1 part: Write list failed"))
+      << r.out;
+}
+
+TEST_F(TavrelCli, StrictMarkFailsOnASkippedConditionAndNamesIt) {
+  WriteBytes(m_dir / "skips.tavrel", "[CONDINFO]\nCONDNUM=2\n[COND0]\nTYPE=0\nENDY=5\n[COND1]\nTYPE=5\n");
+  const CliResult plain = Tavrel({"mark", "skips.tavrel"});
+  EXPECT_EQ(0, plain.status) << plain.err;
+  const CliResult strict = Tavrel({"mark", "skips.tavrel", "--strict"});
+  EXPECT_EQ(1, strict.status);
+  EXPECT_NE(std::string::npos, strict.out.find("condition 2/2 ((0.00,0.00) Kind 5): skipped")) << strict.out;
+  EXPECT_NE(std::string::npos, strict.err.find("--strict: 1 problem")) << strict.err;
+  // A device error names the condition it ended the run at.
+  const CliResult fault = Tavrel({"mark", Example("dial.tavrel").string(), "--fault", "MarkEntArray:3:131"});
+  EXPECT_EQ(1, fault.status);
+  EXPECT_NE(std::string::npos, fault.err.find("(device code 131) at condition 3: ")) << fault.err;
+}
+
+TEST_F(TavrelCli, TheReportHoldsWhatTheSummarySays) {
+  const CliResult r = Tavrel({"mark", Example("dxf_drawing.tavrel").string(), "-n", "12", "--report", "-"});
+  ASSERT_EQ(0, r.status) << r.err;
+  cli::JsonValue doc;
+  ASSERT_EQ("", cli::ReadJson(r.out, doc));
+  ASSERT_EQ(cli::JsonValue::Kind::Object, doc.kind);
+  for (const char* key : {"version", "command", "job", "home", "document", "origin", "parts", "conditions",
+                          "messages", "problems", "totals", "status", "error"})
+    EXPECT_NE(nullptr, Member(doc, key)) << key;
+  EXPECT_EQ("1", Member(doc, "version")->text);
+  EXPECT_EQ("mark", Member(doc, "command")->text);
+  const cli::JsonValue& ms = *Member(*Member(doc, "parts"), "ms");
+  EXPECT_EQ(12u, ms.items.size());
+  const cli::JsonValue& conds = *Member(doc, "conditions");
+  ASSERT_EQ(5u, conds.items.size());
+  for (const cli::JsonValue& c : conds.items) {
+    EXPECT_EQ("marked", Member(c, "result")->text);
+    EXPECT_EQ("12", Member(c, "marked")->text);
+  }
+  EXPECT_EQ("45", Member(conds.items[4], "longitude")->text);
+  // Above ten parts the text gives min/avg/max; the report's totals are the same numbers.
+  const cli::JsonValue& totals = *Member(doc, "totals");
+  EXPECT_EQ("5667", Member(*Member(totals, "part_ms"), "min")->text);
+  EXPECT_EQ("6286", Member(*Member(totals, "part_ms"), "max")->text);
+  EXPECT_NE(std::string::npos, r.err.find("time per part: min 00:00:05.667, avg 00:00:06.234, max 00:00:06.286"))
+      << r.err;
+  EXPECT_EQ("6234", Member(*Member(totals, "part_ms"), "avg")->text);
+  // check writes the same schema.
+  const CliResult check = Tavrel({"check", Example("dxf_drawing.tavrel").string(), "--report", "check.json"});
+  cli::JsonValue checked;
+  ASSERT_EQ("", cli::ReadJson(ReadBytes(m_dir / "check.json"), checked));
+  EXPECT_EQ("check", Member(checked, "command")->text);
+  EXPECT_EQ("0", Member(checked, "status")->text);
+}

@@ -1,0 +1,105 @@
+// Jobs made without the dialog: tavrel export, import and add, end to end.
+
+#include "apps/tavrel/job_rows.h"
+#include "model/job_file.h"
+#include "tests/apps/tavrel_cli_fixture.h"
+#include "toolkit/utf8.h"
+
+namespace {
+fs::path Fixture(const std::string& name) { return fs::path(TAVREL_SOURCE_DIR) / "tests" / "fixtures" / name; }
+}  // namespace
+
+TEST_F(TavrelCli, ExportedAndImportedAJobIsTheSameFile) {
+  const std::vector<fs::path> jobs = {Example("globe.tavrel"), Example("dial.tavrel"),
+                                      Example("hatched_texts.tavrel"), Example("dxf_drawing.tavrel"),
+                                      Fixture("legacy_ansi.tavrel"), Fixture("legacy_utf16.tavrel"),
+                                      Fixture("legacy_utf8.tavrel")};
+  for (const fs::path& job : jobs) {
+    for (const char* format : {"csv", "json"}) {
+      SCOPED_TRACE(job.filename().string() + " as " + format);
+      const CliResult out = Tavrel({"export", job.string(), "--format", format});
+      ASSERT_EQ(0, out.status) << out.err;
+      WriteBytes(m_dir / (std::string("rows.") + format), out.out);
+      const CliResult in = Tavrel({"import", std::string("rows.") + format, "-o", "back.tavrel"});
+      ASSERT_EQ(0, in.status) << in.err;
+      // The job as the plug-in saves it: the same bytes.
+      CGradCondArray conds;
+      ASSERT_TRUE(ReadJobFile(tk::FromUtf8(job.string()), conds));
+      ASSERT_TRUE(WriteJobFile(tk::FromUtf8((m_dir / "saved.tavrel").string()), conds));
+      EXPECT_EQ(ReadBytes(m_dir / "saved.tavrel"), ReadBytes(m_dir / "back.tavrel"));
+    }
+  }
+}
+
+TEST_F(TavrelCli, ABadRowIsRefusedWithItsPlaceAndNothingIsWritten) {
+  struct Case {
+    const char* name;
+    const char* text;
+    const char* says;
+  };
+  for (const Case& c : {
+           Case{"bad.csv", "TYPE,LONGITUDE,LATITUDE\n0,10,20\n0,ten,20\n", "line 3, column 2 (LONGITUDE): a number expected"},
+           Case{"bad.csv", "TYPE,LONGITUDE\n0,10\n1.5,20\n", "line 3, column 1 (TYPE): an integer expected"},
+           Case{"bad.csv", "TYPE,LONGTUDE\n0,1\n", "line 1, column 2: no key LONGTUDE in a job file (did you mean LONGITUDE?)"},
+           Case{"bad.csv", "TYPE,TEXT\n1,\"open\n", "line 2, column 2: the quoted field is not closed"},
+           Case{"bad.csv", "TYPE,LONGITUDE\n0,1,2\n", "line 2, column 3: 3 fields where the header names 2"},
+           Case{"bad.json", "[{\"TYPE\": 0},\n {\"TYPE\": \"one\"}]", "line 2, column 11 (TYPE): a number expected"},
+           Case{"bad.json", "[{\"TYPE\": 0", "line 1, column 12: ',' or '}' expected"},
+       }) {
+    SCOPED_TRACE(c.says);
+    WriteBytes(m_dir / c.name, c.text);
+    const CliResult r = Tavrel({"import", c.name, "-o", "made.tavrel"});
+    EXPECT_EQ(2, r.status);
+    EXPECT_NE(std::string::npos, r.err.find(c.says)) << r.err;
+    EXPECT_NE(std::string::npos, r.err.find("nothing was written")) << r.err;
+    EXPECT_FALSE(fs::exists(m_dir / "made.tavrel"));
+  }
+}
+
+TEST_F(TavrelCli, ADialOfTicksFromAUsersCsvMarks) {
+  std::string csv = "LONGITUDE,LATITUDE,ENDY,TYPE,TEXT,FONTNAME\n";
+  for (int i = 0; i < 36; ++i) csv += std::to_string(i * 10) + ",0," + (i % 3 ? "2" : "4") + ",0,,\n";
+  csv += "0,10,0,1,\"zero\nline two\",Roman Simplex\n";
+  WriteBytes(m_dir / "ticks.csv", csv);
+  ASSERT_EQ(0, Tavrel({"import", "ticks.csv", "-o", "dial.tavrel"}).status);
+  const CliResult list = Tavrel({"list", "dial.tavrel"});
+  EXPECT_NE(std::string::npos, list.out.find("(350.00,0.00) Line:(0.00,0.00),(0.00,2.00)\n")) << list.out;
+  EXPECT_NE(std::string::npos, list.out.find("Text: zero\\nline two")) << list.out;
+  EXPECT_EQ(0, Tavrel({"check", "dial.tavrel"}).status);
+  const CliResult mark = Tavrel({"mark", "dial.tavrel"});
+  EXPECT_NE(std::string::npos, mark.out.find("conditions: 37 marked, 0 skipped")) << mark.out;
+}
+
+TEST_F(TavrelCli, AddMakesEachKindWithTheEditorsDefaults) {
+  WriteBytes(m_dir / "drawing.dxf", "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n3\n21\n0\n0\nENDSEC\n0\nEOF\n");
+  struct Step {
+    std::vector<std::string> words;
+    const char* line;
+  };
+  for (const Step& s : {
+           Step{{"add", "new.tavrel", "line", "--at", "10,20", "--to", "0,4"}, "added 1/1  (10.00,20.00) Line:(0.00,0.00),(0.00,4.00)"},
+           Step{{"add", "new.tavrel", "text", "--text", "N\\nS", "--height", "3", "--align", "left"}, "added 2/2  (0.00,0.00) Text: N\\nS"},
+           Step{{"add", "new.tavrel", "file", "--file", "drawing.dxf", "--at", "5,5", "--index", "1"}, "added 1/3  (5.00,5.00) File: drawing.dxf"},
+       }) {
+    const CliResult r = Tavrel(s.words);
+    EXPECT_EQ(0, r.status) << r.err;
+    EXPECT_NE(std::string::npos, r.out.find(s.line)) << r.out;
+  }
+  const CliResult list = Tavrel({"list", "new.tavrel"});
+  EXPECT_EQ("(5.00,5.00) File: drawing.dxf\n(10.00,20.00) Line:(0.00,0.00),(0.00,4.00)\n(0.00,0.00) Text: N\\nS\n", list.out);
+  // The fields not given are the editor's: a condition made in the dialog.
+  CGradCondArray conds;
+  ASSERT_TRUE(ReadJobFile(tk::FromUtf8((m_dir / "new.tavrel").string()), conds));
+  const GradCond fresh;
+  EXPECT_EQ(std::u16string(GetCondText(fresh.m_strFontName)), std::u16string(GetCondText(conds.ElementAt(2).m_strFontName)));
+  EXPECT_EQ(fresh.m_dTextWidth, conds.ElementAt(2).m_dTextWidth);
+  EXPECT_EQ(0, conds.ElementAt(2).m_nAlignType);
+  EXPECT_EQ(0, Tavrel({"mark", "new.tavrel"}).status);
+  for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{
+           {"add", "new.tavrel", "circle"}, {"add", "new.tavrel", "text"}, {"add", "new.tavrel", "line", "--font", "X"},
+           {"add", "new.tavrel", "line", "--index", "9"}, {"add", "new.tavrel", "line", "--at", "1"}}) {
+    SCOPED_TRACE(bad[2]);
+    EXPECT_EQ(2, Tavrel(bad).status);
+  }
+  EXPECT_EQ(list.out, Tavrel({"list", "new.tavrel"}).out);  // a refused add changes nothing
+}
