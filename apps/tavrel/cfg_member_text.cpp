@@ -18,6 +18,21 @@ const device::CfgField* FieldOf(const std::string& name) {
   return nullptr;
 }
 
+// The unit of a member's value, as the parameter sheet shows it; empty for counts, bits
+// and switches.
+const char* UnitOf(const std::string& name) {
+  static const struct {
+    const char* name;
+    const char* unit;
+  } kUnits[] = {{"nEndPulseMs", "ms"},          {"nListDelay", "ms"},       {"nSleepTime", "ms"},
+                {"dStepPerRotation", "pulse/turn"}, {"dMinSpeed", "pulse/s"}, {"dMaxSpeed", "pulse/s"},
+                {"dHomeSpeed", "pulse/s"},      {"dAccTime", "ms"},         {"dHomeOffset", "pulse"},
+                {"nHomeTimeout", "s"}};
+  for (const auto& u : kUnits)
+    if (name == u.name) return u.unit;
+  return "";
+}
+
 std::string Key(const device::CfgField& f, int i) {
   return f.count > 1 ? std::string(f.name) + "[" + std::to_string(i) + "]" : f.name;
 }
@@ -66,19 +81,33 @@ std::string FileForm(const device::CfgField& f, const std::string& value) {
 }
 }  // namespace
 
-std::string CfgMembersText(const QtcCfg& cfg) {
+std::string CfgMembersText(const QtcCfg& cfg, const std::vector<std::string>& names, std::string& why) {
+  std::vector<bool> named(names.size(), false);
   std::string out;
   for (const device::CfgField& f : device::CfgFields()) {
     for (int i = 0; i < f.count; ++i) {
       const std::string key = Key(f, i);
+      bool shown = names.empty();
+      for (size_t n = 0; n < names.size(); ++n)
+        if (names[n] == key || names[n] == f.name) shown = named[n] = true;
+      if (!shown) continue;
       std::string value;
       if (f.kind == device::CfgKind::Password)
         value = cfg.szParamPassword[0] ? "(set)" : "(none)";
       else
         device::CfgEntryText(cfg, key, value);
-      out += key + " = " + value + "\n";
+      const char* unit = UnitOf(f.name);
+      out += key + " = " + value + (*unit ? " " : "") + unit + "\n";
     }
   }
+  for (size_t n = 0; n < names.size(); ++n)
+    if (!named[n]) {
+      std::vector<std::string> all;
+      for (const device::CfgField& f : device::CfgFields()) all.push_back(f.name);
+      const std::string near = Nearest(names[n].substr(0, names[n].find('[')), all);
+      why = "no member " + names[n] + (near.empty() ? "" : " (did you mean " + near + "?)");
+      return "";
+    }
   return out;
 }
 

@@ -22,8 +22,8 @@ std::string Trimmed(const std::string& s) {
 
 int CmdDevice(const Args& args) {
   const std::string sub = args.words.empty() ? "" : args.words[0];
-  if (!(sub == "show" && args.words.size() == 1) && !(sub == "set" && args.words.size() >= 2))
-    return Fail("device takes: show, or set NAME=VALUE... [--home DIR]");
+  if (sub != "show" && !(sub == "set" && args.words.size() >= 2))
+    return Fail("device takes: show [NAME...], or set NAME=VALUE... [--home DIR]");
 
   // Showing only reads, so it needs read access alone and makes nothing.
   std::filesystem::path home;
@@ -38,7 +38,10 @@ int CmdDevice(const Args& args) {
     std::error_code ec;
     if (!std::filesystem::exists(tk::ToUtf8(path), ec))
       std::cerr << "tavrel: there is no " << tk::ToUtf8(path) << " yet; these are the device's defaults\n";
-    std::cout << CfgMembersText(cfg);
+    std::string why;
+    const std::string text = CfgMembersText(cfg, {args.words.begin() + 1, args.words.end()}, why);
+    if (!why.empty()) return Fail("device show: " + why + " (tavrel device show lists them)");
+    std::cout << text;
     return kExitOk;
   }
 

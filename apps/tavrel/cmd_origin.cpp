@@ -1,5 +1,6 @@
-// tavrel origin set LONG LAT: the origin of a host document in home.par, which the plug-in
-// reads when its dialog opens and never writes.
+// tavrel origin show|set LONG LAT: the origin of a host document in home.par, which the
+// plug-in reads when its dialog opens and never writes.
+#include <cstdio>
 #include <filesystem>
 #include <iostream>
 
@@ -14,15 +15,44 @@
 #include "toolkit/utf8.h"
 
 namespace cli {
+namespace {
+// The note for a home where the origin is not what a run starts from.
+void NoteHoming(const std::filesystem::path& home) {
+  QtcCfg cfg{};
+  std::u16string cfgPath;
+  if (LoadDeviceCfg(home, cfg, cfgPath).empty() && cfg.nHomeMode[0] == 0 && cfg.nHomeMode[1] == 0)
+    std::cout << "note: neither axis homes (nHomeMode 0), so a run starts from where the axes stand; "
+                 "this origin is used by an axis whose nHomeMode is set\n";
+}
+
+int ShowOrigin(const std::filesystem::path& home, const std::u16string& path, const std::string& document) {
+  std::error_code ec;
+  if (std::filesystem::exists(std::filesystem::path(tk::ToUtf8(path)), ec) && !CQIniFile(path).ReadFile())
+    return Fail("origin: " + tk::ToUtf8(path) + " cannot be read", kExitFailed);
+  const PlugSettings s = ReadPlugSettings(path, tk::FromUtf8(document));
+  char line[128];
+  std::snprintf(line, sizeof line, "%.3f,%.3f", s.m_dHomeLong, s.m_dHomeLat);
+  std::cout << "origin of [" << TerminalText(OriginSection(tk::FromUtf8(document))) << "]: " << line
+            << " deg (longitude,latitude) in " << tk::ToUtf8(path) << "\n";
+  NoteHoming(home);
+  return kExitOk;
+}
+}  // namespace
+
 int CmdOrigin(const Args& args) {
   double lon = 0, lat = 0;
-  if (args.words.size() != 3 || args.words[0] != "set" || !ParseReal(args.words[1], lon) ||
-      !ParseReal(args.words[2], lat))
-    return Fail("origin takes: set LONG LAT (degrees) [--document NAME] [--home DIR]");
+  const bool show = args.words.size() == 1 && args.words[0] == "show";
+  if (!show && (args.words.size() != 3 || args.words[0] != "set" || !ParseReal(args.words[1], lon) ||
+                !ParseReal(args.words[2], lat)))
+    return Fail("origin takes: show, or set LONG LAT (degrees) [--document NAME] [--home DIR]");
 
+  // Showing only reads, so it makes and locks nothing.
   std::filesystem::path home;
-  if (std::string why = PrepareHome(args.Value("--home"), home); !why.empty()) return Fail(why);
+  if (std::string why = show ? FindHome(args.Value("--home"), home) : PrepareHome(args.Value("--home"), home);
+      !why.empty())
+    return Fail(why);
   const std::u16string path = SettingsFilePath(tk::FromUtf8(PlugFolder(home).string() + "/"));
+  if (show) return ShowOrigin(home, path, args.Value("--document"));
   const std::u16string section = OriginSection(tk::FromUtf8(args.Value("--document")));
   CQIniFile ini(path);
   std::error_code ec;
@@ -36,11 +66,7 @@ int CmdOrigin(const Args& args) {
   std::cout << "origin of [" << TerminalText(section) << "] set to " << args.words[1] << "," << args.words[2]
             << " in " << tk::ToUtf8(path) << "\n";
   // A run replaces the origin of an axis without homing by where that axis stands.
-  QtcCfg cfg{};
-  std::u16string cfgPath;
-  if (LoadDeviceCfg(home, cfg, cfgPath).empty() && cfg.nHomeMode[0] == 0 && cfg.nHomeMode[1] == 0)
-    std::cout << "note: neither axis homes (nHomeMode 0), so a run starts from where the axes stand; "
-                 "this origin is used by an axis whose nHomeMode is set\n";
+  NoteHoming(home);
   return kExitOk;
 }
 }  // namespace cli

@@ -7,6 +7,7 @@
 
 #include "device/cfg_fields.h"
 #include "device/param_password.h"
+#include "toolkit/int_text.h"
 #include "toolkit/utf8.h"
 #include "plugin/device.h"
 
@@ -158,8 +159,7 @@ bool ParseQuoted(std::string_view value, std::u16string& text) {
   return true;
 }
 
-template <typename T>
-bool ParseNumber(std::string_view s, T& v) {
+bool ParseReal(std::string_view s, double& v) {
   if (s.empty()) return false;
   const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
   return ec == std::errc() && end == s.data() + s.size();
@@ -195,7 +195,7 @@ bool ParseValue(std::string_view s, QtcCfg& cfg, const CfgField& f, int i) {
     case CfgKind::Int:
     case CfgKind::NonZero: {
       int32_t v = 0;
-      if (!ParseNumber(s, v) || !IntInRange(f, v)) return false;
+      if (!tk::ParseInteger(s, v) || !IntInRange(f, v)) return false;
       Store(p, v);
       return true;
     }
@@ -207,7 +207,7 @@ bool ParseValue(std::string_view s, QtcCfg& cfg, const CfgField& f, int i) {
     }
     case CfgKind::Real: {
       double v = 0;
-      if (!ParseNumber(s, v) || !std::isfinite(v) || v < f.lo || v > f.hi) return false;
+      if (!ParseReal(s, v) || !std::isfinite(v) || v < f.lo || v > f.hi) return false;
       Store(p, v);
       return true;
     }
@@ -240,7 +240,7 @@ bool FindEntry(std::string_view key, size_t& fieldIndex, int& entry) {
   entry = 0;
   const size_t open = key.find('[');
   if (open != std::string_view::npos) {
-    if (key.back() != ']' || !ParseNumber(key.substr(open + 1, key.size() - open - 2), entry))
+    if (key.back() != ']' || !tk::ParseInteger(key.substr(open + 1, key.size() - open - 2), entry))
       return false;
     base = key.substr(0, open);
   }

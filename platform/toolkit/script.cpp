@@ -8,6 +8,7 @@
 #include "toolkit/backend.h"
 #include "toolkit/clock.h"
 #include "toolkit/dialog.h"
+#include "toolkit/int_text.h"
 #include "toolkit/script_line.h"
 #include "toolkit/session.h"
 #include "toolkit/user_input.h"
@@ -21,8 +22,13 @@ using script::Word;
 // The most timer periods one line lets pass: each is a run of the handlers.
 constexpr int kMaxTicks = 100000;
 
-std::map<std::string, ScriptVerb>& Verbs() {
-  static std::map<std::string, ScriptVerb> s_verbs;
+struct Registered {
+  ScriptVerb handler;
+  std::vector<ScriptVerbUsage> usage;
+};
+
+std::map<std::string, Registered>& Verbs() {
+  static std::map<std::string, Registered> s_verbs;
   return s_verbs;
 }
 
@@ -151,7 +157,7 @@ private:
         Log("> " + m_lines[m_pos - 1]);
         std::vector<std::string> args;
         for (size_t i = 1; i < words.size(); ++i) args.push_back(words[i].text);
-        if (std::string e = it->second(args); !e.empty()) {
+        if (std::string e = it->second.handler(args); !e.empty()) {
           Fail(At() + e);
           return false;
         }
@@ -194,50 +200,151 @@ private:
     }
   }
 
-  std::string Act(CWnd& top, const std::vector<Word>& w) {
-    const std::string& verb = w[0].text;
-    auto count = [&](size_t n) { return w.size() == n; };
-    int id = 0, n = 0;
-    if (verb == "click" && count(2) && script::ParseInt(w[1].text, id)) return user::Click(top, id);
-    if (verb == "dblclick" && count(2) && script::ParseInt(w[1].text, id)) return user::DoubleClick(top, id);
-    if (verb == "select" && count(3) && script::ParseInt(w[1].text, id) && script::ParseInt(w[2].text, n))
-      return user::Select(top, id, n);
-    if (verb == "text" && count(3) && script::ParseInt(w[1].text, id) && w[2].quoted)
-      return user::Type(top, id, FromUtf8(w[2].text));
-    if (verb == "tab" && count(2) && script::ParseInt(w[1].text, n)) return user::Tab(top, n);
-    if (verb == "key" && count(2)) {
-      int vk = 0;
-      bool ctrl = false, alt = false;
-      if (!script::ParseKey(w[1].text, vk, ctrl, alt)) return "unknown key " + w[1].text;
-      return user::Key(top, vk, ctrl, alt);
-    }
-    if (verb == "tick" && (count(1) || (count(2) && script::ParseInt(w[1].text, n)))) {
-      if (count(2) && (n < 1 || n > kMaxTicks)) return "tick takes 1 to " + std::to_string(kMaxTicks) + " periods";
-      unsigned period = ShortestTimerPeriod();
-      if (period == 0) return "no timer is running";
-      Wait(int64_t(period) * (count(1) ? 1 : n));
-      return {};
-    }
-    if (verb == "expect" && count(3) && script::ParseInt(w[1].text, id) && w[2].quoted) {
-      CWnd* c = user::FindControl(top, id);
-      if (!c) return "no control " + w[1].text;
-      std::string got = ToUtf8(user::ControlText(*c));
-      if (got != w[2].text) ExpectFailed(w[1].text + " is " + script::Quote(got) + ", expected " + script::Quote(w[2].text));
-      return {};
-    }
-    if (verb == "expect-state" && count(3) && script::ParseInt(w[1].text, id)) return ExpectState(top, id, w[2].text);
-    if (verb == "screenshot" && count(2)) {
-      if (!backend::Screenshot(top, w[1].text)) return "cannot write " + script::Quote(w[1].text);
-      return {};
-    }
-    if (verb == "dump" && count(1)) {
-      Log(user::Dump(top), false);
-      return {};
-    }
-    if (verb == "answer" || verb == "file" || verb == "password") return "no box is open for \"" + verb + "\"";
-    return "cannot read this line";
+  // The toolkit's own verbs: what each line does to the top-most window.
+  struct Builtin {
+    const char* name;
+    size_t minArgs, maxArgs;
+    std::string (ScriptDriver::*act)(CWnd& top, const std::vector<Word>& w);
+    ScriptVerbUsage usage;
+  };
+  static const std::vector<Builtin>& Builtins() {
+    static const std::vector<Builtin> verbs = {
+        {"click", 1, 1, &ScriptDriver::DoClick,
+         {"click ID", "clicks control ID: a button (an auto check box or radio button changes its state first, a "
+                      "three-state one cycles through its third state), a drop list opens or closes, an edit takes "
+                      "the focus with the caret after its text"}},
+        {"dblclick", 1, 1, &ScriptDriver::DoDoubleClick,
+         {"dblclick ID", "double-clicks: a list box on its selected line (`LBN_DBLCLK`), a button twice"}},
+        {"select", 2, 2, &ScriptDriver::DoSelect,
+         {"select ID N", "picks line N (from 0) of a list box or drop list, opening and closing the drop list"}},
+        {"text", 2, 2, &ScriptDriver::DoText,
+         {"text ID \"TEXT\"", "replaces the whole text of an edit, as typing it would (one change notification)"}},
+        {"tab", 1, 1, &ScriptDriver::DoTab, {"tab N", "opens page N (from 0) of the property sheet"}},
+        {"key", 1, 1, &ScriptDriver::DoKey,
+         {"key [ctrl+][alt+]NAME", "presses a key bound for the focused control: a letter or digit, `F1` to `F12`, "
+                                   "`LEFT RIGHT UP DOWN PGUP PGDN ENTER ESC TAB SPACE`; the dialog's key pre-filter "
+                                   "sees it first"}},
+        {"tick", 0, 1, &ScriptDriver::DoTick,
+         {"tick [N]", "lets N (default 1) periods of the shortest running window timer pass"}},
+        {"answer", 1, 1, &ScriptDriver::NoBox, {"answer ok|cancel|yes|no", "presses a button of the open message box"}},
+        {"file", 1, 1, &ScriptDriver::NoBox,
+         {"file PATH|cancel", "chooses PATH in the open file dialog (a default extension is added to a name without "
+                              "one), or cancels it"}},
+        {"password", 1, 1, &ScriptDriver::NoBox,
+         {"password \"TEXT\"|cancel", "types TEXT into the open input box and presses OK, or cancels it"}},
+        {"expect", 2, 2, &ScriptDriver::DoExpect,
+         {"expect ID \"TEXT\"", "checks the text of control ID (for a list: its selected line)"}},
+        {"expect-state", 2, 2, &ScriptDriver::DoExpectState,
+         {"expect-state ID STATE", "checks `enabled`, `disabled`, `visible`, `hidden`, `checked`, `unchecked` or "
+                                   "`indeterminate`"}},
+        {"dump", 0, 0, &ScriptDriver::DoDump, {"dump", "writes every control of the top-most window into the transcript"}},
+        {"screenshot", 1, 1, &ScriptDriver::DoScreenshot,
+         {"screenshot PATH", "writes the picture of the top-most window to PATH: PNG, or PPM when PATH ends in `.ppm`"}},
+    };
+    return verbs;
   }
 
+  std::string Act(CWnd& top, const std::vector<Word>& w) {
+    const std::string& verb = w[0].text;
+    for (const Builtin& b : Builtins()) {
+      if (verb != b.name) continue;
+      if (w.size() - 1 < b.minArgs || w.size() - 1 > b.maxArgs) return "usage: " + b.usage.usage;
+      return (this->*b.act)(top, w);
+    }
+    std::string names;
+    for (const ScriptVerbUsage& u : ScriptVerbUsages()) {
+      const std::string name = u.usage.substr(0, u.usage.find(' '));
+      if (names.find(" " + name + ",") == std::string::npos) names += " " + name + ",";
+    }
+    names.pop_back();
+    return "unknown verb " + script::Quote(verb) + "; the verbs are:" + names;
+  }
+
+  // ID as a whole decimal number; false with why set when it is not one.
+  static bool Id(const Word& w, int& id, std::string& why) {
+    if (ParseInteger(w.text, id)) return true;
+    why = "a control id is a number, not " + script::Quote(w.text);
+    return false;
+  }
+
+  std::string DoClick(CWnd& top, const std::vector<Word>& w) {
+    int id = 0;
+    std::string why;
+    return Id(w[1], id, why) ? user::Click(top, id) : why;
+  }
+  std::string DoDoubleClick(CWnd& top, const std::vector<Word>& w) {
+    int id = 0;
+    std::string why;
+    return Id(w[1], id, why) ? user::DoubleClick(top, id) : why;
+  }
+  std::string DoSelect(CWnd& top, const std::vector<Word>& w) {
+    int id = 0, n = 0;
+    std::string why;
+    if (!Id(w[1], id, why)) return why;
+    if (!ParseInteger(w[2].text, n)) return "select takes a line number, not " + script::Quote(w[2].text);
+    return user::Select(top, id, n);
+  }
+  std::string DoText(CWnd& top, const std::vector<Word>& w) {
+    int id = 0;
+    std::string why;
+    if (!Id(w[1], id, why)) return why;
+    if (!w[2].quoted) return "text takes a quoted text";
+    return user::Type(top, id, FromUtf8(w[2].text));
+  }
+  std::string DoTab(CWnd& top, const std::vector<Word>& w) {
+    int n = 0;
+    if (!ParseInteger(w[1].text, n)) return "tab takes a page number, not " + script::Quote(w[1].text);
+    return user::Tab(top, n);
+  }
+  std::string DoKey(CWnd& top, const std::vector<Word>& w) {
+    int vk = 0;
+    bool ctrl = false, alt = false;
+    if (!script::ParseKey(w[1].text, vk, ctrl, alt)) return "unknown key " + w[1].text;
+    return user::Key(top, vk, ctrl, alt);
+  }
+  std::string DoTick(CWnd&, const std::vector<Word>& w) {
+    int n = 1;
+    if (w.size() == 2 && (!ParseInteger(w[1].text, n) || n < 1 || n > kMaxTicks))
+      return "tick takes 1 to " + std::to_string(kMaxTicks) + " periods";
+    unsigned period = ShortestTimerPeriod();
+    if (period == 0) return "no timer is running";
+    Wait(int64_t(period) * n);
+    return {};
+  }
+  std::string NoBox(CWnd&, const std::vector<Word>& w) { return "no box is open for \"" + w[0].text + "\""; }
+  std::string DoExpect(CWnd& top, const std::vector<Word>& w) {
+    int id = 0;
+    std::string why;
+    if (!Id(w[1], id, why)) return why;
+    if (!w[2].quoted) return "expect takes a quoted text";
+    CWnd* c = user::FindControl(top, id);
+    if (!c) return "no control " + w[1].text;
+    std::string got = ToUtf8(user::ControlText(*c));
+    if (got != w[2].text) ExpectFailed(w[1].text + " is " + script::Quote(got) + ", expected " + script::Quote(w[2].text));
+    return {};
+  }
+  std::string DoExpectState(CWnd& top, const std::vector<Word>& w) {
+    int id = 0;
+    std::string why;
+    return Id(w[1], id, why) ? ExpectState(top, id, w[2].text) : why;
+  }
+  std::string DoDump(CWnd& top, const std::vector<Word>&) {
+    Log(user::Dump(top), false);
+    return {};
+  }
+  std::string DoScreenshot(CWnd& top, const std::vector<Word>& w) {
+    if (!backend::Screenshot(top, w[1].text)) return "cannot write " + script::Quote(w[1].text);
+    return {};
+  }
+
+public:
+  static std::vector<ScriptVerbUsage> BuiltinUsages() {
+    std::vector<ScriptVerbUsage> out;
+    for (const Builtin& b : Builtins()) out.push_back(b.usage);
+    return out;
+  }
+
+private:
   std::string ExpectState(CWnd& top, int id, const std::string& state) {
     CWnd* c = user::FindControl(top, id);
     if (!c) return "no control " + std::to_string(id);
@@ -294,5 +401,16 @@ ScriptResult RunScript(std::string_view script, const std::function<void()>& ses
   return driver.Result();
 }
 
-void RegisterScriptVerb(const std::string& name, ScriptVerb handler) { Verbs()[name] = std::move(handler); }
+void RegisterScriptVerb(const std::string& name, ScriptVerb handler, std::vector<ScriptVerbUsage> usage) {
+  Verbs()[name] = {std::move(handler), std::move(usage)};
+}
+
+std::vector<ScriptVerbUsage> ScriptVerbUsages() {
+  std::vector<ScriptVerbUsage> out = ScriptDriver::BuiltinUsages();
+  for (const auto& [name, verb] : Verbs()) {
+    if (verb.usage.empty()) out.push_back({name, ""});
+    out.insert(out.end(), verb.usage.begin(), verb.usage.end());
+  }
+  return out;
+}
 }  // namespace tk

@@ -20,9 +20,18 @@ struct ScriptResult {
 // session driver afterwards.
 ScriptResult RunScript(std::string_view script, const std::function<void()>& session);
 
+// How a verb is written ("click ID"), and what the line does, for the scripting guide.
+struct ScriptVerbUsage {
+  std::string usage;
+  std::string help;
+};
+
 // A verb that other libraries add: handler gets the arguments (quoted ones unescaped) and
-// returns an empty text when done, else the reason it failed.
+// returns an empty text when done, else the reason it failed; usage lists its forms.
 using ScriptVerb = std::function<std::string(const std::vector<std::string>& args)>;
-void RegisterScriptVerb(const std::string& name, ScriptVerb handler);
+void RegisterScriptVerb(const std::string& name, ScriptVerb handler, std::vector<ScriptVerbUsage> usage = {});
+
+// Every verb a script can use now: the toolkit's own, then the registered ones by name.
+std::vector<ScriptVerbUsage> ScriptVerbUsages();
 
 }  // namespace tk

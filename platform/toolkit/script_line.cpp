@@ -1,9 +1,9 @@
 #include "toolkit/script_line.h"
 
 #include <cctype>
-#include <charconv>
 
 #include "toolkit/defs.h"
+#include "toolkit/int_text.h"
 
 namespace tk::script {
 namespace {
@@ -77,12 +77,6 @@ std::string Quote(std::string_view text) {
   return out + "\"";
 }
 
-bool ParseInt(const std::string& text, int& value) {
-  if (text.empty()) return false;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return ec == std::errc() && end == text.data() + text.size();
-}
-
 bool ParseKey(const std::string& text, int& vk, bool& ctrl, bool& alt) {
   ctrl = alt = false;
   std::string rest = Upper(text);
@@ -103,7 +97,7 @@ bool ParseKey(const std::string& text, int& vk, bool& ctrl, bool& alt) {
   }
   if (rest.size() >= 2 && rest[0] == 'F') {
     int n = 0;
-    if (ParseInt(rest.substr(1), n) && n >= 1 && n <= 12 && rest[1] != '0') {
+    if (ParseInteger(rest.substr(1), n) && n >= 1 && n <= 12 && rest[1] != '0') {
       vk = VK_F1 + n - 1;
       return true;
     }

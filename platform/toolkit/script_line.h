@@ -16,8 +16,6 @@ struct Word {
 bool SplitLine(std::string_view line, std::vector<Word>& words, std::string& why);
 // text quoted for a transcript, with the escapes that SplitLine reads.
 std::string Quote(std::string_view text);
-// A whole decimal integer; false for anything else.
-bool ParseInt(const std::string& text, int& value);
 // "[ctrl+][alt+]NAME" -> the virtual key and the modifiers; false for an unknown name.
 bool ParseKey(const std::string& text, int& vk, bool& ctrl, bool& alt);
 }  // namespace tk::script

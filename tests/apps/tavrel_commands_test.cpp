@@ -72,9 +72,20 @@ TEST_F(TavrelCli, DeviceSetChecksEveryChangeBeforeSaving) {
   }
   r = Tavrel({"device", "show"});
   EXPECT_EQ(0, r.status);
-  for (const char* line : {"nEndPulseMs = 50\n", "szInputName[3] = \"Door \\\"A\\\"\"\n", "wStopHighMask = 0x0008\n",
-                           "dStepPerRotation[1] = 7200\n", "nListDelay = 0\n", "szParamPassword = (none)\n"})
+  for (const char* line : {"nEndPulseMs = 50 ms\n", "szInputName[3] = \"Door \\\"A\\\"\"\n", "wStopHighMask = 0x0008\n",
+                           "dStepPerRotation[1] = 7200 pulse/turn\n", "nListDelay = 0 ms\n", "szParamPassword = (none)\n"})
     EXPECT_NE(std::string::npos, r.out.find(line)) << line;
+  // Only the members named, with their units.
+  r = Tavrel({"device", "show", "dMaxSpeed", "nHomeTimeout[1]"});
+  EXPECT_EQ(0, r.status) << r.err;
+  EXPECT_EQ(std::string::npos, r.out.find("nEndPulseMs"));
+  EXPECT_NE(std::string::npos, r.out.find("dMaxSpeed[0] = ")) << r.out;
+  EXPECT_NE(std::string::npos, r.out.find(" pulse/s\ndMaxSpeed[1] = ")) << r.out;
+  EXPECT_NE(std::string::npos, r.out.find("nHomeTimeout[1] = ")) << r.out;
+  EXPECT_EQ(std::string::npos, r.out.find("nHomeTimeout[0]")) << r.out;
+  r = Tavrel({"device", "show", "dMaxSped"});
+  EXPECT_EQ(2, r.status);
+  EXPECT_NE(std::string::npos, r.err.find("no member dMaxSped (did you mean dMaxSpeed?)")) << r.err;
 }
 
 TEST_F(TavrelCli, APasswordSetHereIsAskedForByParam) {
@@ -111,9 +122,12 @@ TEST_F(TavrelCli, OriginSetIsTheOriginTheDialogReadsForThatDocument) {
     words.insert(words.end(), c.document.begin(), c.document.end());
     const CliResult r = Tavrel(words);
     EXPECT_EQ(0, r.status) << r.out << r.err;
+    std::vector<std::string> show = {"origin", "show"};
+    show.insert(show.end(), c.document.begin(), c.document.end());
+    EXPECT_NE(std::string::npos, Tavrel(show).out.find(std::string("]: ") + c.origin + " deg")) << "show says the same";
   }
   const CliResult bad = Tavrel({"origin", "set", "east", "1"});
   EXPECT_EQ(2, bad.status);
-  EXPECT_NE(std::string::npos, bad.err.find("origin takes: set LONG LAT"));
+  EXPECT_NE(std::string::npos, bad.err.find("origin takes: show, or set LONG LAT"));
   EXPECT_EQ(2, Tavrel({"origin", "set", "1", "2", "--document", "a]b"}).status) << "no section can be named so";
 }

@@ -20,7 +20,8 @@ std::string Member(const std::string& show, const std::string& member) {
   const size_t at = show.find("\n" + member + " = ");
   if (at == std::string::npos) return "";
   const size_t from = at + member.size() + 4;
-  return show.substr(from, show.find('\n', from) - from);
+  const std::string value = show.substr(from, show.find('\n', from) - from);
+  return value.substr(0, value.find(' '));  // without its unit
 }
 
 // True while a process holds the lock of the home's plug-in folder.

@@ -134,7 +134,6 @@ TEST(Script, FailuresNameTheirReason) {
       {"dialog left open", "select 1007 0\n", "the script ended while dialog 100 \"Fixture\" is open"},
       {"nested dialog left open", "click 1013\n", "the script ended while dialog 101 \"Other\" is open"},
       {"no line", "select 1007 5\n", "line 1: list 1007 has no line 5 (it has 2)"},
-      {"unknown verb", "wave 1\n", "line 1: cannot read this line"},
       {"unknown key", "key ctrl+F13\n", "line 1: unknown key ctrl+F13"},
       {"too many ticks", "tick 100001\n", "line 1: tick takes 1 to 100000 periods"},
       {"bad escape", "text 1001 \"a\\qb\"\n", "line 1: unknown escape \\q"},
@@ -149,6 +148,11 @@ TEST(Script, FailuresNameTheirReason) {
     EXPECT_EQ(run.result.error, c.error) << c.name << "\n" << run.result.transcript;
     EXPECT_EQ(tk::ModalDepth(), 0) << c.name;
   }
+  // An unknown verb is named, with the verbs there are: the toolkit's, then those added.
+  const std::string unknown = RunMain("wave 1\n").result.error;
+  EXPECT_EQ(0u, unknown.find("line 1: unknown verb \"wave\"; the verbs are: click, dblclick, select, text, tab, key, "
+                             "tick, answer, file, password, expect, expect-state, dump, screenshot"))
+      << unknown;
 }
 
 TEST(Script, EveryFailedExpectIsReported) {
