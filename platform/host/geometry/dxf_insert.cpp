@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "host/geometry/dxf_entities.h"
+#include "host/geometry/dxf_spline.h"
 
 namespace host::geo::dxf {
 namespace {
@@ -78,7 +79,7 @@ bool DrawDimension(Drawing& d, const Entity& e, Range, const Place& place) {
   return true;
 }
 
-// LEADER: its vertices in world coordinates; an arrowhead (a closed triangle of the
+// LEADER: its vertices in world coordinates (or a spline through them); an arrowhead (a closed triangle of the
 // drawing's arrow size) at the first vertex when it has one.
 bool DrawLeader(Drawing& d, const Entity& e, Range, const Place& place) {
   bool ok = true;
@@ -97,7 +98,13 @@ bool DrawLeader(Drawing& d, const Entity& e, Range, const Place& place) {
   }
   if (!ok) return Refused(d, e);
   if (v.size() < 2) return false;
-  d.Line(place.m, v, false);
+  if (e.Int(72, 0, ok) == 1) {  // a spline through the vertices
+    std::vector<Vec3> curve;
+    FitPoints(v, std::nullopt, std::nullopt, Drawing::Tolerance(place.m), curve);
+    d.Line(place.m, curve, false);
+  } else {
+    d.Line(place.m, v, false);
+  }
   const Vec3 dir = v[0] - v[1];
   const double len = dir.Length(), size = d.Doc().ArrowSize();
   if (arrow && len > 0 && size > 0) {

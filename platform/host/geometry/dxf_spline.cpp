@@ -149,6 +149,7 @@ bool DrawSpline(Drawing& d, const Entity& e, Range, const Place& place) {
   const Tokens& t = e.T();
   for (size_t i = e.Begin() + 1; i < e.End() && ok; ++i) {
     const int code = t.Code(i);
+    if (t.Is(i, 100, "AcDbHelix")) break;  // a HELIX's own data follows its spline's
     if (!d.Room(ctrl.size() + fit.size() + knots.size() / 2)) return true;
     switch (code) {
       case 40: knots.push_back(t.Num(i, ok)); break;

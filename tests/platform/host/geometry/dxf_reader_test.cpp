@@ -65,6 +65,9 @@ TEST(DxfReader, EachKindDrawsItsShape) {
       // Extrusion +x: OCS x runs along world y, OCS y along world z.
       {"arbitrary axis", "0|LINE|10|0|20|0|11|0|21|0|0|LWPOLYLINE|90|2|70|0|10|1|20|0|10|3|20|0|210|1|220|0|230|0|",
        2, 0, 0, 0, 3},
+      // A leader and its arrowhead: a closed triangle of the default arrow size, 0.18 long.
+      {"leader", "0|LEADER|71|1|76|2|10|0|20|0|30|0|10|10|20|0|30|0|", 10 + 0.06 + 2 * std::hypot(0.18, 0.03), 0,
+       -0.03, 10, 0.03},
       {"hatch boundary", "0|HATCH|10|0|20|0|30|0|2|SOLID|70|1|91|1|92|1|93|2|72|1|10|0|20|0|11|4|21|0|"
                          "72|2|10|2|20|0|40|2|50|0|51|180|73|1|97|0|", 4 + 2 * std::numbers::pi, 0, 0, 4, 2},
   };
