@@ -143,7 +143,10 @@ protected:
   void TransformOwn(const CMatrix2d& matrix, int flags) override;
 
 private:
+  void BoxPoints();  // m_ownBox from m_points, after every change of them
+
   std::vector<Pt2d> m_points;
+  Box2d m_ownBox;  // the box of the points, made once per change, not at every UpdateBox
 };
 
 // A hatch group (kind 0x20): it holds closed curves (its contours) and, after

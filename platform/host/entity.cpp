@@ -10,10 +10,12 @@ void Box2d::Add(const Pt2d& p) {
     bEmpty = false;
     return;
   }
-  x0 = std::fmin(x0, p.x);
-  x1 = std::fmax(x1, p.x);
-  y0 = std::fmin(y0, p.y);
-  y1 = std::fmax(y1, p.y);
+  // Both sides are finite here, where fmin and fmax are these comparisons (an equal pair,
+  // 0 and -0, gives the point's), without a call into the maths library for each point.
+  x0 = x0 < p.x ? x0 : p.x;
+  x1 = x1 > p.x ? x1 : p.x;
+  y0 = y0 < p.y ? y0 : p.y;
+  y1 = y1 > p.y ? y1 : p.y;
 }
 
 void Box2d::Add(const Box2d& b) {

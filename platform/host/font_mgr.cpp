@@ -4,6 +4,7 @@
 
 #include "host/ascii.h"
 #include "host/font_registry.h"
+#include "host/geometry/glyph_cache.h"
 #include "host/host_state.h"
 #include "plugin/host_font.h"
 
@@ -44,7 +45,10 @@ int CFontMgr::AddFont(const FontRecord& record) {
   return id;
 }
 
-void CFontMgr::Clear() { m_pImpl = std::make_unique<Impl>(); }
+void CFontMgr::Clear() {
+  m_pImpl = std::make_unique<Impl>();
+  host::geo::ForgetGlyphs();  // the font numbers now name other fonts
+}
 
 void CFontMgr::Reload() {
   Clear();

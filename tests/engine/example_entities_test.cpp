@@ -1,7 +1,8 @@
 // The entities every condition of the examples builds, held against a record of them
 // (tests/fixtures/entities/): kinds, pens, flags, boxes and every point, bit for bit, so
-// that a faster way of building them cannot change what is marked. After an intended
-// change of the geometry, TAVREL_WRITE_ENTITIES=1 writes the record anew.
+// that a faster way of building them (outlines and hatches kept and used again) cannot
+// change what is marked. After an intended change of the geometry, TAVREL_WRITE_ENTITIES=1
+// writes the record anew.
 
 #include <cstdlib>
 #include <cstring>
@@ -69,21 +70,25 @@ TEST_F(ExampleEntities, EachConditionBuildsWhatItBuiltBefore) {
     SCOPED_TRACE(name);
     CGradCondArray job;
     ASSERT_TRUE(ReadJobFile((examples / (std::string(name) + ".tavrel")).u16string(), job));
-    std::string hashes;
-    for (int i = 0; i < job.GetSize(); ++i) {
-      GradCond cond = job.ElementAt(i);
-      // A vector file named without a folder lies beside the job.
-      const std::u16string file(GetCondText(cond.m_strVectorFile));
-      if (!file.empty() && file.find(u'/') == std::u16string::npos && file.find(u'\\') == std::u16string::npos)
-        SetCondText(cond.m_strVectorFile, (examples / std::filesystem::path(file)).u16string());
-      builder.BuildCondEntities(cond);
-      EXPECT_NE(nullptr, builder.m_entGroup.GetFirstChild()) << "condition " << i << " built nothing";
-      std::string dump;
-      Dump(builder.m_entGroup, dump);
-      char line[40];
-      std::snprintf(line, sizeof line, "%d %016llx\n", i, static_cast<unsigned long long>(Fnv(dump)));
-      hashes += line;
+    // Twice over: the second time, what the first kept (outlines, hatches) is used again.
+    std::string hashes, again;
+    for (std::string* out : {&hashes, &again}) {
+      for (int i = 0; i < job.GetSize(); ++i) {
+        GradCond cond = job.ElementAt(i);
+        // A vector file named without a folder lies beside the job.
+        const std::u16string file(GetCondText(cond.m_strVectorFile));
+        if (!file.empty() && file.find(u'/') == std::u16string::npos && file.find(u'\\') == std::u16string::npos)
+          SetCondText(cond.m_strVectorFile, (examples / std::filesystem::path(file)).u16string());
+        builder.BuildCondEntities(cond);
+        EXPECT_NE(nullptr, builder.m_entGroup.GetFirstChild()) << "condition " << i << " built nothing";
+        std::string dump;
+        Dump(builder.m_entGroup, dump);
+        char line[40];
+        std::snprintf(line, sizeof line, "%d %016llx\n", i, static_cast<unsigned long long>(Fnv(dump)));
+        *out += line;
+      }
     }
+    EXPECT_EQ(hashes, again);
     const std::filesystem::path file = record / (std::string(name) + ".txt");
     if (write) {
       std::ofstream(file, std::ios::binary) << hashes;

@@ -2,7 +2,7 @@
 // holds.
 #include <vector>
 
-#include "host/geometry/hatch_fill.h"
+#include "host/geometry/hatch_cache.h"
 #include "plugin/host_entity.h"
 
 namespace {
@@ -48,7 +48,7 @@ void CEntHatchGroup::ReHatchFill() {
       host::geo::HatchPlanOf(m_hatch.m_nHatchAttrib, m_hatch.m_dHatchLineDist,
                              m_hatch.m_dHatchAngle, m_hatch.m_dHatchEdgeDist);
   for (const std::vector<Ring>& region : regions) {
-    for (host::geo::Polyline& line : host::geo::HatchRegion(region, plan)) {
+    for (host::geo::Polyline& line : host::geo::CachedHatchRegion(region, plan)) {
       auto* curve = new CEntCurve2d(std::move(line.pts));
       curve->SetFlags(ENT_FLAG_HATCHLINE);
       curve->SetPen(m_hatch.m_nHatchPen);

@@ -1,9 +1,9 @@
 #include "host/geometry/text_layout.h"
 
 #include <cmath>
-#include <map>
 #include <string_view>
 
+#include "host/geometry/glyph_cache.h"
 #include "host/geometry/glyph_source.h"
 #include "plugin/host_entity.h"
 #include "plugin/host_font.h"
@@ -50,17 +50,16 @@ std::vector<Polyline> LayoutText(const CEntText& text) {
     return Pt2d(base.x + m.a * x + m.c * y, base.y + m.b * x + m.d * y);
   };
 
-  std::map<uint32_t, Glyph> glyphs;  // each character read once
+  const std::unique_lock<std::mutex> hold = LockGlyphCache();
   std::vector<Polyline> out;
   const std::vector<std::u16string_view> lines = Lines(text.m_strText);
   for (size_t li = 0; li < lines.size(); ++li) {
     std::vector<const Glyph*> row;
     double lineWidth = 0;
     for (uint32_t code : font->Codes(lines[li])) {
-      auto [it, fresh] = glyphs.try_emplace(code);
-      if (fresh) font->GetGlyph(code, it->second);
-      row.push_back(&it->second);
-      lineWidth += Finite(it->second.dAdvance) * sx + space;
+      const Glyph& glyph = CachedGlyph(text.m_nFont, *font, code);
+      row.push_back(&glyph);
+      lineWidth += Finite(glyph.dAdvance) * sx + space;
     }
     if (!row.empty()) lineWidth -= space;
     double x = text.m_nAlignType == 0 ? 0.0 : text.m_nAlignType == 1 ? -lineWidth / 2 : -lineWidth;

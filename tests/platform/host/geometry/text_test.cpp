@@ -216,3 +216,26 @@ TEST_F(TextCurves, SerialTextShowsItsNextNumber) {
   EXPECT_EQ(curves[2]->GetPoints()[0], Pt2d(2 * 10 + 1, 0));
 }
 }  // namespace
+
+namespace {
+// Outlines read once are kept for the texts after, but never past a new registration of
+// the fonts: the same font number may then name another font.
+TEST_F(TextCurves, KeptOutlinesGoWhenTheFontsAreRegisteredAgain) {
+  CEntText& t = Text(u"O");
+  t.RebuildAllCurve(0, 1);
+  ASSERT_EQ(geotest::Curves(&t, false).size(), 1u);
+  EXPECT_EQ(geotest::Curves(&t, false)[0]->GetPoints()[1], Pt2d(9, 0));
+
+  host::VxtFont wider = TestFont();
+  wider.glyphs['O'] = {{3, {{1, 4}, {19, 4}, {19, 16}, {1, 16}}}};
+  std::string bytes;
+  ASSERT_TRUE(host::EncodeVxt(wider, bytes));
+  WriteBytes(Path("wider.vxt"), bytes);
+  CFontMgr* fonts = gf_GetFontMgr();
+  fonts->Clear();
+  ASSERT_EQ(fonts->AddFont({u"Test Stroke", FONT_ATTRIB_STROKE, Path("wider.vxt"), 0}), m_nStroke);
+  t.RebuildAllCurve(0, 1);
+  ASSERT_EQ(geotest::Curves(&t, false).size(), 1u);
+  EXPECT_EQ(geotest::Curves(&t, false)[0]->GetPoints()[1], Pt2d(19, 0));
+}
+}  // namespace
