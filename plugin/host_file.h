@@ -74,7 +74,8 @@ public:
 
   // ReadFile() -> nonzero when the file at the path was read; the image then holds exactly
   // the file's sections and keys. On failure (missing, unreadable, too large) the image is
-  // left as it was.
+  // left as it was. A file whose image does not fit in the memory left throws
+  // std::bad_alloc, the image again left as it was, so that the caller can say so.
   int ReadFile();
   // WriteFile() -> nonzero when the image was written to the path. The file is replaced
   // atomically (temporary file in the same folder, flushed, renamed over the old one): a

@@ -9,6 +9,7 @@
 #include "apps/tavrel/device_cfg_io.h"
 #include "apps/tavrel/home.h"
 #include "apps/tavrel/text_out.h"
+#include "host/host_state.h"
 #include "model/settings_file.h"
 #include "plugin/device.h"
 #include "plugin/host_file.h"
@@ -57,7 +58,7 @@ int CmdOrigin(const Args& args) {
   CQIniFile ini(path);
   std::error_code ec;
   // Every other section and key of the file is kept; one that cannot be read is not replaced.
-  if (std::filesystem::exists(std::filesystem::path(tk::ToUtf8(path)), ec) && !ini.ReadFile())
+  if (std::filesystem::exists(std::filesystem::path(tk::ToUtf8(path)), ec) && !host::ReadIniOrNone(ini))
     return Fail("origin: " + tk::ToUtf8(path) + " cannot be read; nothing was changed", kExitFailed);
   if (!ini.SetValueF(section, u"HOMELONG", lon) || !ini.SetValueF(section, u"HOMELAT", lat))
     return Fail("origin: the document name cannot name a section of " + tk::ToUtf8(path) +

@@ -7,6 +7,7 @@
 #include "apps/tavrel/home.h"
 #include "apps/tavrel/text_out.h"
 #include "host/ascii.h"
+#include "host/host_state.h"
 #include "model/settings_file.h"
 #include "plugin/device.h"
 #include "plugin/host_file.h"
@@ -41,7 +42,7 @@ std::string OriginNote(const std::filesystem::path& home, const std::string& doc
   CQIniFile ini(path);
   std::error_code ec;
   const bool exists = std::filesystem::exists(tk::ToUtf8(path), ec);
-  if (exists && !ini.ReadFile()) return "";
+  if (exists && !host::ReadIniOrNone(ini)) return "";
   const std::string named = "[" + TerminalText(section) + "]";
   if (HoldsOrigin(ini, section)) {
     char origin[96];

@@ -1,4 +1,5 @@
 #include "host/font_registry.h"
+#include "host/host_state.h"
 
 #include "host/native_file.h"
 #include "plugin/host.h"
@@ -26,7 +27,7 @@ void AddVxtFonts(CFontMgr& mgr, const std::u16string& folder) {
 
 void AddListedTrueType(CFontMgr& mgr, const std::u16string& folder) {
   CQIniFile list(folder + u"truetype.ini");
-  if (!list.ReadFile()) return;
+  if (!host::ReadIniOrNone(list)) return;
   for (const std::u16string& name : list.GetKeyNames(u"TRUETYPE")) {
     std::u16string file = list.GetValue(u"TRUETYPE", name);
     if (file.empty()) continue;

@@ -16,7 +16,7 @@ void LoadLocked() {
   s_cfg = CZoratCfg();
   s_language.clear();
   CQIniFile ini(gf_GetWorkPath() + u"zorat.ini");
-  if (!ini.ReadFile()) return;
+  if (!host::ReadIniOrNone(ini)) return;
   if (!ini.GetValue(u"CONFIG", u"MODE").empty()) s_cfg.m_nMode = ini.GetValueI(u"CONFIG", u"MODE");
   if (!ini.GetValue(u"CONFIG", u"MARKMUTEX").empty())
     s_cfg.m_bMarkMutex = ini.GetValueI(u"CONFIG", u"MARKMUTEX");

@@ -3,7 +3,12 @@
 
 #include <string>
 
+class CQIniFile;
+
 namespace host {
+// ReadIniOrNone(ini) -> ini.ReadFile(), a file too large for the memory left read as one
+// that cannot be read: the host's own small files need no other answer.
+int ReadIniOrNone(CQIniFile& ini);
 // Fonts are registered again from the work path when next asked for.
 void InvalidateFonts();
 // The language text and the host configuration are read again when next used.

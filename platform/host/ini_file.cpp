@@ -4,6 +4,7 @@
 #include <new>
 
 #include "host/ascii.h"
+#include "host/host_state.h"
 #include "host/ini_image.h"
 #include "host/ini_text.h"
 #include "host/native_file.h"
@@ -57,16 +58,21 @@ void CQIniFile::SetPath(const std::u16string& path) { m_strPath = path; }
 void CQIniFile::Reset() { m_pImage = std::make_unique<Image>(); }
 
 int CQIniFile::ReadFile() {
-  // A file whose image does not fit in memory fails like an unreadable one.
+  std::u16string text;
+  if (!host::ReadIniText(m_strPath, kMaxIniBytes, text)) return 0;
+  m_pImage = std::make_unique<Image>(host::IniImage::Parse(text));
+  return 1;
+}
+
+namespace host {
+int ReadIniOrNone(CQIniFile& ini) {
   try {
-    std::u16string text;
-    if (!host::ReadIniText(m_strPath, kMaxIniBytes, text)) return 0;
-    m_pImage = std::make_unique<Image>(host::IniImage::Parse(text));
+    return ini.ReadFile();
   } catch (const std::bad_alloc&) {
     return 0;
   }
-  return 1;
 }
+}  // namespace host
 
 int CQIniFile::WriteFile() {
   const Image& image = *m_pImage;

@@ -29,7 +29,7 @@ std::u16string gf_Str(const char16_t* key, const char16_t* def) {
     s_texts.Reset();
     if (SafeLanguageName(language)) {
       s_texts.SetPath(gf_GetWorkPath() + u"lang\\" + language + u".lng");
-      s_texts.ReadFile();
+      host::ReadIniOrNone(s_texts);
     }
   }
   std::u16string text = s_texts.GetValue(u"STRING", key);

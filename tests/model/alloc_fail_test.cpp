@@ -64,10 +64,13 @@ TEST_F(OutOfMemory, ReadingAJobFileLeavesTheJob) {
   std::u16string path = Path("job.tavrel");
   ASSERT_TRUE(WriteJobFile(path, Job(u"on disk\nline 2")));
   CGradCondArray job = Job(u"in memory");
-  EachAllocationFailing([&] { return ReadJobFile(path, job); },
+  JobReadError why = JobReadError::kNone;
+  EachAllocationFailing([&] { return ReadJobFile(path, job, &why); },
                         [&](bool ok, bool bFailed) {
                           std::u16string_view want = ok ? u"on disk\nline 2" : u"in memory";
                           EXPECT_EQ(ok, !bFailed);
+                          // Whether the INI image or the conditions did not fit: memory is named.
+                          EXPECT_EQ(why, ok ? JobReadError::kNone : JobReadError::kNoMemory);
                           ASSERT_EQ(job.GetSize(), 2);
                           EXPECT_EQ(GetCondText(job.ElementAt(1).m_strText), want);
                           job = Job(u"in memory");
