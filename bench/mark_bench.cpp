@@ -5,68 +5,14 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <functional>
-#include <optional>
 #include <string>
 
-#include "host/sim_host.h"
-#include "plugin/device.h"
-#include "plugin/host.h"
-#include "toolkit/clock.h"
-#include "toolkit/resources.h"
-#include "toolkit/session.h"
+#include "bench/dialog_session.h"
 #include "ui/mark_dlg.h"
-#include "ui/resources.h"
 
 namespace {
 
-// Runs one function on the open dialog, answering every question yes, then lets it close.
-class RunOnce : public tk::SessionDriver {
-public:
-  explicit RunOnce(std::function<void(CMarkDlg&)> fn) : m_fn(std::move(fn)) {}
-  CMarkDlg* pDlg = nullptr;
-  void OnModalOpened(CWnd&) override {}
-  void OnModalClosed(CWnd&, intptr_t) override {}
-  bool Step(CWnd&) override {
-    if (!m_fn) return false;
-    auto fn = std::move(m_fn);
-    m_fn = nullptr;
-    fn(*pDlg);
-    return true;
-  }
-  std::optional<int> AnswerMessageBox(const tk::MessageBoxInfo&) override { return IDYES; }
-  std::optional<std::u16string> AnswerFileDialog(const tk::FileDialogInfo&) override { return std::nullopt; }
-  std::optional<std::u16string> AnswerInputBox(const tk::InputBoxInfo&) override { return std::nullopt; }
-
-private:
-  std::function<void(CMarkDlg&)> m_fn;
-};
-
 const std::filesystem::path kSource(TAVREL_SOURCE_DIR_U16);
-
-// Opens the marking dialog in a fresh work folder holding the host's fonts and runs fn on it.
-void WithDialog(const std::function<void(CMarkDlg&)>& fn) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "tavrel_bench_mark";
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir / "plug");
-  std::filesystem::copy(kSource / "platform/host/fonts", dir / "fonts", std::filesystem::copy_options::recursive);
-  host::SetWorkPath(dir.u16string() + u"/");
-  gf_SetPlugPath((dir / "plug").u16string() + u"/");
-  gf_GetFontMgr()->Reload();
-  tk::UseVirtualClock(true);
-  RunOnce driver(fn);
-  tk::SessionDriver* prev = tk::SetSessionDriver(&driver);
-  {
-    CResourceScope resources(TavrelResources());
-    CQtcDev dev(0);
-    CMarkDlg dlg(nullptr);
-    dlg.m_pDev = &dev;
-    driver.pDlg = &dlg;
-    dlg.DoModal();
-  }
-  tk::SetSessionDriver(prev);
-  std::filesystem::remove_all(dir);
-}
 
 // Line, hatched two-line text (twelve labels in turn, as a dial's), vector file.
 CGradCondArray MixedJob(int n) {
@@ -104,21 +50,25 @@ void PerCond(benchmark::State& state) {
 }
 
 void BM_MarkMixedJob(benchmark::State& state) {
-  WithDialog([&](CMarkDlg& dlg) {
-    dlg.m_condArray = MixedJob(static_cast<int>(state.range(0)));
-    dlg.RefreshCondList();
-    dlg.m_listCond.SetCurSel(0);  // a run needs a selected line
-    for (auto _ : state) dlg.OnMark();
-  });
+  bench::WithDialog(
+      [&](CMarkDlg& dlg) {
+        dlg.m_condArray = MixedJob(static_cast<int>(state.range(0)));
+        dlg.RefreshCondList();
+        dlg.m_listCond.SetCurSel(0);  // a run needs a selected line
+        for (auto _ : state) dlg.OnMark();
+      },
+      true);
   PerCond(state);
 }
 
 void BM_BuildMixedJob(benchmark::State& state) {
-  WithDialog([&](CMarkDlg& dlg) {
-    const CGradCondArray job = MixedJob(static_cast<int>(state.range(0)));
-    for (auto _ : state)
-      for (int i = 0; i < job.GetSize(); ++i) dlg.BuildCondEntities(job.ElementAt(i));
-  });
+  bench::WithDialog(
+      [&](CMarkDlg& dlg) {
+        const CGradCondArray job = MixedJob(static_cast<int>(state.range(0)));
+        for (auto _ : state)
+          for (int i = 0; i < job.GetSize(); ++i) dlg.BuildCondEntities(job.ElementAt(i));
+      },
+      true);
   PerCond(state);
 }
 

@@ -3,65 +3,14 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <functional>
-#include <optional>
 #include <string>
 
+#include "bench/dialog_session.h"
 #include "bench/heap_counter.h"
-#include "host/sim_host.h"
 #include "model/job_file.h"
-#include "plugin/device.h"
-#include "plugin/host.h"
-#include "toolkit/clock.h"
-#include "toolkit/resources.h"
-#include "toolkit/session.h"
 #include "ui/mark_dlg.h"
-#include "ui/resources.h"
 
 namespace {
-
-// Runs one function on the open dialog, then lets it close.
-class RunOnce : public tk::SessionDriver {
-public:
-  explicit RunOnce(std::function<void(CMarkDlg&)> fn) : m_fn(std::move(fn)) {}
-  CMarkDlg* pDlg = nullptr;
-  void OnModalOpened(CWnd&) override {}
-  void OnModalClosed(CWnd&, intptr_t) override {}
-  bool Step(CWnd&) override {
-    if (!m_fn) return false;
-    auto fn = std::move(m_fn);
-    m_fn = nullptr;
-    fn(*pDlg);
-    return true;
-  }
-  std::optional<int> AnswerMessageBox(const tk::MessageBoxInfo&) override { return IDOK; }
-  std::optional<std::u16string> AnswerFileDialog(const tk::FileDialogInfo&) override { return std::nullopt; }
-  std::optional<std::u16string> AnswerInputBox(const tk::InputBoxInfo&) override { return std::nullopt; }
-
-private:
-  std::function<void(CMarkDlg&)> m_fn;
-};
-
-// Opens the marking dialog in a fresh plug-in folder and runs fn on it.
-void WithDialog(const std::function<void(CMarkDlg&)>& fn) {
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / "tavrel_bench_dlg";
-  std::filesystem::create_directories(dir / "plug");
-  host::SetWorkPath(dir.u16string());
-  gf_SetPlugPath((dir / "plug").u16string() + u"/");
-  tk::UseVirtualClock(true);
-  RunOnce driver(fn);
-  tk::SessionDriver* prev = tk::SetSessionDriver(&driver);
-  {
-    CResourceScope resources(TavrelResources());
-    CQtcDev dev(0);
-    CMarkDlg dlg(nullptr);
-    dlg.m_pDev = &dev;
-    driver.pDlg = &dlg;
-    dlg.DoModal();
-  }
-  tk::SetSessionDriver(prev);
-  std::filesystem::remove_all(dir);
-}
 
 CGradCondArray SampleJob(int n) {
   CGradCondArray job;
@@ -88,7 +37,7 @@ void BM_MarkDlgLoadJobFile(benchmark::State& state) {
     return;
   }
   int64_t peak = 0;
-  WithDialog([&](CMarkDlg& dlg) {
+  bench::WithDialog([&](CMarkDlg& dlg) {
     for (auto _ : state) {
       bench::ResetHeapPeak();
       dlg.LoadJobFile(path);
@@ -102,7 +51,7 @@ void BM_MarkDlgLoadJobFile(benchmark::State& state) {
 void BM_MarkDlgSaveJobFile(benchmark::State& state) {
   std::u16string path = BenchPath("tavrel_bench_dlg_save.tavrel");
   int64_t peak = 0;
-  WithDialog([&](CMarkDlg& dlg) {
+  bench::WithDialog([&](CMarkDlg& dlg) {
     dlg.m_condArray = SampleJob(static_cast<int>(state.range(0)));
     for (auto _ : state) {
       bench::ResetHeapPeak();
