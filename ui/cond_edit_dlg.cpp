@@ -53,8 +53,68 @@ constexpr Label kLabels[] = {
 
 // Hatch kind 0..3 and its bits in m_nHatchAttrib.
 constexpr int kHatchKindBits[4] = {0x00, 0x08, 0x10, 0x0C};
+// The kinds in the order a stored attribute is matched against them: the first whose bits
+// are all set is the kind shown (0x10 wins over 0x08, and 0x0C needs both of its bits).
+constexpr int kHatchKindMatchOrder[4] = {2, 3, 1, 0};
 constexpr int kAttribCalcAll = 0x01;
 constexpr int kAttribEdgeOnce = 0x02;
+
+// How a field of the condition is shown in its control and read back.
+enum class FieldFormat {
+  kNumber,  // "%.2f" in an edit, read as ATOF reads it
+  kLines,   // the text, its LFs as CR LF; read with trailing blanks and CRs removed
+  kText,    // a text as it is
+  kCheck,   // a check box: checked for non-zero, read as 1 or 0
+};
+
+// One field of the condition and its control; a format's accessor is set, the others null.
+struct EditField {
+  int id;
+  FieldFormat format;
+  double& (*number)(GradCond&);
+  CondText& (*text)(GradCond&);
+  int& (*flag)(GradCond&);
+};
+
+constexpr EditField Number(int id, double& (*at)(GradCond&)) { return {id, FieldFormat::kNumber, at, nullptr, nullptr}; }
+constexpr EditField Text(int id, FieldFormat format, CondText& (*at)(GradCond&)) {
+  return {id, format, nullptr, at, nullptr};
+}
+constexpr EditField Check(int id, int& (*at)(GradCond&)) { return {id, FieldFormat::kCheck, nullptr, nullptr, at}; }
+
+// The condition's fields with a control of their own, in the order they are shown.
+// OnInitDialog shows each from here and OnOK reads each back from here; the pens, the
+// font, the element kind, the alignment and the hatch kind have controls of other kinds.
+constexpr EditField kFields[] = {
+    Number(IDC_CE_LONGITUDE, [](GradCond& c) -> double& { return c.m_dLongitude; }),
+    Number(IDC_CE_LATITUDE, [](GradCond& c) -> double& { return c.m_dLatitude; }),
+    Number(IDC_CE_LINE_WIDTH, [](GradCond& c) -> double& { return c.m_dLineWidth; }),
+    Number(IDC_CE_START_X, [](GradCond& c) -> double& { return c.m_ptBase.x; }),
+    Number(IDC_CE_START_Y, [](GradCond& c) -> double& { return c.m_ptBase.y; }),
+    Number(IDC_CE_END_X, [](GradCond& c) -> double& { return c.m_ptEnd.x; }),
+    Number(IDC_CE_END_Y, [](GradCond& c) -> double& { return c.m_ptEnd.y; }),
+    Text(IDC_CE_TEXT, FieldFormat::kLines, [](GradCond& c) -> CondText& { return c.m_strText; }),
+    Text(IDC_CE_VECTOR_FILE, FieldFormat::kText, [](GradCond& c) -> CondText& { return c.m_strVectorFile; }),
+    Number(IDC_CE_HEIGHT, [](GradCond& c) -> double& { return c.m_dTextHeight; }),
+    Number(IDC_CE_WIDTH, [](GradCond& c) -> double& { return c.m_dTextWidth; }),
+    Number(IDC_CE_SPACE, [](GradCond& c) -> double& { return c.m_dTextSpace; }),
+    Number(IDC_CE_LINE_DIST, [](GradCond& c) -> double& { return c.m_hatch.m_dHatchLineDist; }),
+    Number(IDC_CE_EDGE_DIST, [](GradCond& c) -> double& { return c.m_hatch.m_dHatchEdgeDist; }),
+    Number(IDC_CE_HATCH_ANGLE, [](GradCond& c) -> double& { return c.m_hatch.m_dHatchAngle; }),
+    Check(IDC_CE_HATCH_ENABLE, [](GradCond& c) -> int& { return c.m_hatch.m_bHatchEnable; }),
+    Check(IDC_CE_CONTOUR, [](GradCond& c) -> int& { return c.m_bContour; }),
+    Number(IDC_CE_ROTATE, [](GradCond& c) -> double& { return c.m_dTextRotAngle; }),
+};
+
+// The control text of a multi-line text: each LF after a CR.
+std::u16string EditLines(std::u16string_view text) {
+  std::u16string lines;
+  for (char16_t c : text) {
+    if (c == u'\n') lines += u'\r';
+    lines += c;
+  }
+  return lines;
+}
 
 constexpr const char16_t* kVectorFilter =
     u"All vector Files(*.zrd,*.ai;*.plt;*.dxf;*.dst)|*.zrd;*.ai;*.plt;*.dxf;*.dst;*.jpc||";
@@ -64,6 +124,11 @@ constexpr const char16_t* kDefaultSample = u"A1B2C3";
 constexpr int kPlatformWin9x = 1;
 
 bool IsTrailingBlank(char16_t c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
+
+std::u16string WithoutTrailingBlanks(std::u16string text) {
+  while (!text.empty() && IsTrailingBlank(text.back())) text.pop_back();
+  return text;
+}
 }  // namespace
 
 intptr_t CCondEditDlg::DoModal() {
@@ -79,9 +144,62 @@ void CCondEditDlg::DoDataExchange(CDataExchange* pDX) {
   DDX_Control(pDX, IDC_CE_HATCH_KIND, m_btnHatchKind);
 }
 
-void CCondEditDlg::SetNumber(int id, double value) { SetDlgItemText(id, gf_GetFloatStr(value, 2)); }
-
 double CCondEditDlg::GetNumber(int id) const { return ATOF(GetDlgItemText(id)); }
+
+namespace {
+// What the control of field shows for the stored cond: the text of an edit, or the
+// check state of a box as its digit.
+std::u16string Shown(const EditField& field, GradCond& cond) {
+  switch (field.format) {
+    case FieldFormat::kNumber: return gf_GetFloatStr(field.number(cond), 2);
+    case FieldFormat::kLines: return EditLines(GetCondText(field.text(cond)));
+    case FieldFormat::kText: return std::u16string(GetCondText(field.text(cond)));
+    case FieldFormat::kCheck: return field.flag(cond) ? u"1" : u"0";
+  }
+  return {};
+}
+}  // namespace
+
+std::u16string CCondEditDlg::ControlValue(int id, bool bCheck) const {
+  if (bCheck) return IsDlgButtonChecked(id) == BST_CHECKED ? u"1" : u"0";
+  return GetDlgItemText(id);
+}
+
+void CCondEditDlg::ShowFields() {
+  // The text-size pair is set as stored, without the ratio lock answering either edit.
+  s_bRatioSync = 0;
+  for (const EditField& field : kFields) {
+    const std::u16string shown = Shown(field, m_cond);
+    if (field.format == FieldFormat::kCheck)
+      CheckDlgButton(field.id, shown == u"1" ? BST_CHECKED : BST_UNCHECKED);
+    else
+      SetDlgItemText(field.id, shown);
+  }
+  s_bRatioSync = 1;
+  m_strTextEdit = EditLines(GetCondText(m_cond.m_strText));
+}
+
+void CCondEditDlg::ReadFields() {
+  for (const EditField& field : kFields) {
+    const bool bCheck = field.format == FieldFormat::kCheck;
+    const std::u16string now = ControlValue(field.id, bCheck);
+    // A field the user left as it was shown keeps the stored value exactly: showing it
+    // rounds a number to two decimals, and a text loses its trailing blanks when read.
+    if (now == Shown(field, m_cond)) continue;
+    switch (field.format) {
+      case FieldFormat::kNumber: field.number(m_cond) = ATOF(now); break;
+      case FieldFormat::kLines: {
+        std::u16string text;
+        for (char16_t c : WithoutTrailingBlanks(now))
+          if (c != u'\r') text += c;
+        SetCondText(field.text(m_cond), text);  // its first 255 units
+        break;
+      }
+      case FieldFormat::kText: SetCondText(field.text(m_cond), now); break;
+      case FieldFormat::kCheck: field.flag(m_cond) = now == u"1" ? 1 : 0; break;
+    }
+  }
+}
 
 void CCondEditDlg::SetButtonIcon(int id, unsigned iconId) {
   if (auto* pButton = static_cast<CButton*>(GetDlgItem(id))) pButton->SetIcon(tk::LoadIcon(iconId));
@@ -96,34 +214,7 @@ bool CCondEditDlg::OnInitDialog() {
   FillFontList();
   FillPenLists();
 
-  SetNumber(IDC_CE_LONGITUDE, m_cond.m_dLongitude);
-  SetNumber(IDC_CE_LATITUDE, m_cond.m_dLatitude);
-  SetNumber(IDC_CE_LINE_WIDTH, m_cond.m_dLineWidth);
-  SetNumber(IDC_CE_START_X, m_cond.m_ptBase.x);
-  SetNumber(IDC_CE_START_Y, m_cond.m_ptBase.y);
-  SetNumber(IDC_CE_END_X, m_cond.m_ptEnd.x);
-  SetNumber(IDC_CE_END_Y, m_cond.m_ptEnd.y);
-
-  m_strTextEdit.clear();
-  for (char16_t c : GetCondText(m_cond.m_strText)) {
-    if (c == u'\n') m_strTextEdit += u'\r';
-    m_strTextEdit += c;
-  }
-  SetDlgItemText(IDC_CE_TEXT, m_strTextEdit);
-  SetDlgItemText(IDC_CE_VECTOR_FILE, GetCondText(m_cond.m_strVectorFile));
-
-  s_bRatioSync = 0;
-  SetNumber(IDC_CE_HEIGHT, m_cond.m_dTextHeight);
-  SetNumber(IDC_CE_WIDTH, m_cond.m_dTextWidth);
-  s_bRatioSync = 1;
-
-  const HatchParam& hatch = m_cond.m_hatch;
-  SetNumber(IDC_CE_SPACE, m_cond.m_dTextSpace);
-  SetNumber(IDC_CE_LINE_DIST, hatch.m_dHatchLineDist);
-  SetNumber(IDC_CE_EDGE_DIST, hatch.m_dHatchEdgeDist);
-  SetNumber(IDC_CE_HATCH_ANGLE, hatch.m_dHatchAngle);
-  CheckDlgButton(IDC_CE_HATCH_ENABLE, hatch.m_bHatchEnable ? BST_CHECKED : BST_UNCHECKED);
-  CheckDlgButton(IDC_CE_CONTOUR, m_cond.m_bContour ? BST_CHECKED : BST_UNCHECKED);
+  ShowFields();
 
   CheckDlgButton(IDC_CE_TYPE_LINE, m_cond.m_nType == kCondLine ? BST_CHECKED : BST_UNCHECKED);
   CheckDlgButton(IDC_CE_TYPE_TEXT, m_cond.m_nType == kCondText ? BST_CHECKED : BST_UNCHECKED);
@@ -139,8 +230,6 @@ bool CCondEditDlg::OnInitDialog() {
   m_bAlignCenter = m_cond.m_nAlignType == 1;
   m_bAlignRight = !m_bAlignLeft && !m_bAlignCenter;
   ShowAlignment();
-
-  SetDlgItemText(IDC_CE_ROTATE, gf_GetFloatStr(m_cond.m_dTextRotAngle, 2));
 
   m_wndPreview.Create();
   if (tk::GetOsPlatformId() != kPlatformWin9x) m_comboFont.SetPreviewWnd(&m_wndPreview);
@@ -180,12 +269,12 @@ void CCondEditDlg::FillPenLists() {
 
 void CCondEditDlg::SetHatchKindFromAttrib() {
   const int attrib = m_cond.m_hatch.m_nHatchAttrib;
-  if (attrib & 0x10)
-    m_nHatchKind = 2;
-  else if (attrib & 0x08)
-    m_nHatchKind = (attrib & 0x04) ? 3 : 1;
-  else
-    m_nHatchKind = 0;
+  for (int kind : kHatchKindMatchOrder) {
+    if ((attrib & kHatchKindBits[kind]) == kHatchKindBits[kind]) {
+      m_nHatchKind = kind;
+      break;
+    }
+  }
   CheckDlgButton(IDC_CE_CALC_ALL, (attrib & kAttribCalcAll) ? BST_CHECKED : BST_UNCHECKED);
   CheckDlgButton(IDC_CE_EDGE_ONCE, (attrib & kAttribEdgeOnce) ? BST_CHECKED : BST_UNCHECKED);
 }
@@ -324,40 +413,14 @@ void CCondEditDlg::OnOK() {
   m_cond.m_nPen = m_comboPen.GetCurSel();
   m_cond.m_hatch.m_nHatchPen = m_comboHatchPen.GetCurSel();
 
-  m_cond.m_dLongitude = GetNumber(IDC_CE_LONGITUDE);
-  m_cond.m_dLatitude = GetNumber(IDC_CE_LATITUDE);
-  m_cond.m_dLineWidth = GetNumber(IDC_CE_LINE_WIDTH);
-  m_cond.m_ptBase.x = GetNumber(IDC_CE_START_X);
-  m_cond.m_ptBase.y = GetNumber(IDC_CE_START_Y);
-  m_cond.m_ptEnd.x = GetNumber(IDC_CE_END_X);
-  m_cond.m_ptEnd.y = GetNumber(IDC_CE_END_Y);
-
-  m_strTextEdit = GetDlgItemText(IDC_CE_TEXT);
-  while (!m_strTextEdit.empty() && IsTrailingBlank(m_strTextEdit.back())) m_strTextEdit.pop_back();
-  std::u16string text;
-  for (char16_t c : m_strTextEdit)
-    if (c != u'\r') text += c;
-  SetCondText(m_cond.m_strText, text);  // its first 255 units
-
-  SetCondText(m_cond.m_strVectorFile, GetDlgItemText(IDC_CE_VECTOR_FILE));
-
-  HatchParam& hatch = m_cond.m_hatch;
-  m_cond.m_dTextHeight = GetNumber(IDC_CE_HEIGHT);
-  m_cond.m_dTextWidth = GetNumber(IDC_CE_WIDTH);
-  m_cond.m_dTextSpace = GetNumber(IDC_CE_SPACE);
-  m_cond.m_dTextRotAngle = GetNumber(IDC_CE_ROTATE);
-  hatch.m_dHatchLineDist = GetNumber(IDC_CE_LINE_DIST);
-  hatch.m_dHatchEdgeDist = GetNumber(IDC_CE_EDGE_DIST);
-  hatch.m_dHatchAngle = GetNumber(IDC_CE_HATCH_ANGLE);
-
-  m_cond.m_bContour = IsDlgButtonChecked(IDC_CE_CONTOUR) == BST_CHECKED;
-  hatch.m_bHatchEnable = IsDlgButtonChecked(IDC_CE_HATCH_ENABLE) == BST_CHECKED;
+  ReadFields();
+  m_strTextEdit = WithoutTrailingBlanks(GetDlgItemText(IDC_CE_TEXT));
   m_cond.m_nType = CheckedType();
 
   int attrib = kHatchKindBits[(m_nHatchKind >= 0 && m_nHatchKind <= 3) ? m_nHatchKind : 3];
   if (IsDlgButtonChecked(IDC_CE_CALC_ALL) == BST_CHECKED) attrib |= kAttribCalcAll;
   if (IsDlgButtonChecked(IDC_CE_EDGE_ONCE) == BST_CHECKED) attrib |= kAttribEdgeOnce;
-  hatch.m_nHatchAttrib = attrib;
+  m_cond.m_hatch.m_nHatchAttrib = attrib;
 
   m_cond.m_nAlignType = m_bAlignLeft ? 0 : m_bAlignCenter ? 1 : 2;
   EndDialog(IDOK);

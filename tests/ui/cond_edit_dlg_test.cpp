@@ -57,9 +57,10 @@ click 1
   EXPECT_TRUE(r.bPreviewDestroyed);
   const GradCond& o = r.cond;
   EXPECT_EQ(1.5, o.m_dLongitude);
-  EXPECT_EQ(-5.13, o.m_ptEnd.x);  // the shown two decimals are what is read back
-  EXPECT_EQ(1.0, o.m_dTextSpace);
-  EXPECT_EQ(33.33, o.m_dTextRotAngle);
+  // Fields left as shown keep the stored value, not its two shown decimals.
+  EXPECT_EQ(-5.126, o.m_ptEnd.x);
+  EXPECT_EQ(1.005, o.m_dTextSpace);
+  EXPECT_EQ(33.333, o.m_dTextRotAngle);
   EXPECT_EQ(12.5, o.m_dTextAngle);
   EXPECT_EQ(7.0, o.m_hatch.m_dReservedA);
   EXPECT_EQ(7, o.m_nPen);
@@ -67,6 +68,30 @@ click 1
   EXPECT_EQ(u"C:\\v\\a.plt", GetCondText(o.m_strVectorFile));
   EXPECT_EQ(kCondLine, o.m_nType);
   EXPECT_EQ(1, o.m_nAlignType);
+}
+
+// A field the user changed is read as typed; the others keep their stored values exactly,
+// also a text with trailing blanks and a flag stored as another non-zero value.
+TEST_F(CondEditTest, OnlyChangedFieldsAreReadBack) {
+  GradCond c = WithText(u"kept  ");
+  c.m_dTextRotAngle = 12.345;
+  c.m_dLongitude = 1.234;
+  c.m_dTextHeight = 4.0;
+  c.m_dTextWidth = 2.0;
+  c.m_bContour = 2;
+  const EditResult r = Edit(c, R"(
+text 17032 "1.2345"
+text 17039 "3"
+text 1076 "12.35"
+click 1
+)");
+  ASSERT_EQ(IDOK, r.result);
+  EXPECT_EQ(1.2345, r.cond.m_dLongitude);
+  EXPECT_EQ(3.0, r.cond.m_dTextHeight);
+  EXPECT_EQ(1.5, r.cond.m_dTextWidth);  // the locked ratio rewrote the width
+  EXPECT_EQ(12.345, r.cond.m_dTextRotAngle);  // typed again as it is shown: no change
+  EXPECT_EQ(2, r.cond.m_bContour);
+  EXPECT_EQ(u"kept  ", GetCondText(r.cond.m_strText));
 }
 
 TEST_F(CondEditTest, CancelEndsWithoutWritingBack) {
