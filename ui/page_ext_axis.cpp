@@ -33,7 +33,17 @@ std::u16string IntText(double value) {
 
 // A speed field: its integer, raised to floor when below it.
 double AtLeast(double value, double floor) { return value < floor ? floor : value; }
+
+std::u16string Decimals3(double value) { return gf_GetFloatStr(value, 3); }
 }  // namespace
+
+double CPageExtAxis::FieldValue(int id, double stored, std::u16string (*show)(double), bool bInteger) const {
+  // While the control still shows the stored value it keeps it exactly: showing it rounds
+  // a number to three decimals or to its integer.
+  const std::u16string now = GetDlgItemText(id);
+  if (now == show(stored)) return stored;
+  return bInteger ? ReadLeadingInt(now) : ATOF(now);
+}
 
 void CPageExtAxis::SetLabel(int id, const char16_t* key, const char16_t* def) {
   SetDlgItemText(id, gf_Str(key, def));
@@ -73,12 +83,12 @@ bool CPageExtAxis::OnInitDialog() {
   CheckDlgButton(IDC_AXIS_RETURN_START, cfg.bNoReturnToStart[a] == 0 ? BST_CHECKED : BST_UNCHECKED);
   CheckDlgButton(IDC_AXIS_DIR_MINUS, cfg.nDirSign[a] < 0 ? BST_CHECKED : BST_UNCHECKED);
   CheckDlgButton(IDC_AXIS_DIR_PLUS, cfg.nDirSign[a] > 0 ? BST_CHECKED : BST_UNCHECKED);
-  SetDlgItemText(IDC_AXIS_STEPS, gf_GetFloatStr(cfg.dStepPerRotation[a], 3));
+  SetDlgItemText(IDC_AXIS_STEPS, Decimals3(cfg.dStepPerRotation[a]));
   SetDlgItemText(IDC_AXIS_HOME_SPEED, IntText(cfg.dHomeSpeed[a]));
   SetDlgItemText(IDC_AXIS_MIN_SPEED, IntText(cfg.dMinSpeed[a]));
   SetDlgItemText(IDC_AXIS_MAX_SPEED, IntText(cfg.dMaxSpeed[a]));
-  SetDlgItemText(IDC_AXIS_ACC, gf_GetFloatStr(cfg.dAccTime[a], 3));
-  SetDlgItemText(IDC_AXIS_HOME_OFFSET, gf_GetFloatStr(cfg.dHomeOffset[a], 3));
+  SetDlgItemText(IDC_AXIS_ACC, Decimals3(cfg.dAccTime[a]));
+  SetDlgItemText(IDC_AXIS_HOME_OFFSET, Decimals3(cfg.dHomeOffset[a]));
   SetLabel(IDC_AXIS_HOME_TIMEOUT_LABEL, u"ZEROTIMEOUT", u"Zero time out");
   SetLabel(IDC_AXIS_HOME_TIMEOUT_UNIT, u"SECOND", u"s");
   SetDlgItemText(IDC_AXIS_HOME_TIMEOUT, DecimalText(cfg.nHomeTimeout[a]));
@@ -104,12 +114,12 @@ void CPageExtAxis::OnOK() {
   cfg.nHomeMode[a] = zero == BST_CHECKED ? 1 : zero == BST_UNCHECKED ? -1 : 0;
   cfg.nDirSign[a] = IsDlgButtonChecked(IDC_AXIS_DIR_MINUS) == BST_CHECKED ? -1 : 1;
   cfg.bNoReturnToStart[a] = IsDlgButtonChecked(IDC_AXIS_RETURN_START) == BST_CHECKED ? 0 : 1;
-  cfg.dStepPerRotation[a] = AtLeast(ATOF(GetDlgItemText(IDC_AXIS_STEPS)), 1.0);
-  cfg.dMinSpeed[a] = AtLeast(ReadLeadingInt(GetDlgItemText(IDC_AXIS_MIN_SPEED)), 1.0);
-  cfg.dHomeSpeed[a] = AtLeast(ReadLeadingInt(GetDlgItemText(IDC_AXIS_HOME_SPEED)), cfg.dMinSpeed[a]);
-  cfg.dMaxSpeed[a] = AtLeast(ReadLeadingInt(GetDlgItemText(IDC_AXIS_MAX_SPEED)), cfg.dMinSpeed[a]);
-  cfg.dAccTime[a] = AtLeast(ATOF(GetDlgItemText(IDC_AXIS_ACC)), 1.0);
-  cfg.dHomeOffset[a] = ATOF(GetDlgItemText(IDC_AXIS_HOME_OFFSET));
+  cfg.dStepPerRotation[a] = AtLeast(FieldValue(IDC_AXIS_STEPS, cfg.dStepPerRotation[a], Decimals3, false), 1.0);
+  cfg.dMinSpeed[a] = AtLeast(FieldValue(IDC_AXIS_MIN_SPEED, cfg.dMinSpeed[a], IntText, true), 1.0);
+  cfg.dHomeSpeed[a] = AtLeast(FieldValue(IDC_AXIS_HOME_SPEED, cfg.dHomeSpeed[a], IntText, true), cfg.dMinSpeed[a]);
+  cfg.dMaxSpeed[a] = AtLeast(FieldValue(IDC_AXIS_MAX_SPEED, cfg.dMaxSpeed[a], IntText, true), cfg.dMinSpeed[a]);
+  cfg.dAccTime[a] = AtLeast(FieldValue(IDC_AXIS_ACC, cfg.dAccTime[a], Decimals3, false), 1.0);
+  cfg.dHomeOffset[a] = FieldValue(IDC_AXIS_HOME_OFFSET, cfg.dHomeOffset[a], Decimals3, false);
   cfg.nHomeTimeout[a] = ReadLeadingInt(GetDlgItemText(IDC_AXIS_HOME_TIMEOUT));
   CPropertyPage::OnOK();
 }

@@ -2,6 +2,7 @@
 // The page of one external axis: direction, homing, speeds, acceleration and time-out of
 // axis m_nAxis in the working copy m_pCfg. Only a page that was opened writes on OK.
 
+#include <string>
 #include <string_view>
 
 #include "toolkit/property_sheet.h"
@@ -57,6 +58,9 @@ private:
   void SetLabels();
   void SetLabel(int id, const char16_t* key, const char16_t* def);
   void ShowHomeMode();  // the Zero button's state from nHomeMode of the axis
+  // The value of number field id on OK: stored while the control shows it as show(stored)
+  // does, else the control's text read as an integer (bInteger) or a decimal.
+  double FieldValue(int id, double stored, std::u16string (*show)(double), bool bInteger) const;
 };
 
 // The integer at the start of text: optional blanks, an optional sign and the digits that

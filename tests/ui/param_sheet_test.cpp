@@ -145,6 +145,28 @@ TEST_F(ParamSheetTest, PageOkRaisesValuesToTheirLowerLimitsSavesAndTakesEffect) 
   Open();
 }
 
+// OK without a change keeps every stored value exactly, however it is shown; a changed
+// field is read as typed.
+TEST_F(ParamSheetTest, OkKeepsTheValuesItWasNotGivenAndReadsTheTypedOnes) {
+  Then([&] {
+    dev.cfg.dHomeOffset[0] = -5.5555;
+    dev.cfg.dStepPerRotation[0] = 1234.5678;
+    dev.cfg.dAccTime[0] = 20.0004;
+    dev.cfg.dMaxSpeed[0] = 5000.75;
+  });
+  ClickParam();
+  Then([&] { EXPECT_EQ(u"-5.556", PageText(IDC_AXIS_HOME_OFFSET)); });
+  Type(IDC_AXIS_ACC, u"30.1234");
+  Click(IDOK);
+  Then([&] {
+    EXPECT_EQ(-5.5555, dev.cfg.dHomeOffset[0]);
+    EXPECT_EQ(1234.5678, dev.cfg.dStepPerRotation[0]);
+    EXPECT_EQ(5000.75, dev.cfg.dMaxSpeed[0]);
+    EXPECT_EQ(30.1234, dev.cfg.dAccTime[0]);
+  });
+  Open();
+}
+
 TEST_F(ParamSheetTest, MinSpeedZeroBecomesOneAndTheZeroSpeedFollowsIt) {
   ClickParam();
   Type(IDC_AXIS_MIN_SPEED, u"0");
