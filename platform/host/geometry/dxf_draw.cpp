@@ -27,7 +27,7 @@ void Drawing::Refuse(std::string why) {
 }
 
 bool Drawing::Work(size_t pairs) {
-  m_nWork += pairs;
+  m_nWork = pairs > kMaxWork - std::min(m_nWork, kMaxWork) ? kMaxWork + 1 : m_nWork + pairs;
   if (m_nWork > kMaxWork) Refuse("its inserts expand to more than " + std::to_string(kMaxWork) + " group pairs");
   return Ok();
 }

@@ -1,6 +1,7 @@
 // Blocks drawn where they are used: INSERT (with MINSERT's rows and columns, and its
 // ATTRIBs), DIMENSION through its block, and LEADER with its arrowhead.
 #include <cmath>
+#include <cstdint>
 
 #include "host/geometry/dxf_entities.h"
 #include "host/geometry/dxf_spline.h"
@@ -56,7 +57,8 @@ bool DrawInsert(Drawing& d, const Entity& e, Range subs, const Place& place) {
   // Rows times columns times the block is the work of a MINSERT: too much is refused
   // before any of it is done.
   const size_t nr = static_cast<size_t>(std::max(rows, 1)), nc = static_cast<size_t>(std::max(cols, 1));
-  if (!d.Work(nr * nc * (b->entities.end - b->entities.begin + 1))) return true;
+  const double work = double(nr) * double(nc) * double(b->entities.end - b->entities.begin + 1);
+  if (!d.Work(work < 1e15 ? static_cast<size_t>(work) : SIZE_MAX)) return true;
   for (size_t r = 0; r < nr && d.Ok(); ++r)
     for (size_t c = 0; c < nc && d.Ok(); ++c) {
       const Vec3 offset = rotate.ApplyVector({double(c) * colStep, double(r) * rowStep, 0});

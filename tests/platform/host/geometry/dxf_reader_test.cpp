@@ -179,7 +179,7 @@ TEST(DxfReader, HostileFilesAreRefusedWithAReason) {
       {Dxf("0|INSERT|2|A|10|0|20|0|", self), "block A inserts itself"},
       {Dxf("0|INSERT|2|B0|10|0|20|0|", deep), "blocks nested deeper than 16"},
       {Dxf("0|INSERT|2|BOX|10|0|20|0|70|1000|71|1001|", kBox), "more than 1000000 points"},
-      {Dxf("0|INSERT|2|EMPTY|10|0|20|0|70|30000|71|30000|", "0|BLOCK|2|EMPTY|10|0|20|0|0|ENDBLK|"),
+      {Dxf("0|INSERT|2|EMPTY|10|0|20|0|70|2147483647|71|2147483647|", "0|BLOCK|2|EMPTY|10|0|20|0|0|ENDBLK|"),
        "its inserts expand to more than 64000000 group pairs"},
       {Dxf("0|LINE|10|x|20|0|11|1|21|1|"), "a LINE with a value that is not a number"},
   };
