@@ -10,16 +10,10 @@
 #include "apps/tavrel/device_cfg_io.h"
 #include "apps/tavrel/home.h"
 #include "plugin/device.h"
+#include "toolkit/trim.h"
 #include "toolkit/utf8.h"
 
 namespace cli {
-namespace {
-std::string Trimmed(const std::string& s) {
-  const size_t a = s.find_first_not_of(" \t"), b = s.find_last_not_of(" \t");
-  return a == std::string::npos ? "" : s.substr(a, b - a + 1);
-}
-}  // namespace
-
 int CmdDevice(const Args& args) {
   const std::string sub = args.words.empty() ? "" : args.words[0];
   if (sub != "show" && !(sub == "set" && args.words.size() >= 2))
@@ -50,7 +44,7 @@ int CmdDevice(const Args& args) {
     const std::string& word = args.words[i];
     const size_t eq = word.find('=');
     if (eq == std::string::npos) return Fail("device set takes NAME=VALUE, not " + word);
-    if (std::string why = SetCfgMember(cfg, Trimmed(word.substr(0, eq)), Trimmed(word.substr(eq + 1)));
+    if (std::string why = SetCfgMember(cfg, std::string(tk::Trim(word.substr(0, eq))), std::string(tk::Trim(word.substr(eq + 1))));
         !why.empty())
       return Fail("device set: " + why + "; nothing was changed");
   }

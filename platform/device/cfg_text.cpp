@@ -8,6 +8,7 @@
 #include "device/cfg_fields.h"
 #include "device/param_password.h"
 #include "toolkit/int_text.h"
+#include "toolkit/trim.h"
 #include "toolkit/utf8.h"
 #include "plugin/device.h"
 
@@ -226,13 +227,6 @@ bool ParseValue(std::string_view s, QtcCfg& cfg, const CfgField& f, int i) {
 
 // ---- Lines ---------------------------------------------------------------------------
 
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
-    s.remove_suffix(1);
-  return s;
-}
-
 // FindEntry(key, fieldIndex, entry) -> true when key names an entry: "name" for a single
 // member, "name[i]" for entry i of the others.
 bool FindEntry(std::string_view key, size_t& fieldIndex, int& entry) {
@@ -293,7 +287,7 @@ bool ParseQtcCfg(std::string_view text, QtcCfg& cfg) {
 
   while (!text.empty()) {
     const size_t nl = text.find('\n');
-    const std::string_view line = Trim(text.substr(0, nl));
+    const std::string_view line = tk::Trim(text.substr(0, nl));
     text.remove_prefix(nl == std::string_view::npos ? text.size() : nl + 1);
     if (line.empty() || line.front() == '#') continue;
     if (ended) return false;  // nothing may follow the end
@@ -303,7 +297,7 @@ bool ParseQtcCfg(std::string_view text, QtcCfg& cfg) {
     }
     const size_t eq = line.find('=');
     if (eq == std::string_view::npos) return false;
-    const std::string_view key = Trim(line.substr(0, eq)), value = Trim(line.substr(eq + 1));
+    const std::string_view key = tk::Trim(line.substr(0, eq)), value = tk::Trim(line.substr(eq + 1));
     if (!formatSeen) {
       if (key != kFormatKey || value != kFormatValue) return false;
       formatSeen = true;
@@ -338,7 +332,7 @@ bool SetCfgEntry(QtcCfg& cfg, std::string_view key, std::string_view text) {
   const CfgField& f = CfgFields()[fi];
   QtcCfg out = cfg;
   std::memset(EntryAt(out, f, entry), 0, CfgEntrySize(f.kind));  // a shorter text leaves no tail
-  if (!ParseValue(Trim(text), out, f, entry)) return false;
+  if (!ParseValue(tk::Trim(text), out, f, entry)) return false;
   cfg = out;
   return true;
 }

@@ -1,13 +1,13 @@
 // Drawers of the simple entity kinds: lines, points, circles, arcs, ellipses, light-weight
 // polylines and the four-point outlines (SOLID, TRACE, 3DFACE).
 #include <cmath>
+#include <numbers>
 
 #include "host/geometry/dxf_entities.h"
 
 namespace host::geo::dxf {
 namespace {
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kDeg = kPi / 180;
+constexpr double kDeg = std::numbers::pi / 180;
 }  // namespace
 
 bool Refused(Drawing& d, const Entity& e) {
@@ -44,7 +44,7 @@ bool DrawCircle(Drawing& d, const Entity& e, Range, const Place& place) {
     return false;
   }
   std::vector<Vec3> pts;
-  ArcPoints(c.x, c.y, r, 0, 2 * kPi, Drawing::Tolerance(m), c.z, pts);
+  ArcPoints(c.x, c.y, r, 0, 2 * std::numbers::pi, Drawing::Tolerance(m), c.z, pts);
   pts.pop_back();
   d.Line(m, pts, true);
   return true;
@@ -74,7 +74,7 @@ bool DrawEllipse(Drawing& d, const Entity& e, Range, const Place& place) {
   bool ok = true;
   const Vec3 c = e.Point(10, ok), major = e.Point(11, ok), n = e.Extrusion(ok);
   const double ratio = e.Num(40, 1, ok);
-  double t0 = e.Num(41, 0, ok), t1 = e.Num(42, 2 * kPi, ok);
+  double t0 = e.Num(41, 0, ok), t1 = e.Num(42, 2 * std::numbers::pi, ok);
   if (!ok) return Refused(d, e);
   const double nl = n.Length();
   if (!(major.Length() > 0) || !(ratio > 0) || !(nl > 0)) {
@@ -82,11 +82,11 @@ bool DrawEllipse(Drawing& d, const Entity& e, Range, const Place& place) {
     return false;
   }
   const Vec3 minor = (n * (1 / nl)).Cross(major) * ratio;
-  if (std::fabs(t1 - t0) > 4 * kPi) t1 = t0 + 2 * kPi;
-  while (t1 <= t0) t1 += 2 * kPi;
-  const bool full = t1 - t0 >= 2 * kPi - 1e-9;
+  if (std::fabs(t1 - t0) > 4 * std::numbers::pi) t1 = t0 + 2 * std::numbers::pi;
+  while (t1 <= t0) t1 += 2 * std::numbers::pi;
+  const bool full = t1 - t0 >= 2 * std::numbers::pi - 1e-9;
   std::vector<Vec3> pts;
-  EllipsePoints(c, major, minor, t0, full ? t0 + 2 * kPi : t1, Drawing::Tolerance(place.m), pts);
+  EllipsePoints(c, major, minor, t0, full ? t0 + 2 * std::numbers::pi : t1, Drawing::Tolerance(place.m), pts);
   if (full) pts.pop_back();
   d.Line(place.m, pts, full);
   return true;

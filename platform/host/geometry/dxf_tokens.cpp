@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "host/geometry/vector_readers.h"
+#include "toolkit/trim.h"
 
 namespace host::geo::dxf {
 namespace {
@@ -13,14 +14,6 @@ constexpr std::string_view kBinarySentinel("AutoCAD Binary DXF\r\n\x1a\0", 22);
 // unbounded memory.
 constexpr size_t kMaxPairs = kMaxVectorFileBytes / 4;
 constexpr int kMaxCode = 1071;
-
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
-
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-  return s;
-}
 
 // The binary form of a group code's value, as the DXF format assigns code ranges.
 ValueKind BinaryKind(int code) {
@@ -86,7 +79,7 @@ bool Tokens::ReadAscii() {
   while (m_bytes.find_first_not_of(" \t\r\n", pos) != std::string_view::npos) {
     size_t cs = 0;
     const size_t ce = line(cs);
-    const std::string_view c = Trim(m_bytes.substr(cs, ce - cs));
+    const std::string_view c = tk::Trim(m_bytes.substr(cs, ce - cs));
     int code = -1;
     auto [end, ec] = std::from_chars(c.data(), c.data() + c.size(), code);
     if (ec != std::errc() || end != c.data() + c.size() || code < 0 || code > kMaxCode)
@@ -94,7 +87,7 @@ bool Tokens::ReadAscii() {
     if (pos >= m_bytes.size()) return Fail("a group code without its value at the end");
     size_t vs = 0;
     const size_t ve = line(vs);
-    const std::string_view v = Trim(m_bytes.substr(vs, ve - vs));
+    const std::string_view v = tk::Trim(m_bytes.substr(vs, ve - vs));
     if (!Push(v.data() - m_bytes.data(), v.size(), code, ValueKind::kText)) return false;
     if (code == 0 && v == "EOF") return true;
   }

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "host/geometry/polygon.h"
 
 namespace host::geo {
 namespace {
-constexpr double kPi = 3.14159265358979323846;
 
 struct Row {
   double y;
@@ -164,7 +164,7 @@ HatchPlan HatchPlanOf(int attrib, double lineDist, double angle, double edgeDist
 std::vector<Polyline> HatchRegion(const std::vector<Ring>& rings, const HatchPlan& plan) {
   const double dist = plan.dLineDist;
   if (!(dist > 0) || !std::isfinite(dist)) return {};
-  const double angle = std::isfinite(plan.dAngle) ? std::fmod(plan.dAngle, 360.0) * kPi / 180 : 0;
+  const double angle = std::isfinite(plan.dAngle) ? std::fmod(plan.dAngle, 360.0) * std::numbers::pi / 180 : 0;
   const double edge = plan.dEdgeDist > 0 && std::isfinite(plan.dEdgeDist) ? plan.dEdgeDist : 0;
   const std::vector<Ring> local = Turned(CleanRings(rings), -angle);
   if (local.empty() || BoxHeight(local) / dist > kMaxHatchRows) return {};

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <map>
 #include <utility>
 
 namespace host::geo {
 namespace {
-constexpr double kPi = 3.14159265358979323846;
 // Arcs round the inner corners in steps of at most this angle (a chord's middle then lies
 // within 0.4 % of the offset distance short of the arc).
-constexpr double kArcStep = 10.0 * kPi / 180.0;
+constexpr double kArcStep = 10.0 * std::numbers::pi / 180.0;
 
 double Cross(const Pt2d& a, const Pt2d& b) { return a.x * b.y - a.y * b.x; }
 double Dot(const Pt2d& a, const Pt2d& b) { return a.x * b.x + a.y * b.y; }
