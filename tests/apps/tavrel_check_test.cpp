@@ -27,15 +27,20 @@ const cli::JsonValue* Member(const cli::JsonValue& object, const std::string& na
 // One fault of each kind a check finds, one condition each; the line that reaches 1e9 mm
 // also fills the device's list, so the run ends there and never reaches the last one.
 const char kFaulty[] =
-    "[CONDINFO]\nCONDNUM=8\n"
+    "[CONDINFO]\nCONDNUM=9\n"
     "[COND0]\nTYPE=0\nLATITUDE=100\nENDY=5\n"
     "[COND1]\nTYPE=1\nTEXT=12\nTEXTHEIGHT=-3\nTEXTWIDTH=2\nFONTNAME=Roman Simplex\nALIGNTYPE=1\n"
     "[COND2]\nTYPE=1\nTEXT=7\nTEXTHEIGHT=80\nTEXTWIDTH=40\nFONTNAME=Roman Simplex\nALIGNTYPE=1\n"
     "[COND3]\nTYPE=2\nVECTORFILE=missing.dxf\n"
     "[COND4]\nTYPE=1\nTEXT=9\nTEXTHEIGHT=4\nTEXTWIDTH=2\nFONTNAME=No Such Font\nALIGNTYPE=1\n"
     "[COND5]\nTYPE=7\n"
-    "[COND6]\nTYPE=0\nENDX=1e9\nENDY=5\n"
-    "[COND7]\nTYPE=0\nLONGITUDE=90\nENDY=5\n";
+    "[COND6]\nTYPE=2\nVECTORFILE=part.dxf\n"
+    "[COND7]\nTYPE=0\nENDX=1e9\nENDY=5\n"
+    "[COND8]\nTYPE=0\nLONGITUDE=90\nENDY=5\n";
+
+// A drawing of a line and an image, which no reader draws.
+const char kPartDxf[] =
+    "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n3\n21\n0\n0\nIMAGE\n8\n0\n0\nENDSEC\n0\nEOF\n";
 }  // namespace
 
 TEST_F(TavrelCli, CheckOfACleanJobForeseesMarksTimesToTheMillisecond) {
@@ -58,37 +63,43 @@ TEST_F(TavrelCli, CheckOfACleanJobForeseesMarksTimesToTheMillisecond) {
 
 TEST_F(TavrelCli, CheckNamesEachFaultOnceByItsCondition) {
   WriteBytes(m_dir / "faulty.tavrel", kFaulty);
+  WriteBytes(m_dir / "part.dxf", kPartDxf);
   const CliResult r = Tavrel({"check", "faulty.tavrel", "--radius", "30"});
   EXPECT_EQ(1, r.status);
   struct Case {
     const char* cond;
     const char* says;
   };
-  for (const Case& c : {Case{"condition 1/8 ", "latitude 100 is beyond a pole"},
-                        Case{"condition 2/8 ", "text height -3 is not above 0"},
-                        Case{"condition 3/8 ", "beyond the sphere's 30 mm radius"},
-                        Case{"condition 4/8 ", "the vector file missing.dxf is not there"},
-                        Case{"condition 5/8 ", "font \"No Such Font\" is not installed"},
-                        Case{"condition 6/8 ", "TYPE 7 is no kind of element"},
-                        Case{"condition 7/8 ", "beyond the sphere's 30 mm radius"}}) {
+  for (const Case& c : {Case{"condition 1/9 ", "latitude 100 is beyond a pole"},
+                        Case{"condition 2/9 ", "text height -3 is not above 0"},
+                        Case{"condition 3/9 ", "beyond the sphere's 30 mm radius"},
+                        Case{"condition 4/9 ", "the vector file missing.dxf is not there"},
+                        Case{"condition 5/9 ", "font \"No Such Font\" is not installed"},
+                        Case{"condition 6/9 ", "TYPE 7 is no kind of element"},
+                        Case{"condition 7/9 ", "import part.dxf: 1 LINE read, 1 IMAGE skipped"},
+                        Case{"condition 8/9 ", "beyond the sphere's 30 mm radius"}}) {
     SCOPED_TRACE(c.says);
     const std::string line = LineOf(r.out, c.cond);
     EXPECT_NE(std::string::npos, line.find(c.says)) << r.out;
     EXPECT_EQ(1u, Count(r.out, c.cond)) << r.out;
   }
-  EXPECT_EQ("", LineOf(r.out, "condition 8/8 "));
+  EXPECT_EQ("", LineOf(r.out, "condition 9/9 "));
   EXPECT_NE(std::string::npos, r.out.find("job: the run would end early: ended after 0 of 1 part: Write list failed"))
       << r.out;
 }
 
 TEST_F(TavrelCli, StrictMarkFailsOnASkippedConditionAndNamesIt) {
-  WriteBytes(m_dir / "skips.tavrel", "[CONDINFO]\nCONDNUM=2\n[COND0]\nTYPE=0\nENDY=5\n[COND1]\nTYPE=5\n");
+  WriteBytes(m_dir / "skips.tavrel",
+             "[CONDINFO]\nCONDNUM=3\n[COND0]\nTYPE=0\nENDY=5\n[COND1]\nTYPE=5\n[COND2]\nTYPE=2\nVECTORFILE=part.dxf\n");
+  WriteBytes(m_dir / "part.dxf", kPartDxf);
   const CliResult plain = Tavrel({"mark", "skips.tavrel"});
   EXPECT_EQ(0, plain.status) << plain.err;
   const CliResult strict = Tavrel({"mark", "skips.tavrel", "--strict"});
   EXPECT_EQ(1, strict.status);
-  EXPECT_NE(std::string::npos, strict.out.find("condition 2/2 ((0.00,0.00) Kind 5): skipped")) << strict.out;
-  EXPECT_NE(std::string::npos, strict.err.find("--strict: 1 problem")) << strict.err;
+  EXPECT_NE(std::string::npos, strict.out.find("condition 2/3 ((0.00,0.00) Kind 5): skipped")) << strict.out;
+  EXPECT_NE(std::string::npos, strict.out.find("condition 3/3 ((0.00,0.00) File: part.dxf): import part.dxf: 1 LINE read"))
+      << strict.out;
+  EXPECT_NE(std::string::npos, strict.err.find("--strict: 2 problems")) << strict.err;
   // A device error names the condition it ended the run at.
   const CliResult fault = Tavrel({"mark", Example("dial.tavrel").string(), "--fault", "MarkEntArray:3:131"});
   EXPECT_EQ(1, fault.status);
