@@ -14,10 +14,12 @@
 #include "apps/tavrel/job_input.h"
 #include "apps/tavrel/mark_report.h"
 #include "apps/tavrel/mark_session.h"
+#include "apps/tavrel/origin_note.h"
 #include "apps/tavrel/output_file.h"
 #include "apps/tavrel/report_json.h"
 #include "apps/tavrel/run_options.h"
 #include "apps/tavrel/scratch_home.h"
+#include "apps/tavrel/sphere_svg.h"
 #include "plugin/device.h"
 #include "plugin/host.h"
 #include "toolkit/clock.h"
@@ -26,26 +28,6 @@ namespace fs = std::filesystem;
 
 namespace cli {
 namespace {
-constexpr double kDefaultRadius = 25.0;
-
-std::string Fixed3(double v) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.3f", v);
-  return buf;
-}
-
-std::string OriginLine(const MarkWatch& w, const QtcCfg& cfg, const std::string& document) {
-  const int lon = w.LongAxis(), lat = 1 - lon;
-  const bool homesLong = cfg.nHomeMode[lon] != 0, homesLat = cfg.nHomeMode[lat] != 0;
-  const std::string from = "home.par [" + (document.empty() ? std::string("NOTITLE") : document) + "]";
-  std::string how;
-  if (homesLong && homesLat) how = "from " + from;
-  else if (!homesLong && !homesLat) how = "where the axes stand when Mark is pressed: neither axis homes";
-  else how = homesLong ? "longitude from " + from + ", latitude where its axis stands"
-                       : "latitude from " + from + ", longitude where its axis stands";
-  return "origin: " + Fixed3(w.OriginLong()) + "," + Fixed3(w.OriginLat()) + ", " + how;
-}
-
 // Problems of the run itself, condition by condition: imports, messages, skipped
 // conditions, the cap. A condition whose values are already named is not named again for
 // what follows from them.
@@ -69,7 +51,7 @@ std::vector<Problem> RunProblems(const MarkSession& s, double radius, const std:
 int CmdCheck(const Args& args) {
   if (args.words.size() != 1) return Fail("check takes one job file: tavrel check JOB [options]");
   int parts = 1;
-  double radius = kDefaultRadius;
+  double radius = SphereView{}.radius;  // the sphere --picture draws unless told
   if (std::string why = ParseParts(args, parts); !why.empty()) return Fail("check: " + why);
   if (std::string why = ParseRadius(args, radius); !why.empty()) return Fail("check: " + why);
   const std::string jobWord = args.words[0], document = args.Value("--document");
@@ -112,7 +94,7 @@ int CmdCheck(const Args& args) {
   const std::vector<std::string>& questions = session.Driver().Questions();
   if (questions.empty()) out << "questions: none\n";
   for (const std::string& q : questions) out << "question: " << q << " (mark needs --yes)\n";
-  out << OriginLine(w, gf_GetQtcDev()->cfg, document) << "\n";
+  if (const std::string note = OriginNote(home, document); !note.empty()) out << note << "\n";
   out << Summary(w, parts, session.Messages());
   out << "problems: " << (problems.empty() ? "none" : std::to_string(problems.size())) << "\n" << std::flush;
 
