@@ -140,3 +140,17 @@ TEST_F(TavrelCli, TheReportHoldsWhatTheSummarySays) {
   EXPECT_EQ("check", Member(checked, "command")->text);
   EXPECT_EQ("0", Member(checked, "status")->text);
 }
+
+TEST_F(TavrelCli, CheckForeseesHomingAndTheOriginOfTheDocument) {
+  ASSERT_EQ(0, Tavrel({"device", "set", "nHomeMode[0]=1", "nHomeMode[1]=1"}).status);
+  ASSERT_EQ(0, Tavrel({"origin", "set", "5", "10", "--document", "cup"}).status);
+  const std::string job = Example("dxf_drawing.tavrel").string();
+  const CliResult check = Tavrel({"check", job, "--document", "cup"});
+  EXPECT_EQ(0, check.status) << check.out;
+  EXPECT_EQ(2u, Count(check.out, "question: Axis Must Be Homed,Would You Like to Continue? (mark needs --yes)"))
+      << check.out;
+  EXPECT_NE(std::string::npos, check.out.find("origin: 5.000,10.000 from [cup] of home.par")) << check.out;
+  EXPECT_EQ(1, Tavrel({"mark", job, "--document", "cup"}).status) << "without --yes the question is answered no";
+  const CliResult mark = Tavrel({"mark", job, "--document", "cup", "-y"});
+  EXPECT_EQ(LineOf(mark.out, "total time:"), LineOf(check.out, "total time:"));
+}
