@@ -12,6 +12,7 @@
 #include "apps/tavrel/home.h"
 #include "apps/tavrel/job_check.h"
 #include "apps/tavrel/job_input.h"
+#include "apps/tavrel/mark_checks.h"
 #include "apps/tavrel/mark_report.h"
 #include "apps/tavrel/mark_session.h"
 #include "apps/tavrel/origin_note.h"
@@ -60,6 +61,9 @@ int CmdCheck(const Args& args) {
   CGradCondArray conds;
   if (std::string why = ReadJob(jobWord, conds); !why.empty()) return Fail("check: " + why);
   if (conds.GetSize() == 0) return Fail("check: the job " + jobWord + " has no conditions");
+  if (!reportPath.empty() && reportPath != "-")
+    if (std::string why = CheckOutputFile("--report", reportPath, {{job, "the job itself"}}); !why.empty())
+      return Fail("check: " + why);
 
   fs::path home;
   if (std::string why = PrepareHome(args.Value("--home"), home); !why.empty()) return Fail(why);

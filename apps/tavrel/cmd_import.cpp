@@ -1,9 +1,11 @@
 // tavrel import FILE.csv|FILE.json -o JOB: conditions made elsewhere written as a job file by
 // the plug-in's own job-file code; a bad value is refused before anything is written.
+#include <filesystem>
 #include <iostream>
 
 #include "apps/tavrel/commands.h"
 #include "apps/tavrel/job_rows.h"
+#include "apps/tavrel/mark_checks.h"
 #include "apps/tavrel/text_out.h"
 #include "host/native_file.h"
 #include "model/job_file.h"
@@ -27,6 +29,11 @@ int CmdImport(const Args& args) {
   const std::string& from = args.words[0];
   const std::string ext = LowerExtension(from), job = args.Value("--output");
   if (ext != "csv" && ext != "json") return Fail("import: " + from + " is neither .csv nor .json");
+  // The job is written once the rows are read: a name that would replace the file imported
+  // (or that cannot be written) is refused first.
+  if (std::string why = CheckOutputFile("--output", std::filesystem::absolute(job), {{std::filesystem::absolute(from), "the file imported"}});
+      !why.empty())
+    return Fail("import: " + why);
   std::string text;
   if (!host::ReadWholeFile(tk::FromUtf8(from), kMaxImportBytes, text)) return Fail("import: cannot read " + from);
   CGradCondArray conds;

@@ -54,6 +54,12 @@ TEST_F(TavrelCli, ABadRowIsRefusedWithItsPlaceAndNothingIsWritten) {
     EXPECT_NE(std::string::npos, r.err.find("nothing was written")) << r.err;
     EXPECT_FALSE(fs::exists(m_dir / "made.tavrel"));
   }
+  // The job may not replace the file it is made from.
+  WriteBytes(m_dir / "rows.csv", "TYPE\n0\n");
+  const CliResult over = Tavrel({"import", "rows.csv", "-o", "rows.csv"});
+  EXPECT_EQ(2, over.status);
+  EXPECT_NE(std::string::npos, over.err.find("is the file imported")) << over.err;
+  EXPECT_EQ("TYPE\n0\n", ReadBytes(m_dir / "rows.csv"));
 }
 
 TEST_F(TavrelCli, ADialOfTicksFromAUsersCsvMarks) {
