@@ -6,6 +6,7 @@
 #include "apps/tavrel/commands.h"
 #include "apps/tavrel/job_rows.h"
 #include "apps/tavrel/mark_checks.h"
+#include "apps/tavrel/output_file.h"
 #include "apps/tavrel/text_out.h"
 #include "host/native_file.h"
 #include "model/job_file.h"
@@ -14,13 +15,6 @@
 namespace cli {
 namespace {
 constexpr uint64_t kMaxImportBytes = 256u << 20;
-
-std::string LowerExtension(const std::string& path) {
-  const size_t dot = path.rfind('.');
-  std::string ext = dot == std::string::npos || path.find('/', dot) != std::string::npos ? "" : path.substr(dot + 1);
-  for (char& c : ext) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-  return ext;
-}
 }  // namespace
 
 int CmdImport(const Args& args) {
@@ -28,7 +22,7 @@ int CmdImport(const Args& args) {
     return Fail("import takes one file and the job to write: tavrel import FILE.csv|FILE.json -o JOB");
   const std::string& from = args.words[0];
   const std::string ext = LowerExtension(from), job = args.Value("--output");
-  if (ext != "csv" && ext != "json") return Fail("import: " + from + " is neither .csv nor .json");
+  if (ext != ".csv" && ext != ".json") return Fail("import: " + from + " is neither .csv nor .json");
   // The job is written once the rows are read: a name that would replace the file imported
   // (or that cannot be written) is refused first.
   if (std::string why = CheckOutputFile("--output", std::filesystem::absolute(job), {{std::filesystem::absolute(from), "the file imported"}});
@@ -37,7 +31,7 @@ int CmdImport(const Args& args) {
   std::string text;
   if (!host::ReadWholeFile(tk::FromUtf8(from), kMaxImportBytes, text)) return Fail("import: cannot read " + from);
   CGradCondArray conds;
-  const std::string why = ext == "csv" ? ReadJobCsv(text, conds) : ReadJobJson(text, conds);
+  const std::string why = ext == ".csv" ? ReadJobCsv(text, conds) : ReadJobJson(text, conds);
   if (!why.empty()) return Fail("import: " + from + ", " + why + "; nothing was written");
   if (conds.GetSize() > kMaxJobConds)
     return Fail("import: " + from + " holds " + std::to_string(conds.GetSize()) + " conditions, more than the " +

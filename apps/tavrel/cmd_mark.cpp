@@ -1,6 +1,5 @@
 // tavrel mark JOB: the job marked through the plug-in's own entry, command and marking
 // dialog, with a progress line per condition, a summary and, when asked, a JSON report.
-#include <cctype>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -54,16 +53,10 @@ struct PictureOptions {
   SphereView view;
 };
 
-bool HasSvgExtension(const std::string& path) {
-  std::string ext = fs::path(path).extension().string();
-  for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return ext == ".svg";
-}
-
 std::string ParsePicture(const Args& args, PictureOptions& pic) {
   pic.path = args.Value("--picture");
   if (pic.path == "-") return "--picture takes a file name, FILE.svg";
-  if (!pic.path.empty() && !HasSvgExtension(pic.path)) return "--picture writes SVG: give a file name ending in .svg";
+  if (!pic.path.empty() && LowerExtension(pic.path) != ".svg") return "--picture writes SVG: give a file name ending in .svg";
   if (pic.path.empty()) {
     if (args.Has("--radius") || args.Has("--view")) return "--radius and --view go with --picture";
     return "";

@@ -7,6 +7,12 @@
 #include "toolkit/utf8.h"
 
 namespace cli {
+std::string LowerExtension(const std::string& path) {
+  std::string ext = std::filesystem::path(path).extension().string();
+  for (char& c : ext) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  return ext;
+}
+
 std::string OutputPath(const std::string& word) {
   return word.empty() || word == "-" ? word : std::filesystem::absolute(word).string();
 }

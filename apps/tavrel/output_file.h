@@ -5,6 +5,9 @@
 #include <string>
 
 namespace cli {
+// LowerExtension(path) -> the extension of the file name path ends in, with its dot, in
+// lower case (".svg"); empty when it has none.
+std::string LowerExtension(const std::string& path);
 // OutputPath(word) -> word made absolute (the command may change folder), "-" and empty as
 // they are.
 std::string OutputPath(const std::string& word);
