@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr const char16_t* kMarkMutexName = u"ZORAT2MUTEX_MARKING";
 constexpr int kCodeUserStop = 100;
 constexpr int kCodeStopInput = 110;
 

@@ -76,7 +76,9 @@ int gf_ReleaseMutex(MutexHandle handle);
 // gf_CloseMutex(handle): closes the handle (releasing what this thread still owns).
 void gf_CloseMutex(MutexHandle handle);
 
-// gf_GetMarkMutex() -> the handle of "ZORAT2MUTEX_MARKING" the host keeps, null until
+// The name of the marking mutex that the host and its plug-ins share.
+constexpr char16_t kMarkMutexName[] = u"ZORAT2MUTEX_MARKING";
+// gf_GetMarkMutex() -> the handle of kMarkMutexName the host keeps, null until
 // gf_SetMarkMutex gives it one. The host owns the handle.
 MutexHandle gf_GetMarkMutex();
 void gf_SetMarkMutex(MutexHandle handle);

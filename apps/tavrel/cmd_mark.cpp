@@ -13,6 +13,7 @@
 #include "apps/tavrel/mark_checks.h"
 #include "apps/tavrel/mark_report.h"
 #include "apps/tavrel/mark_session.h"
+#include "apps/tavrel/marking_mutex.h"
 #include "apps/tavrel/origin_note.h"
 #include "apps/tavrel/report_json.h"
 #include "apps/tavrel/output_file.h"
@@ -152,6 +153,7 @@ int CmdMark(const Args& args) {
   if (std::string why = CheckDeviceCfg(home); !why.empty()) return Fail("mark: " + why, kExitFailed);
   if (std::string why = CheckSettingsFile(home); !why.empty()) return Fail("mark: " + why, kExitFailed);
   UseHome(home, o.document);
+  if (const std::string warning = PrepareMarkMutex(); !warning.empty()) std::cerr << "tavrel: " << warning << "\n";
   tk::UseVirtualClock(true);
   const int64_t startMs = tk::NowMs();
 

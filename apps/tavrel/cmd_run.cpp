@@ -7,6 +7,7 @@
 #include "apps/tavrel/commands.h"
 #include "apps/tavrel/device_cfg_io.h"
 #include "apps/tavrel/home.h"
+#include "apps/tavrel/marking_mutex.h"
 #include "apps/tavrel/mark_checks.h"
 #include "apps/tavrel/origin_note.h"
 #include "apps/tavrel/import_notes.h"
@@ -44,6 +45,7 @@ int CmdRun(const Args& args) {
   if (std::string why = CheckDeviceCfg(home); !why.empty()) return Fail("run: " + why, kExitFailed);
   if (std::string why = CheckSettingsFile(home); !why.empty()) return Fail("run: " + why, kExitFailed);
   UseHome(home, args.Value("--document"));
+  if (const std::string warning = PrepareMarkMutex(); !warning.empty()) std::cerr << "tavrel: " << warning << "\n";
   if (const std::string note = OriginNote(home, args.Value("--document")); !note.empty())
     std::cerr << "tavrel: " << note << "\n";
   tk::UseVirtualClock(true);

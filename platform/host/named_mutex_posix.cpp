@@ -2,24 +2,28 @@
 // and its recursion depth; between processes the object holds an exclusive flock on a lock
 // file named after the mutex, which the kernel drops when the holding process ends. The
 // file's first byte is '1' while a holder owns it, so the next owner can tell that the last
-// one died holding it (abandoned, as Win32 reports).
+// one died holding it (abandoned, as Win32 reports). The lock files live in a folder only
+// this user can write, so another user cannot hold, replace or link one beforehand.
 
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 
-#include "toolkit/utf8.h"
+#include "host/sim_host.h"
 #include "plugin/host.h"
+#include "toolkit/utf8.h"
 
 namespace {
 struct NamedMutex {
@@ -36,12 +40,51 @@ struct NamedMutex {
 std::mutex s_registryLock;
 std::map<std::string, NamedMutex*> s_registry;
 
-std::string LockFolder() {
-  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+thread_local std::string t_lastError;
+
+// A folder that only this user can write: no one else can make, replace or link a lock
+// file there, so no one else can switch the mutex off.
+std::string PrivateFolderProblem(const std::string& dir) {
   struct stat st;
-  if (runtime && *runtime == '/' && ::stat(runtime, &st) == 0 && S_ISDIR(st.st_mode))
-    return runtime;
-  return "/tmp";
+  if (::lstat(dir.c_str(), &st) != 0) return dir + " cannot be read";
+  if (S_ISLNK(st.st_mode)) return dir + " is a symbolic link";
+  if (!S_ISDIR(st.st_mode)) return dir + " is not a folder";
+  if (st.st_uid != ::getuid()) return dir + " belongs to another user";
+  if (st.st_mode & (S_IWGRP | S_IWOTH)) return dir + " can be written by other users";
+  return "";
+}
+
+// LockFolder(folder) -> empty when folder is the user's own runtime folder
+// (XDG_RUNTIME_DIR) or, without a usable one, a folder of this user's own in TMPDIR or
+// /tmp, made private (0700); else why there is none.
+std::string LockFolder(std::string& folder) {
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  if (runtime && *runtime == '/' && PrivateFolderProblem(runtime).empty()) {
+    folder = runtime;
+    return "";
+  }
+  const char* tmp = std::getenv("TMPDIR");
+  folder = std::string(tmp && *tmp == '/' ? tmp : "/tmp") + "/zorat-" + std::to_string(::getuid());
+  if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return "cannot make " + folder + ": " + std::strerror(errno);
+  return PrivateFolderProblem(folder);
+}
+
+// OpenLockFile(path, fd) -> empty when fd is the lock file at path, a regular file of this
+// user's (made when missing); else why not, with fd -1.
+std::string OpenLockFile(const std::string& path, int& fd) {
+  fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0)
+    return errno == ELOOP ? "the lock file " + path + " is a symbolic link"
+                          : "cannot open the lock file " + path + ": " + std::strerror(errno);
+  struct stat st;
+  std::string why;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) why = "the lock file " + path + " is not a regular file";
+  else if (st.st_uid != ::getuid()) why = "the lock file " + path + " belongs to another user";
+  if (!why.empty()) {
+    ::close(fd);
+    fd = -1;
+  }
+  return why;
 }
 
 // The lock file's name: the user id and the name's UTF-8 bytes in hex, so that no name
@@ -104,6 +147,10 @@ void ReleaseAll(NamedMutex& m) {
 }
 }  // namespace
 
+namespace host {
+std::string LastMutexError() { return t_lastError; }
+}  // namespace host
+
 MutexHandle gf_CreateMutex(const char16_t* name) {
   std::string utf8 = name ? tk::ToUtf8(name) : std::string();
   std::lock_guard<std::mutex> registry(s_registryLock);
@@ -116,15 +163,13 @@ MutexHandle gf_CreateMutex(const char16_t* name) {
   }
   auto m = std::make_unique<NamedMutex>();
   if (!utf8.empty()) {
-    std::string path = LockFolder();
-    path += '/';
-    path += LockFileName(utf8);
-    m->fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (m->fd < 0) return nullptr;
-    // A lock file someone else made in a shared folder is not ours to trust.
-    struct stat st;
-    if (::fstat(m->fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::getuid()) {
-      ::close(m->fd);
+    std::string folder;
+    if (std::string why = LockFolder(folder); !why.empty()) {
+      t_lastError = "no private folder for its lock file: " + why;
+      return nullptr;
+    }
+    if (std::string why = OpenLockFile(folder + "/" + LockFileName(utf8), m->fd); !why.empty()) {
+      t_lastError = why;
       return nullptr;
     }
     m->key = utf8;

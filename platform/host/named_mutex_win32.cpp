@@ -1,10 +1,25 @@
 // Named mutexes on Windows: the system's own.
 #include <windows.h>
 
+#include <string>
+
+#include "host/sim_host.h"
 #include "plugin/host.h"
 
+namespace {
+thread_local DWORD t_lastError = 0;
+}  // namespace
+
+namespace host {
+std::string LastMutexError() {
+  return t_lastError ? "the system's error " + std::to_string(t_lastError) : std::string();
+}
+}  // namespace host
+
 MutexHandle gf_CreateMutex(const char16_t* name) {
-  return ::CreateMutexW(nullptr, FALSE, reinterpret_cast<const wchar_t*>(name));
+  HANDLE h = ::CreateMutexW(nullptr, FALSE, reinterpret_cast<const wchar_t*>(name));
+  if (!h) t_lastError = ::GetLastError();
+  return h;
 }
 
 uint32_t gf_WaitForMutex(MutexHandle handle, uint32_t ms) {

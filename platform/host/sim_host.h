@@ -26,6 +26,11 @@ void SetUndoEnabled(bool on);
 // Forget the cached host configuration and language text (read again when next used).
 void ReloadSettings();
 
+// LastMutexError() -> why the last gf_CreateMutex of this thread that failed could not have
+// its mutex (on Linux: no private folder for its lock file, or a lock file that is a link
+// or another user's); empty when none failed.
+std::string LastMutexError();
+
 // Writing files: FailWritesAfter(n) makes every later file write fail once n more bytes
 // have been written (as a full disk or a crash would); a negative n writes normally.
 void FailWritesAfter(int64_t bytes);

@@ -1,6 +1,8 @@
 // tavrel mark end to end: the examples, parts, faults, questions, the origin of a
 // document, skipped conditions, the trace and the picture, and a home that cannot be used.
 
+#include <unistd.h>
+
 #include "tests/apps/tavrel_cli_fixture.h"
 
 namespace {
@@ -236,4 +238,28 @@ TEST_F(TavrelCli, AHomeFileThatDoesNotReadIsKeptAndNothingMarks) {
       EXPECT_FALSE(fs::exists(m_dir / "t.jsonl"));
     }
   }
+}
+
+// A marking mutex that another user has switched off (here: its private lock folder is a
+// link they made) is said before marking, and the run goes on without it.
+TEST_F(TavrelCli, AMarkingMutexThatCannotBeHadIsSaid) {
+  WriteBytes(m_dir / "one.tavrel", kOneLine);
+  fs::create_directories(m_dir / "open");
+  fs::permissions(m_dir / "open", fs::perms::all);
+  fs::create_directories(m_dir / "tmp");
+  fs::create_directory_symlink(m_dir / "open", m_dir / "tmp" / ("zorat-" + std::to_string(::getuid())));
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  const char* tmp = std::getenv("TMPDIR");
+  const std::string savedRuntime = runtime ? runtime : "", savedTmp = tmp ? tmp : "";
+  ::setenv("XDG_RUNTIME_DIR", (m_dir / "open").c_str(), 1);
+  ::setenv("TMPDIR", (m_dir / "tmp").c_str(), 1);
+  const CliResult r = Tavrel({"mark", "one.tavrel"});
+  runtime ? ::setenv("XDG_RUNTIME_DIR", savedRuntime.c_str(), 1) : ::unsetenv("XDG_RUNTIME_DIR");
+  tmp ? ::setenv("TMPDIR", savedTmp.c_str(), 1) : ::unsetenv("TMPDIR");
+  EXPECT_EQ(0, r.status) << r.err;
+  EXPECT_NE(std::string::npos, r.err.find("tavrel: warning: the marking mutex ZORAT2MUTEX_MARKING cannot be had (no "
+                                          "private folder for its lock file: "))
+      << r.err;
+  EXPECT_NE(std::string::npos, r.out.find("parts marked: 1 of 1"));
+  EXPECT_TRUE(fs::is_empty(m_dir / "open"));
 }

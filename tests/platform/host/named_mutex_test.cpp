@@ -1,13 +1,20 @@
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "host/native_file.h"
+#include "host/sim_host.h"
 #include "plugin/host.h"
 #include "tests/fixtures/work_folder.h"
 
@@ -135,11 +142,95 @@ TEST_F(NamedMutex, ClosingGivesUpOwnershipAndBadHandlesFail) {
 
 TEST_F(NamedMutex, TheHostKeepsTheMarkingMutex) {
   EXPECT_EQ(gf_GetMarkMutex(), nullptr);
-  MutexHandle h = gf_CreateMutex(u"ZORAT2MUTEX_MARKING");
+  MutexHandle h = gf_CreateMutex(kMarkMutexName);
   gf_SetMarkMutex(h);
   EXPECT_EQ(gf_GetMarkMutex(), h);
   gf_SetMarkMutex(nullptr);
   gf_CloseMutex(h);
 }
 
+#ifndef _WIN32
+// The lock files of the mutexes are kept where no other user can make, replace or link one:
+// the user's own runtime folder, else a private folder in TMPDIR. Anything else is refused
+// and the reason kept for the caller to show.
+class MutexLockFolder : public WorkFolderTest {
+protected:
+  void SetUp() override {
+    WorkFolderTest::SetUp();
+    for (const char* name : {"XDG_RUNTIME_DIR", "TMPDIR"})
+      if (const char* v = std::getenv(name)) m_saved[name] = v;
+  }
+  void TearDown() override {
+    for (const char* name : {"XDG_RUNTIME_DIR", "TMPDIR"})
+      if (m_saved.count(name)) ::setenv(name, m_saved[name].c_str(), 1);
+      else ::unsetenv(name);
+    WorkFolderTest::TearDown();
+  }
+  // A folder of the test with the given permissions.
+  std::filesystem::path Folder(const std::string& name, std::filesystem::perms perms) {
+    const std::filesystem::path dir = m_dir / name;
+    std::filesystem::create_directories(dir);
+    std::filesystem::permissions(dir, perms);
+    return dir;
+  }
+  // Creates the mutex name with these folders; -> empty when it was had, else why not.
+  static std::string Create(const std::u16string& name, const std::filesystem::path& runtime,
+                            const std::filesystem::path& tmp) {
+    ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    ::setenv("TMPDIR", tmp.c_str(), 1);
+    MutexHandle h = gf_CreateMutex(name.c_str());
+    if (!h) return host::LastMutexError();
+    gf_CloseMutex(h);
+    return "";
+  }
+  static std::vector<std::string> Names(const std::filesystem::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir)) names.push_back(e.path().filename());
+    return names;
+  }
+  std::map<std::string, std::string> m_saved;
+};
+
+TEST_F(MutexLockFolder, OnlyAFolderAndALockFileOfTheUsersOwnAreUsed) {
+  using std::filesystem::perms;
+  const std::filesystem::path own = Folder("own", perms::owner_all), open = Folder("open", perms::all);
+  const std::filesystem::path tmp = Folder("tmp", perms::owner_all);
+  const std::string uid = std::to_string(::getuid());
+
+  // The user's runtime folder; a world-writable one is passed over for a private folder.
+  const std::u16string name = UniqueName("own");
+  ASSERT_EQ("", Create(name, own, tmp));
+  ASSERT_EQ(1u, Names(own).size());
+  const std::string lockFile = Names(own)[0];
+  EXPECT_EQ("", Create(UniqueName("open"), open, tmp));
+  EXPECT_TRUE(Names(open).empty());
+  EXPECT_EQ(1u, Names(tmp / ("zorat-" + uid)).size());
+  EXPECT_EQ(perms::owner_all, std::filesystem::status(tmp / ("zorat-" + uid)).permissions());
+
+  // Whatever another user could have prepared beforehand: the private folder as a link or
+  // open to all, the lock file as a link or made by that user.
+  std::filesystem::create_directory_symlink(own, Folder("linked", perms::owner_all) / ("zorat-" + uid));
+  Folder("shared", perms::owner_all);
+  Folder("shared/zorat-" + uid, perms::all);
+  std::filesystem::create_symlink(m_dir / "elsewhere", Folder("trap", perms::owner_all) / lockFile);
+  WriteBytes(Folder("foreign", perms::owner_all) / lockFile, "0");
+  const bool root = ::geteuid() == 0;  // only root can give a file to another user
+  if (root) {
+    ASSERT_EQ(0, ::chown((m_dir / "foreign" / lockFile).c_str(), 65534, 65534));
+  }
+  struct Case {
+    std::filesystem::path runtime, tmp;
+    std::string says;
+  };
+  for (const Case& c : {Case{open, m_dir / "linked", "zorat-" + uid + " is a symbolic link"},
+                        Case{open, m_dir / "shared", "zorat-" + uid + " can be written by other users"},
+                        Case{m_dir / "trap", tmp, "the lock file " + (m_dir / "trap" / lockFile).string() + " is a symbolic link"},
+                        Case{m_dir / "foreign", tmp, root ? "belongs to another user" : ""}}) {
+    SCOPED_TRACE(c.says);
+    if (c.says.empty()) continue;
+    EXPECT_NE(std::string::npos, Create(name, c.runtime, c.tmp).find(c.says));
+  }
+  EXPECT_FALSE(std::filesystem::exists(m_dir / "elsewhere")) << "nothing made through the link";
+}
+#endif
 }  // namespace

@@ -1,0 +1,12 @@
+#pragma once
+// The host's handle of the marking mutex, made before the dialog opens as the host makes
+// it, so that a mutex that cannot be had is said before marking rather than found silently
+// missing (the plug-in then marks without it).
+
+#include <string>
+
+namespace cli {
+// PrepareMarkMutex() -> empty when the host's configuration holds no mutex, or the host
+// now keeps the handle of the marking mutex; else a warning that says why it cannot be had.
+std::string PrepareMarkMutex();
+}  // namespace cli
