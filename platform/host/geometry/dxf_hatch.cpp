@@ -62,15 +62,21 @@ void ArcEdge(Cursor& c, double z, double tol, std::vector<Vec3>& pts) {
 void EllipseEdge(Cursor& c, double z, double tol, std::vector<Vec3>& pts) {
   const Vec3 centre{c.Req(10), c.Req(20), z}, major{c.Req(11), c.Req(21), 0};
   const double ratio = c.Req(40);
-  double t0 = c.Req(50) * kDeg, t1 = c.Req(51) * kDeg;
+  double a0 = c.Req(50) * kDeg, a1 = c.Req(51) * kDeg;
   const bool ccw = c.Opt(73, 1) != 0;
   if (!ccw) {
-    t0 = -t0;
-    t1 = -t1;
+    a0 = -a0;
+    a1 = -a1;
   }
+  // The edge gives the angles of its ends as seen from the centre; the ellipse's
+  // parameters there are those of the circle it is squeezed from.
+  auto param = [ratio](double a) { return ratio > 0 ? std::atan2(std::sin(a) / ratio, std::cos(a)) : a; };
+  const double t0 = param(a0);
+  double t1 = param(a1);
+  if (std::fabs(a1 - a0) >= 2 * 3.14159265358979323846 - 1e-9) t1 = t0 + (ccw ? 2 : -2) * 3.14159265358979323846;
   const Vec3 minor = Vec3{-major.y, major.x, 0} * ratio;
   double sweep = std::fmod(ccw ? t1 - t0 : t0 - t1, 2 * 3.14159265358979323846);
-  if (sweep <= 0) sweep += 2 * 3.14159265358979323846;
+  if (sweep <= 1e-12) sweep += 2 * 3.14159265358979323846;
   if (major.Length() > 0 && ratio > 0) EllipsePoints(centre, major, minor, t0, ccw ? t0 + sweep : t0 - sweep, tol, pts);
 }
 

@@ -13,7 +13,8 @@ const std::pair<std::string_view, Drawer> kDrawers[] = {
     {"3DFACE", Draw3dFace},     {"SPLINE", DrawSpline},     {"HELIX", DrawSpline},
     {"HATCH", DrawHatch},       {"TEXT", DrawText},         {"ATTRIB", DrawText},
     {"ATTDEF", DrawText},       {"MTEXT", DrawMText},       {"INSERT", DrawInsert},
-    {"DIMENSION", DrawDimension}, {"LEADER", DrawLeader},
+    {"DIMENSION", DrawDimension}, {"ARC_DIMENSION", DrawDimension}, {"LARGE_RADIAL_DIMENSION", DrawDimension},
+    {"LEADER", DrawLeader},
 };
 
 // The entities that belong to the one at pair i: a POLYLINE's VERTEXes, an INSERT's

@@ -92,16 +92,29 @@ double Unit(const std::string& bytes) {
   return it == units.end() ? 1 : it->second;
 }
 
-// Files where GDAL 3.6 draws what the file does not hold, and how they are judged instead.
-enum class GdalWrong { kNo, kHiddenEdges, kNegativeRadius };
-GdalWrong Known(const std::string& name) {
+// Files that GDAL 3.6 draws otherwise than the file holds, or where it draws what we leave
+// out and name in the report, and how they are judged instead.
+enum class Judge { kSame, kHiddenEdges, kNegativeRadius, kOwnDimensions, kWeLeaveOut };
+struct Known {
+  Judge judge = Judge::kSame;
+  std::vector<std::string> named;  // kWeLeaveOut: what the report must name
+};
+Known KnownOf(const std::string& name) {
   // GDAL draws every edge of a 3DFACE, also those the face's flags hide: ours may be
   // shorter, never longer, in the same extent.
-  if (name == "ezdxf_3dface.dxf") return GdalWrong::kHiddenEdges;
+  if (name == "ezdxf_3dface.dxf") return {Judge::kHiddenEdges, {}};
   // GDAL draws a CIRCLE of negative radius as one of its absolute value; a circle of no
   // positive radius draws nothing, and the report says so.
-  if (name == "ezdxf_circle_radius_le_0.dxf") return GdalWrong::kNegativeRadius;
-  return GdalWrong::kNo;
+  if (name == "ezdxf_circle_radius_le_0.dxf") return {Judge::kNegativeRadius, {}};
+  // GDAL draws these DIMENSIONs by a construction of its own, not by their blocks as CAD
+  // programs show them: its dimension lines run on to the arrows' tips (2 units longer
+  // each). Same extent, length within 1%.
+  if (name == "ezdxf_dimension_in_nested_blocks.dxf") return {Judge::kOwnDimensions, {}};
+  // GDAL draws MULTILEADER and MESH entities, and DIMENSIONs that have no block, which we
+  // leave out and name: ours is shorter, within GDAL's extent.
+  if (name == "ezdxf_uncommon.dxf") return {Judge::kWeLeaveOut, {"2 MULTILEADER skipped", "1 MESH skipped"}};
+  if (name == "ezdxf_duplicate_handles.dxf") return {Judge::kWeLeaveOut, {"7 DIMENSION without its block skipped"}};
+  return {};
 }
 
 // AsciiOf(binary): a binary DXF written out as ASCII DXF, for GDAL 3.6, which reads no
@@ -176,8 +189,8 @@ TEST_F(DxfAgainstGdal, LengthAndExtentOfEveryCorpusFile) {
     host::geo::dxf::Options noTexts;
     noTexts.bTexts = false;
     ASSERT_TRUE(host::geo::dxf::Read(bytes, noTexts, lines, report)) << report.Text();
-    const GdalWrong known = Known(name);
-    if (known == GdalWrong::kNegativeRadius) {
+    const Known known = KnownOf(name);
+    if (known.judge == Judge::kNegativeRadius) {
       EXPECT_TRUE(lines.empty());
       EXPECT_EQ(report.Text(), "2 CIRCLE of no positive radius skipped");
       continue;
@@ -224,11 +237,20 @@ TEST_F(DxfAgainstGdal, LengthAndExtentOfEveryCorpusFile) {
       EXPECT_EQ(std::isfinite(ours.lo[0]), std::isfinite(gdal.lo[0]));
       continue;
     }
-    if (known == GdalWrong::kHiddenEdges)
+    const double tol = 0.005 * gdal.Size();
+    if (known.judge == Judge::kWeLeaveOut) {
+      EXPECT_LE(ours.length, gdal.length * 1.005);
+      for (int k = 0; k < 2; ++k) {
+        EXPECT_GE(ours.lo[k], gdal.lo[k] - tol);
+        EXPECT_LE(ours.hi[k], gdal.hi[k] + tol);
+      }
+      for (const std::string& n : known.named) EXPECT_NE(report.Text().find(n), std::string::npos) << n;
+      continue;
+    }
+    if (known.judge == Judge::kHiddenEdges)
       EXPECT_LE(ours.length, gdal.length * 1.005);
     else
-      EXPECT_NEAR(ours.length, gdal.length, 0.005 * gdal.length);
-    const double tol = 0.005 * gdal.Size();
+      EXPECT_NEAR(ours.length, gdal.length, (known.judge == Judge::kOwnDimensions ? 0.01 : 0.005) * gdal.length);
     for (int k = 0; k < 2; ++k) {
       EXPECT_NEAR(ours.lo[k], gdal.lo[k], tol);
       EXPECT_NEAR(ours.hi[k], gdal.hi[k], tol);
