@@ -72,8 +72,8 @@ class Reader {
       if (Peek() != ':') return Error("':' expected after a member name");
       ++m_at;
       Blanks();
-      v.members.emplace_back(std::move(name), JsonValue{});
-      if (!Value(v.members.back().second, depth + 1)) return false;
+      v.members.push_back({std::move(name), JsonValue{}});
+      if (!Value(v.members.back().value, depth + 1)) return false;
       Blanks();
       if (Peek() == '}') return ++m_at, true;
       if (Peek() != ',') return Error("',' or '}' expected");

@@ -6,16 +6,22 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace cli {
+struct JsonMember;
+
 struct JsonValue {
   enum class Kind { Null, Bool, Number, String, Array, Object } kind = Kind::Null;
   std::string text;  // a string's UTF-8 text, a number's digits as written, "true"/"false"
   std::vector<JsonValue> items;                             // an array's
-  std::vector<std::pair<std::string, JsonValue>> members;  // an object's, in order
-  int line = 1, column = 1;                                  // where it starts, from 1
+  std::vector<JsonMember> members;  // an object's, in order
+  int line = 1, column = 1;         // where it starts, from 1
+};
+
+struct JsonMember {
+  std::string name;
+  JsonValue value;
 };
 
 // ReadJson(text, value) -> empty when text is one JSON value (nested at most 64 deep);
