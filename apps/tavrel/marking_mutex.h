@@ -7,6 +7,7 @@
 
 namespace cli {
 // PrepareMarkMutex() -> empty when the host's configuration holds no mutex, or the host
-// now keeps the handle of the marking mutex; else a warning that says why it cannot be had.
+// now keeps the handle of the marking mutex and it is free; else a line that says why it
+// cannot be had, or that another program holds it (a Mark then waits for it).
 std::string PrepareMarkMutex();
 }  // namespace cli

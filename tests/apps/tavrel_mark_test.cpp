@@ -3,6 +3,11 @@
 
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "plugin/host.h"
 #include "tests/apps/tavrel_cli_fixture.h"
 
 namespace {
@@ -240,6 +245,46 @@ TEST_F(TavrelCli, AHomeFileThatDoesNotReadIsKeptAndNothingMarks) {
   }
 }
 
+// Environment variables set for one test and put back after it.
+class ScopedEnv {
+public:
+  ScopedEnv(const char* name, const std::string& value) : m_name(name) {
+    const char* old = std::getenv(name);
+    m_bHad = old != nullptr;
+    if (old) m_old = old;
+    ::setenv(name, value.c_str(), 1);
+  }
+  ~ScopedEnv() { m_bHad ? ::setenv(m_name, m_old.c_str(), 1) : ::unsetenv(m_name); }
+
+private:
+  const char* m_name;
+  bool m_bHad = false;
+  std::string m_old;
+};
+
+// A marking mutex that another program holds is said, and Mark waits for it.
+TEST_F(TavrelCli, AMarkingMutexHeldElsewhereIsSaidAndWaitedFor) {
+  WriteBytes(m_dir / "one.tavrel", kOneLine);
+  fs::create_directories(m_dir / "run");
+  fs::permissions(m_dir / "run", fs::perms::owner_all);
+  const ScopedEnv runtime("XDG_RUNTIME_DIR", (m_dir / "run").string());  // this test's own mutex
+  MutexHandle held = gf_CreateMutex(kMarkMutexName);
+  ASSERT_EQ(MUTEX_WAIT_OBJECT_0, gf_WaitForMutex(held, 0));
+  CliResult r;
+  std::atomic<bool> done{false};
+  std::thread marking([&] {
+    r = Tavrel({"mark", "one.tavrel"});
+    done = true;
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(700));
+  EXPECT_FALSE(done) << "the mark waits while the mutex is held";
+  gf_ReleaseMutex(held);
+  marking.join();
+  gf_CloseMutex(held);
+  EXPECT_EQ(0, r.status) << r.err;
+  EXPECT_NE(std::string::npos, r.err.find("tavrel: another program holds the marking mutex ZORAT2MUTEX_MARKING"));
+}
+
 // A marking mutex that another user has switched off (here: its private lock folder is a
 // link they made) is said before marking, and the run goes on without it.
 TEST_F(TavrelCli, AMarkingMutexThatCannotBeHadIsSaid) {
@@ -248,14 +293,9 @@ TEST_F(TavrelCli, AMarkingMutexThatCannotBeHadIsSaid) {
   fs::permissions(m_dir / "open", fs::perms::all);
   fs::create_directories(m_dir / "tmp");
   fs::create_directory_symlink(m_dir / "open", m_dir / "tmp" / ("zorat-" + std::to_string(::getuid())));
-  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-  const char* tmp = std::getenv("TMPDIR");
-  const std::string savedRuntime = runtime ? runtime : "", savedTmp = tmp ? tmp : "";
-  ::setenv("XDG_RUNTIME_DIR", (m_dir / "open").c_str(), 1);
-  ::setenv("TMPDIR", (m_dir / "tmp").c_str(), 1);
+  const ScopedEnv runtime("XDG_RUNTIME_DIR", (m_dir / "open").string());
+  const ScopedEnv tmp("TMPDIR", (m_dir / "tmp").string());
   const CliResult r = Tavrel({"mark", "one.tavrel"});
-  runtime ? ::setenv("XDG_RUNTIME_DIR", savedRuntime.c_str(), 1) : ::unsetenv("XDG_RUNTIME_DIR");
-  tmp ? ::setenv("TMPDIR", savedTmp.c_str(), 1) : ::unsetenv("TMPDIR");
   EXPECT_EQ(0, r.status) << r.err;
   EXPECT_NE(std::string::npos, r.err.find("tavrel: warning: the marking mutex ZORAT2MUTEX_MARKING cannot be had (no "
                                           "private folder for its lock file: "))
