@@ -103,8 +103,8 @@ int CmdCheck(const Args& args) {
   out << "problems: " << (problems.empty() ? "none" : std::to_string(problems.size())) << "\n" << std::flush;
 
   const int status = problems.empty() ? kExitOk : kExitFailed;
-  RunReport report{"check", job.string(), home.string(), document, parts, &w, session.Messages(), problems,
-                   problems.empty() ? "" : std::to_string(problems.size()) + " problems", status};
+  RunReport report{"check", job.string(), home.string(), document, parts, &w, session.Messages(), questions,
+                   problems, problems.empty() ? "" : std::to_string(problems.size()) + " problems", status};
   if (std::string why = WriteOutput(reportPath, ReportJson(report), "report"); !why.empty())
     return Fail("check: " + why, kExitFailed);
   return status;

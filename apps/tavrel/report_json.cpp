@@ -62,15 +62,16 @@ std::string ReportJson(const RunReport& r) {
   const PartTimeStats st = PartStats(w.PartMs());
   std::string parts;
   for (int64_t ms : w.PartMs()) parts += (parts.empty() ? "" : ",") + Num(ms);
-  std::string messages;
+  std::string messages, questions;
   for (const std::string& m : r.messages) messages += (messages.empty() ? "" : ",") + Str(m);
+  for (const std::string& q : r.questions) questions += (questions.empty() ? "" : ",") + Str(q);
   const int lon = w.LongAxis(), lat = 1 - lon;
   return "{\n  \"version\":" + std::to_string(kReportVersion) + ",\n  \"command\":" + Str(r.command) +
          ",\n  \"job\":" + Str(r.job) + ",\n  \"home\":" + Str(r.home) + ",\n  \"document\":" + OrNull(r.document) +
          ",\n  \"origin\":{\"longitude\":" + Num(w.OriginLong()) + ",\"latitude\":" + Num(w.OriginLat()) +
          "},\n  \"parts\":{\"asked\":" + std::to_string(r.partsAsked) + ",\"marked\":" + std::to_string(w.Parts()) +
          ",\"ms\":[" + parts + "]},\n  \"conditions\":" + Conditions(r) + ",\n  \"messages\":[" + messages +
-         "],\n  \"problems\":" + Problems(r) + ",\n  \"totals\":{\"conditions_marked\":" +
+         "],\n  \"questions\":[" + questions + "],\n  \"problems\":" + Problems(r) + ",\n  \"totals\":{\"conditions_marked\":" +
          std::to_string(w.MarkedConds()) + ",\"conditions_skipped\":" + std::to_string(w.SkippedConds()) +
          ",\"part_ms\":{\"min\":" + Num(st.min) + ",\"avg\":" + Num(st.avg) + ",\"max\":" + Num(st.max) +
          "},\"total_ms\":" + Num(w.TotalMs()) + ",\"travel_deg\":{\"longitude\":" + Num(w.TravelDeg(lon)) +

@@ -16,7 +16,8 @@ struct RunReport {
   std::string job, home, document;
   int partsAsked = 1;
   const MarkWatch* watch = nullptr;
-  std::vector<std::string> messages;  // the message boxes the dialog showed
+  std::vector<std::string> messages;   // the message boxes the dialog showed
+  std::vector<std::string> questions;  // the questions it asked (homing, the confirmation)
   std::vector<Problem> problems;
   std::string error;  // why the command failed; empty when it did not
   int status = 0;

@@ -113,7 +113,7 @@ TEST_F(TavrelCli, TheReportHoldsWhatTheSummarySays) {
   ASSERT_EQ("", cli::ReadJson(r.out, doc));
   ASSERT_EQ(cli::JsonValue::Kind::Object, doc.kind);
   for (const char* key : {"version", "command", "job", "home", "document", "origin", "parts", "conditions",
-                          "messages", "problems", "totals", "status", "error"})
+                          "messages", "questions", "problems", "totals", "status", "error"})
     EXPECT_NE(nullptr, Member(doc, key)) << key;
   EXPECT_EQ("1", Member(doc, "version")->text);
   EXPECT_EQ("mark", Member(doc, "command")->text);
@@ -145,11 +145,15 @@ TEST_F(TavrelCli, CheckForeseesHomingAndTheOriginOfTheDocument) {
   ASSERT_EQ(0, Tavrel({"device", "set", "nHomeMode[0]=1", "nHomeMode[1]=1"}).status);
   ASSERT_EQ(0, Tavrel({"origin", "set", "5", "10", "--document", "cup"}).status);
   const std::string job = Example("dxf_drawing.tavrel").string();
-  const CliResult check = Tavrel({"check", job, "--document", "cup"});
+  const CliResult check = Tavrel({"check", job, "--document", "cup", "--report", "check.json"});
   EXPECT_EQ(0, check.status) << check.out;
   EXPECT_EQ(2u, Count(check.out, "question: Axis Must Be Homed,Would You Like to Continue? (mark needs --yes)"))
       << check.out;
   EXPECT_NE(std::string::npos, check.out.find("origin: 5.000,10.000 from [cup] of home.par")) << check.out;
+  cli::JsonValue report;
+  ASSERT_EQ("", cli::ReadJson(ReadBytes(m_dir / "check.json"), report));
+  EXPECT_EQ(2u, Member(report, "questions")->items.size());
+  EXPECT_EQ("5", Member(*Member(report, "origin"), "longitude")->text);
   EXPECT_EQ(1, Tavrel({"mark", job, "--document", "cup"}).status) << "without --yes the question is answered no";
   const CliResult mark = Tavrel({"mark", job, "--document", "cup", "-y"});
   EXPECT_EQ(LineOf(mark.out, "total time:"), LineOf(check.out, "total time:"));
