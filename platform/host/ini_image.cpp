@@ -1,5 +1,7 @@
 #include "host/ini_image.h"
 
+#include <algorithm>
+
 #include "host/ascii.h"
 #include "host/ini_text.h"
 
@@ -78,6 +80,18 @@ bool Narrow(std::u16string_view s) {
   return true;
 }
 
+// A key's record: its name's number plus one (a record never starts with the 0 that ends
+// a section), its length shifted past the wide flag, its units.
+void PutRecord(std::string& out, uint32_t name, std::u16string_view value) {
+  PutNumber(out, name + 1);
+  const bool narrow = Narrow(value);
+  PutNumber(out, static_cast<uint32_t>(value.size() << 1 | (narrow ? 0 : 1)));
+  for (char16_t c : value) {
+    out += static_cast<char>(c & 0xFF);
+    if (!narrow) out += static_cast<char>(c >> 8);
+  }
+}
+
 size_t RecordBytes(uint32_t name, std::u16string_view value) {
   std::string head;
   PutNumber(head, name + 1);
@@ -146,7 +160,10 @@ IniImage IniImage::Parse(std::u16string_view text) {
   }
 
   std::u16string value;
-  std::vector<uint32_t> seen;  // the folded names a large section holds, by hash
+  std::vector<uint32_t> seen;   // the folded names a large section holds, by hash
+  std::vector<uint32_t> folds;  // those a small one holds
+  // The names of the previous section's keys, in order: a section mostly repeats them.
+  std::vector<uint32_t> lastNames, names;
   IniLineReader lines(text);
   size_t at = 0;
   image.m_records.clear();  // the sections get their records now, in order
@@ -156,6 +173,8 @@ IniImage IniImage::Parse(std::u16string_view text) {
     const size_t count = keyLines[s];
     const bool large = count > 16;
     if (large) seen.assign(SlotsFor(count, 16), kNone);
+    folds.clear();
+    names.clear();
     for (size_t i = 0; i < count; ++i) {
       KeyLine k;
       if (repeated) {
@@ -166,13 +185,19 @@ IniImage IniImage::Parse(std::u16string_view text) {
         k = keyLine(line);
       }
       const std::u16string_view name = text.substr(k.nameOff, k.nameLen);
-      const uint32_t number = image.NameNumber(name);
+      const uint32_t number = i < lastNames.size() && image.Spelling(lastNames[i]) == name
+                                  ? lastNames[i]
+                                  : image.NameNumber(name);
+      names.push_back(number);
       const uint32_t fold = image.m_nameFold[number];
-      const uint32_t hash = NameHash(name);
-      const bool dup = large ? Probe(seen, hash, [&](uint32_t f) { return f == fold; }) != kNone
-                             : image.FindKeyByFold(s, fold) != kNone;
-      if (dup) continue;
-      if (large) PutInSlot(seen, hash, fold);
+      if (large) {
+        const uint32_t hash = NameHash(name);
+        if (Probe(seen, hash, [&](uint32_t f) { return f == fold; }) != kNone) continue;
+        PutInSlot(seen, hash, fold);
+      } else {
+        if (std::find(folds.begin(), folds.end(), fold) != folds.end()) continue;
+        folds.push_back(fold);
+      }
       const std::u16string_view written = text.substr(k.valueOff, k.valueLen);
       value.resize(written.size());
       value.resize(UnquoteIniValue(written, value.data()));
@@ -180,6 +205,7 @@ IniImage IniImage::Parse(std::u16string_view text) {
       ++image.m_keyCount;
       image.m_textUnits += name.size() + value.size();
     }
+    lastNames.swap(names);
   }
   // Exactly as long as the records (shrink_to_fit would swallow a failed allocation).
   std::string(image.m_records.data(), image.m_records.size()).swap(image.m_records);
@@ -204,7 +230,10 @@ uint32_t IniImage::NextKey(uint32_t key) const {
 
 std::u16string_view IniImage::KeyName(uint32_t key) const {
   uint32_t off = key;
-  const uint32_t name = GetNumber(m_records, off) - 1;
+  return Spelling(GetNumber(m_records, off) - 1);
+}
+
+std::u16string_view IniImage::Spelling(uint32_t name) const {
   return std::u16string_view(m_nameText).substr(m_nameOff[name], m_nameOff[name + 1] - m_nameOff[name]);
 }
 
@@ -231,10 +260,7 @@ IniImage::Record IniImage::Decode(uint32_t off) const {
 // The number of the spelling name, made when new together with that of its folded form.
 uint32_t IniImage::NameNumber(std::u16string_view name) {
   const uint32_t hash = NameHash(name);
-  auto spelling = [&](uint32_t i) {
-    return std::u16string_view(m_nameText).substr(m_nameOff[i], m_nameOff[i + 1] - m_nameOff[i]);
-  };
-  const uint32_t found = Probe(m_nameSlots, hash, [&](uint32_t i) { return spelling(i) == name; });
+  const uint32_t found = Probe(m_nameSlots, hash, [&](uint32_t i) { return Spelling(i) == name; });
   if (found != kNone) return found;
   const std::u16string lower = LowerAscii(name);
   const uint32_t fold = lower == name ? kNone : NameNumber(lower);
@@ -251,7 +277,7 @@ uint32_t IniImage::NameNumber(std::u16string_view name) {
 void IniImage::IndexNames(size_t slots) {
   m_nameSlots.assign(slots, kNone);
   for (uint32_t i = 0; i < m_nameFold.size(); ++i)
-    PutInSlot(m_nameSlots, NameHash(std::u16string_view(m_nameText).substr(m_nameOff[i], m_nameOff[i + 1] - m_nameOff[i])), i);
+    PutInSlot(m_nameSlots, NameHash(Spelling(i)), i);
 }
 
 uint32_t IniImage::FindSection(std::u16string_view name) const {
@@ -278,9 +304,7 @@ uint32_t IniImage::FindKey(uint32_t section, std::u16string_view name) const {
     return hint;
   }
   const uint32_t lowerNumber = Probe(m_nameSlots, NameHash(name), [&](uint32_t i) {
-    const std::u16string_view spelling =
-        std::u16string_view(m_nameText).substr(m_nameOff[i], m_nameOff[i + 1] - m_nameOff[i]);
-    return m_nameFold[i] == i && SameName(spelling, name);
+    return m_nameFold[i] == i && SameName(Spelling(i), name);
   });
   if (lowerNumber == kNone) return kNone;
   return FindKeyByFold(section, lowerNumber);
@@ -353,21 +377,17 @@ uint32_t IniImage::AddSection(std::u16string_view name, uint32_t hash) {
 // buffer is first copied to its end.
 bool IniImage::AppendRecord(uint32_t section, uint32_t name, std::u16string_view value, uint32_t skip) {
   Section& s = m_sections[section];
-  std::string record;
-  PutNumber(record, name + 1);
-  const bool narrow = Narrow(value);
-  PutNumber(record, static_cast<uint32_t>(value.size() << 1 | (narrow ? 0 : 1)));
-  for (char16_t c : value) {
-    record += static_cast<char>(c & 0xFF);
-    if (!narrow) record += static_cast<char>(c >> 8);
-  }
   if (skip == kNone && s.end + 1 == m_records.size()) {
-    m_records.resize(s.end);
-    m_records += record;
+    // Room first, so that running out of memory leaves the records as they were.
+    m_records.reserve(m_records.size() + 10 + 2 * value.size());
+    m_records.pop_back();
+    PutRecord(m_records, name, value);
     s.end = static_cast<uint32_t>(m_records.size());
     m_records += '\0';
     return true;
   }
+  std::string record;
+  PutRecord(record, name, value);
   const uint32_t oldFirst = s.first, oldEnd = s.end;
   const auto first = static_cast<uint32_t>(m_records.size());
   for (uint32_t off = oldFirst; off != oldEnd;) {

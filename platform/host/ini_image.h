@@ -70,6 +70,7 @@ private:
   };
 
   Record Decode(uint32_t off) const;
+  std::u16string_view Spelling(uint32_t name) const;
   uint32_t NameNumber(std::u16string_view name);
   uint32_t FindHashedSection(std::u16string_view name, uint32_t hash) const;
   uint32_t FindKeyByFold(uint32_t section, uint32_t fold) const;
