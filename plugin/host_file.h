@@ -45,7 +45,8 @@ int gf_MoveFile(const std::u16string& from, const std::u16string& to);
 // CQIniFile: an INI image in memory, bound to a file path.
 //
 // Reading accepts UTF-16LE with BOM, UTF-8 with or without BOM, and other 8-bit text
-// (the Windows ANSI code page on Windows, Latin-1 elsewhere); lines end with CR LF, LF or
+// (Windows code page 1252 on every target, so a file reads the same on Linux and on
+// Windows); lines end with CR LF, LF or
 // CR. Section and key names match without regard to ASCII letter case; the first of
 // duplicate keys wins (a repeated section continues the first); lines starting with ';'
 // and lines that are neither "[section]" nor "key=value" are ignored; blanks (space, tab)

@@ -8,6 +8,7 @@
 
 #include "host/ascii.h"
 #include "host/native_file.h"
+#include "host/utf.h"
 #include "toolkit/utf8.h"
 
 namespace host {
@@ -59,7 +60,7 @@ bool DecodeIniBytes(std::string_view bytes, std::u16string& text) {
   } else if (tk::IsValidUtf8(bytes)) {
     text = tk::FromUtf8(bytes);
   } else {
-    text = AnsiToUtf16(bytes);
+    text = Cp1252ToUtf16(bytes);
   }
   return true;
 }

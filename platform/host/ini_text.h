@@ -8,7 +8,8 @@
 
 namespace host {
 // DecodeIniBytes(bytes, text) -> false when bytes cannot be text (UTF-16 with an odd
-// byte count). UTF-16LE/BE with BOM, UTF-8 with BOM, BOM-less valid UTF-8, else 8-bit.
+// byte count). UTF-16LE/BE with BOM, UTF-8 with BOM, BOM-less valid UTF-8, else
+// 8-bit text in code page 1252 (as the host reads it on a Western Windows system).
 bool DecodeIniBytes(std::string_view bytes, std::u16string& text);
 // ReadIniText(path, maxBytes, text) -> true when the file at path was read whole and
 // decoded as DecodeIniBytes does; false when it is missing, unreadable, longer than

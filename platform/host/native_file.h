@@ -65,10 +65,6 @@ std::vector<std::u16string> ListFiles(std::u16string_view folder, std::u16string
 // ProgramFolder() -> the folder of the running program, ending with a separator.
 std::u16string ProgramFolder();
 
-// AnsiToUtf16(bytes) -> 8-bit text in the machine's code page as UTF-16: the Windows ANSI
-// code page on Windows, Latin-1 elsewhere.
-std::u16string AnsiToUtf16(std::string_view bytes);
-
 // Gate of every file write: WriteAllowed(n) -> false when the fault set by
 // host::FailWritesAfter says these n bytes do not reach the disk.
 bool WriteAllowed(size_t bytes);

@@ -15,7 +15,6 @@
 
 #include "host/ascii.h"
 #include "host/native_file.h"
-#include "host/utf.h"
 #include "toolkit/utf8.h"
 
 namespace host {
@@ -163,8 +162,6 @@ std::vector<std::u16string> ListFiles(std::u16string_view folder, std::u16string
   std::sort(names.begin(), names.end());
   return names;
 }
-
-std::u16string AnsiToUtf16(std::string_view bytes) { return Latin1ToUtf16(bytes); }
 
 // Names that do not start with prefix cost nothing: a big folder is listed without
 // allocating for each entry, and a failed allocation only leaves the files for later.

@@ -149,17 +149,6 @@ std::vector<std::u16string> ListFiles(std::u16string_view folder, std::u16string
   return names;
 }
 
-std::u16string AnsiToUtf16(std::string_view bytes) {
-  if (bytes.empty()) return {};
-  // Texts above 2 GiB do not fit the call; the readers refuse such files long before.
-  const int len = static_cast<int>(std::min<size_t>(bytes.size(), INT32_MAX));
-  int n = ::MultiByteToWideChar(CP_ACP, 0, bytes.data(), len, nullptr, 0);
-  if (n <= 0) return {};
-  std::wstring out(static_cast<size_t>(n), L'\0');
-  ::MultiByteToWideChar(CP_ACP, 0, bytes.data(), len, out.data(), n);
-  return FromNative(out);
-}
-
 // The system lists only the names that start with prefix; a failed allocation only leaves
 // the files for later.
 void RemoveStaleFiles(std::u16string_view folder, std::u16string_view prefix) {

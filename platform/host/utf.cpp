@@ -3,9 +3,19 @@
 #include <cstdint>
 
 namespace host {
-std::u16string Latin1ToUtf16(std::string_view bytes) {
+std::u16string Cp1252ToUtf16(std::string_view bytes) {
+  // 0x80..0x9F; the five bytes the code page leaves undefined map to the C1 control of the
+  // same value, as Windows does.
+  static constexpr char16_t kHigh[32] = {
+      0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+      0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
   std::u16string out(bytes.size(), u'\0');
-  for (size_t i = 0; i < bytes.size(); ++i) out[i] = static_cast<uint8_t>(bytes[i]);
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    const auto b = static_cast<uint8_t>(bytes[i]);
+    out[i] = b >= 0x80 && b < 0xA0 ? kHigh[b - 0x80] : char16_t{b};
+  }
   return out;
 }
 }  // namespace host

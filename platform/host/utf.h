@@ -6,6 +6,7 @@
 #include <string_view>
 
 namespace host {
-// Latin1ToUtf16(bytes) -> each byte as the unit of the same value.
-std::u16string Latin1ToUtf16(std::string_view bytes);
+// Cp1252ToUtf16(bytes) -> 8-bit text in the Windows ANSI code page 1252 (Western
+// European) as UTF-16, the same on every target.
+std::u16string Cp1252ToUtf16(std::string_view bytes);
 }  // namespace host

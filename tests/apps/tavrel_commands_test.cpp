@@ -28,6 +28,19 @@ TEST_F(TavrelCli, ListShowsTheLinesOfTheConditionList) {
   EXPECT_FALSE(fs::exists(Home())) << "list writes nothing";
 }
 
+// A job written by a Windows program in its 8-bit code page lists as Windows reads it
+// (the Windows build reads the same fixture in job_file_legacy_test).
+TEST_F(TavrelCli, ListReadsAnEightBitJobAsWindowsDoes) {
+  const std::string fixture =
+      (fs::path(TAVREL_SOURCE_DIR) / "tests" / "fixtures" / "legacy_cp1252.tavrel").string();
+  const std::string cmd = "cd " + Quote(m_dir.string()) + " && " + Quote(TAVREL_EXE) + " list " +
+                          Quote(fixture) + " >stdout.txt 2>stderr.txt";
+  ASSERT_EQ(0, WEXITSTATUS(std::system(cmd.c_str())));
+  EXPECT_EQ("(15.00,0.00) Text: \u20ac caf\u00e9\\n\u2019\u201c\u201d \u2013 \u2026 "
+            "\u0160\u017e\u0178\n",
+            ReadBytes(m_dir / "stdout.txt"));
+}
+
 TEST_F(TavrelCli, RunPrintsTheTranscriptAndFailsWithItsScript) {
   struct Case {
     const char* script;

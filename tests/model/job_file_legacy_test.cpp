@@ -81,6 +81,18 @@ INSTANTIATE_TEST_SUITE_P(
                       SetCondText(c.m_strVectorFile, u"C:\\Marks\\Logo \u00c5.zrd");
                       c.m_ptBase.x = 1.5;
                     })}},
+        // Windows code page 1252: the bytes 0x80..0x9F are the euro sign, typographic
+        // quotes, dashes and the letters Windows puts there, not control characters.
+        LegacyCase{"Cp1252",
+                   "legacy_cp1252.tavrel",
+                   {With([](GradCond& c) {
+                     c.m_nType = kCondText;
+                     c.m_dLongitude = 15.0;
+                     SetCondText(c.m_strText,
+                                 u"\u20ac caf\u00e9\n\u2019\u201c\u201d \u2013 \u2026 \u0160\u017e\u0178");
+                     SetCondText(c.m_strFontName, u"Arial");
+                     c.m_dTextHeight = 4.0;
+                   })}},
         // UTF-8 without BOM, LF only; the single-key text form, a quoted value with blanks.
         LegacyCase{"Utf8",
                    "legacy_utf8.tavrel",

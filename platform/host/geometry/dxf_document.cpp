@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "host/native_file.h"
+#include "host/utf.h"
 #include "toolkit/utf8.h"
 
 namespace host::geo::dxf {
@@ -158,6 +158,6 @@ bool Document::Off(std::string_view layer) const {
 }
 
 std::u16string Document::Decode(std::string_view text) const {
-  return m_nVersion >= 1021 ? tk::FromUtf8(text) : AnsiToUtf16(text);
+  return m_nVersion >= 1021 ? tk::FromUtf8(text) : Cp1252ToUtf16(text);
 }
 }  // namespace host::geo::dxf

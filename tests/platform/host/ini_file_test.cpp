@@ -98,6 +98,17 @@ TEST_F(IniFile, ReadsEveryEncodingItAccepts) {
   }
 }
 
+// 8-bit text is code page 1252 on every target: the row 0x80..0x9F holds the euro sign,
+// quotes and dashes; its five undefined bytes stay the C1 controls Windows gives them.
+TEST_F(IniFile, EightBitTextIsCodePage1252) {
+  WriteBytes(Path("ansi.ini"), "[S]\r\nK=\x80 \x85\x91\x92\x93\x94\x96\x97 \x8A\x9E\x9F \x81\x8D\x8F\x90\x9D \xE9\xFF\r\n");
+  CQIniFile ini(Path("ansi.ini"));
+  ASSERT_TRUE(ini.ReadFile());
+  EXPECT_EQ(ini.GetValue(u"S", u"K"),
+            u"\u20AC \u2026\u2018\u2019\u201C\u201D\u2013\u2014 \u0160\u017E\u0178 "
+            u"\u0081\u008D\u008F\u0090\u009D \u00E9\u00FF");
+}
+
 TEST_F(IniFile, NamesAndLinesFollowTheWindowsRules) {
   WriteBytes(Path("rules.ini"),
              "orphan=before any section\r\n"
