@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -19,6 +21,7 @@ struct GlyphContour {
 struct Glyph {
   std::vector<GlyphContour> contours;  // empty for a blank or missing character
   double dAdvance = 0.0;               // design units
+  bool bFound = true;                  // false when the font has no glyph for the code
 };
 
 class GlyphSource {
@@ -37,6 +40,10 @@ protected:
   double m_dDesignHeight = 1.0;
   double m_dSingleAdvance = 0.5;
 };
+
+// MissingGlyphNote(font, codes) -> "Roman Simplex has no glyph for °, Ł": the characters
+// (UTF-16 units) in code order, in UTF-8.
+std::string MissingGlyphNote(std::u16string_view font, const std::set<uint32_t>& codes);
 
 // Open...(record) -> the glyphs of the font, or null when its file cannot be read.
 std::unique_ptr<GlyphSource> OpenVxtGlyphs(const FontRecord& record);

@@ -1,132 +1,199 @@
-#include <cctype>
+// ReadHpgl: one command at a time, from the lexer to the plotter.
 #include <cmath>
+#include <string>
+#include <unordered_set>
 
+#include "host/geometry/hpgl_label.h"
+#include "host/geometry/hpgl_lexer.h"
+#include "host/geometry/hpgl_pe.h"
+#include "host/geometry/hpgl_plotter.h"
+#include "host/geometry/hpgl_shapes.h"
+#include "host/geometry/import_report.h"
 #include "host/geometry/vector_readers.h"
 
 namespace host::geo {
 namespace {
-constexpr double kPlotterUnit = 0.025;  // millimetres
-constexpr double kMaxCoord = 1073741824.0;  // 2^30 plotter units
+// Commands that set what a pen plotter's drawing does not depend on here (pens, widths,
+// colours, line types, fill types, fonts, paper handling, output to the computer).
+const std::unordered_set<std::string_view> kNoDrawing = {
+    "AC", "AD", "AF", "AH", "AP", "AS", "BP", "CA", "CC", "CF", "CM", "CO", "CR", "CS", "CT",
+    "CV", "DC", "DL", "DP", "DS", "DV", "EC", "ES", "FI", "FN", "FR", "FS", "FT", "GM", "GP",
+    "IM", "IV", "KY", "LA", "LM", "LT", "MC", "MG", "MT", "NP", "NR", "OA", "OC", "OD", "OE",
+    "OF", "OG", "OH", "OI", "OL", "OO", "OP", "OS", "OT", "OW", "PC", "PG", "PW", "QL", "RF",
+    "RP", "SA", "SD", "SP", "SS", "ST", "SV", "TD", "TR", "UL", "VS", "WD", "WU"};
 
-bool IsSep(char c) { return c == ',' || c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-char Upper(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
-
-class Plotter {
+class Reader {
 public:
-  explicit Plotter(std::vector<Polyline>& out) : m_out(out) {}
+  explicit Reader(ImportReport& report) : m_report(report) {}
 
-  bool Command(char a, char b, const std::vector<double>& params) {
-    const bool pu = a == 'P' && b == 'U', pd = a == 'P' && b == 'D';
-    const bool pa = a == 'P' && b == 'A', pr = a == 'P' && b == 'R';
-    if (a == 'I' && b == 'N') {
-      Lift();
-      m_bRelative = false;
-      m_pos = Pt2d();
-      return true;
-    }
-    if (!(pu || pd || pa || pr)) return true;  // other commands draw nothing here
-    if (params.size() % 2 != 0) return false;
-    if (pu) Lift();
-    if (pd) m_bDown = true;
-    if (pa) m_bRelative = false;
-    if (pr) m_bRelative = true;
-    for (size_t i = 0; i < params.size(); i += 2) {
-      const Pt2d p(params[i], params[i + 1]);
-      if (m_bDown && m_line.pts.empty()) m_line.pts.push_back(m_pos * kPlotterUnit);
-      m_pos = m_bRelative ? m_pos + p : p;
-      if (std::fabs(m_pos.x) > kMaxCoord || std::fabs(m_pos.y) > kMaxCoord) return false;
-      if (m_bDown) {
-        m_line.pts.push_back(m_pos * kPlotterUnit);
-        if (++m_nPoints > kMaxImportPoints) return false;
+  // Command(cmd) -> false when the file is refused (the reason is in the report).
+  bool Command(const HpglCommand& cmd) {
+    const std::string_view name(cmd.name, 2);
+    const std::vector<double>& v = cmd.params;
+    int drawn = 0;
+    if (name == "PU" || name == "PD" || name == "PA" || name == "PR") {
+      drawn = Pen(name, v);
+      if (drawn < 0) return Refuse(std::string("an odd number of coordinates in ") + cmd.name);
+    } else if (name == "PE") {
+      drawn = DrawEncoded(cmd.text, m_plotter);
+      if (drawn < 0) return Refuse("a PE value beyond the plotter's range");
+    } else if ((drawn = DrawShape(name, v, m_plotter)) >= 0) {
+    } else if (name == "LB" || name == "PB") {
+      const std::string& text = name == "LB" ? cmd.text : m_buffered;
+      if (text.empty()) return true;
+      if (!m_labels.Draw(text, m_style, m_plotter)) {
+        m_report.Skip(name);
+        return true;
       }
+      drawn = 1;
+    } else if (name == "FP" || name == "EP") {
+      drawn = m_plotter.DrawPolygon() ? 1 : 0;
+    } else if (name == "XT" || name == "YT") {
+      drawn = Tick(name == "XT");
+    } else if (!State(name, cmd)) {
+      m_report.Skip(name);
+    }
+    // What polygon mode keeps is counted when FP or EP draws it.
+    if (drawn > 0 && (!m_plotter.InPolygon() || name == "FP" || name == "EP")) m_report.Read(name);
+    if (m_plotter.Points() > kMaxImportPoints)
+      return Refuse("more than " + std::to_string(kMaxImportPoints) + " points");
+    return true;
+  }
+
+  std::vector<Polyline> Finish() {
+    m_labels.Finish(m_report);
+    return m_plotter.Take();
+  }
+
+private:
+  bool Refuse(const std::string& why) {
+    m_report.Refuse(why);
+    return false;
+  }
+
+  // PU, PD, PA, PR: -1 for an odd number of values.
+  int Pen(std::string_view name, const std::vector<double>& v) {
+    if (v.size() % 2 != 0) return -1;
+    if (name == "PU" || name == "PD") m_plotter.SetPen(name == "PD");
+    if (name == "PA" || name == "PR") m_bRelative = name == "PR";
+    Pt2d user = m_plotter.ToUser(m_plotter.Pos());
+    for (size_t i = 0; i < v.size(); i += 2) {
+      const Pt2d p(v[i], v[i + 1]);
+      user = m_bRelative ? user + p : p;
+      if (std::fabs(user.x) > kMaxHpglValue || std::fabs(user.y) > kMaxHpglValue) return -1;
+      m_plotter.MoveTo(m_plotter.ToPlotter(user));
+      if (!m_symbol.empty()) Symbol();
+    }
+    return m_plotter.PenDown() && !v.empty() ? 1 : 0;
+  }
+
+  // SM: the character drawn centred on each point the pen goes to.
+  void Symbol() {
+    const Pt2d at = m_plotter.Pos();
+    const bool down = m_plotter.PenDown();
+    HpglTextStyle style = m_style;
+    style.nOrigin = 5;
+    if (m_labels.Draw(m_symbol, style, m_plotter)) m_report.Read("SM");
+    else m_report.Skip("SM");
+    m_plotter.JumpTo(at);
+    m_plotter.SetPen(down);
+  }
+
+  // XT and YT: a tick across the pen's place, TL's lengths in percent of P2 - P1.
+  int Tick(bool x) {
+    const Pt2d at = m_plotter.Pos(), span = m_plotter.P2() - m_plotter.P1();
+    const Pt2d unit = x ? Pt2d(0, std::fabs(span.y) / 100) : Pt2d(std::fabs(span.x) / 100, 0);
+    m_plotter.Path({at - unit * m_dTickNeg, at + unit * m_dTickPos}, false);
+    m_plotter.JumpTo(at);
+    return 1;
+  }
+
+  void Defaults() {
+    m_style = HpglTextStyle();
+    m_symbol.clear();
+    m_bRelative = false;
+    m_dTickPos = m_dTickNeg = 0.5;
+  }
+
+  // The commands that only set state; false for one this reader does not know.
+  bool State(std::string_view name, const HpglCommand& cmd) {
+    const std::vector<double>& v = cmd.params;
+    auto at = [&](size_t i, double otherwise) { return i < v.size() ? v[i] : otherwise; };
+    if (name == "IN") {
+      m_plotter.Reset();
+      m_plotter.SetPen(false);
+      Defaults();
+    } else if (name == "DF") {
+      m_plotter.SetScale({});
+      m_plotter.SetWindow({});
+      m_plotter.PolygonMode(2);
+      Defaults();
+    } else if (name == "IP") {
+      m_plotter.SetP1P2(v);
+    } else if (name == "IR") {
+      m_plotter.SetP1P2Relative(v);
+    } else if (name == "PS") {
+      m_plotter.SetPage(v);
+    } else if (name == "SC") {
+      m_plotter.SetScale(v);
+    } else if (name == "IW") {
+      m_plotter.SetWindow(v);
+    } else if (name == "RO") {
+      m_plotter.SetRotation(at(0, 0));
+    } else if (name == "PM") {
+      m_plotter.PolygonMode(static_cast<int>(at(0, 0)));
+    } else if (name == "SI" || name == "SR") {
+      m_style.bRelativeSize = name == "SR";
+      m_style.dWidth = at(0, name == "SR" ? 0.75 : 0.187);
+      m_style.dHeight = at(1, name == "SR" ? 1.5 : 0.269);
+    } else if (name == "DI" || name == "DR") {
+      m_style.bRelativeDir = name == "DR";
+      m_style.dRun = at(0, 1);
+      m_style.dRise = at(1, 0);
+    } else if (name == "SL") {
+      m_style.dSlant = std::fmax(-50.0, std::fmin(50.0, at(0, 0)));  // the tangent, to 89 degrees
+    } else if (name == "LO") {
+      m_style.nOrigin = static_cast<int>(at(0, 1));
+    } else if (name == "SM") {
+      m_symbol = cmd.text;
+    } else if (name == "BL") {
+      m_buffered = cmd.text;
+    } else if (name == "TL") {
+      m_dTickPos = at(0, 0.5);
+      m_dTickNeg = at(1, 0);
+    } else if (name == "CP") {
+      Pt2d across, down;
+      HpglLabels::Cell(m_style, m_plotter, across, down);
+      m_plotter.JumpTo(m_plotter.Pos() + across * at(0, 0) - down * at(1, v.empty() ? -1 : 0));
+    } else if (name == "DT") {
+    } else {
+      return kNoDrawing.count(name) != 0;
     }
     return true;
   }
 
-  void Lift() {
-    m_bDown = false;
-    if (m_line.pts.size() >= 2) m_out.push_back(std::move(m_line));
-    m_line = Polyline();
-  }
-
-private:
-  std::vector<Polyline>& m_out;
-  Polyline m_line;
-  Pt2d m_pos;
-  bool m_bDown = false, m_bRelative = false;
-  size_t m_nPoints = 0;
+  ImportReport& m_report;
+  HpglPlotter m_plotter;
+  HpglLabels m_labels;
+  HpglTextStyle m_style;
+  std::string m_symbol, m_buffered;
+  bool m_bRelative = false;
+  double m_dTickPos = 0.5, m_dTickNeg = 0.5;
 };
-
-// Number(s, i, value) -> true when a number starts at i: sign, digits, '.', digits.
-bool Number(std::string_view s, size_t& i, double& value) {
-  size_t j = i;
-  double sign = 1;
-  if (j < s.size() && (s[j] == '+' || s[j] == '-')) sign = s[j++] == '-' ? -1 : 1;
-  double v = 0, scale = 1;
-  bool digits = false, point = false;
-  for (; j < s.size(); ++j) {
-    const char c = s[j];
-    if (c >= '0' && c <= '9') {
-      digits = true;
-      if (point) {
-        scale /= 10;
-        v += (c - '0') * scale;
-      } else {
-        v = v * 10 + (c - '0');
-      }
-      if (v > kMaxCoord) return false;
-    } else if (c == '.' && !point) {
-      point = true;
-    } else {
-      break;
-    }
-  }
-  if (!digits) return false;
-  value = sign * v;
-  i = j;
-  return true;
-}
 }  // namespace
 
-bool ReadHpgl(std::string_view s, std::vector<Polyline>& out, ImportReport& report) {
-  std::vector<Polyline> lines;
-  Plotter plotter(lines);
-  std::vector<double> params;
-  size_t i = 0, pendown = 0, labels = 0;
-  while (i < s.size()) {
-    const char c = s[i];
-    if (IsSep(c) || c == ';') {
-      ++i;
-      continue;
-    }
-    if (!IsLetter(c) || i + 1 >= s.size() || !IsLetter(s[i + 1])) return false;
-    const char a = Upper(c), b = Upper(s[i + 1]);
-    i += 2;
-    if (a == 'L' && b == 'B') {  // a label runs to ETX
-      ++labels;
-      while (i < s.size() && s[i] != '\x03') ++i;
-      ++i;
-      continue;
-    }
-    params.clear();
-    while (i < s.size() && s[i] != ';' && !IsLetter(s[i])) {
-      if (IsSep(s[i])) {
-        ++i;
-        continue;
-      }
-      double v = 0;
-      if (!Number(s, i, v)) return false;
-      params.push_back(v);
-      if (params.size() > 2 * kMaxImportPoints) return false;
-    }
-    if (a == 'P' && b == 'D') ++pendown;
-    if (!plotter.Command(a, b, params)) return false;
+bool ReadHpgl(std::string_view bytes, std::vector<Polyline>& out, ImportReport& report) {
+  HpglLexer lexer(bytes, report);
+  Reader reader(report);
+  HpglCommand cmd;
+  int next = 0;
+  while ((next = lexer.Next(cmd)) == 1)
+    if (!reader.Command(cmd)) return false;
+  if (next < 0) {
+    report.Refuse(lexer.Error());
+    return false;
   }
-  plotter.Lift();
-  report.Read("PD", pendown);
-  report.Skip("LB", labels);
-  out = std::move(lines);
+  out = reader.Finish();
   return true;
 }
 }  // namespace host::geo

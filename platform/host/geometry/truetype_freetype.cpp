@@ -94,6 +94,7 @@ public:
     glyph.dAdvance = 0;
     std::lock_guard<std::mutex> hold(Cache().lock);
     const FT_UInt index = FT_Get_Char_Index(m_face, code);
+    glyph.bFound = index != 0;
     if (FT_Load_Glyph(m_face, index, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP))
       return;
     const FT_GlyphSlot slot = m_face->glyph;

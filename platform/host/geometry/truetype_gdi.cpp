@@ -91,7 +91,14 @@ public:
   void GetGlyph(uint32_t code, Glyph& glyph) override {
     glyph.contours.clear();
     glyph.dAdvance = 0;
+    glyph.bFound = false;
     if (code > 0xFFFF) return;  // GDI takes UTF-16 units here
+    const WCHAR unit = static_cast<WCHAR>(code);
+    WORD index = 0xFFFF;
+    if (::GetGlyphIndicesW(m_dc, &unit, 1, &index, GGI_MARK_NONEXISTING_GLYPHS) == GDI_ERROR ||
+        index == 0xFFFF)
+      return;
+    glyph.bFound = true;
     const MAT2 identity = {{0, 1}, {0, 0}, {0, 0}, {0, 1}};
     GLYPHMETRICS gm = {};
     const UINT format = GGO_NATIVE | GGO_UNHINTED;

@@ -30,11 +30,14 @@ constexpr size_t kMaxImportPoints = 1'000'000;
 // work limit, more than kMaxImportPoints points. out is filled only on success.
 bool ReadDxf(std::string_view bytes, std::vector<Polyline>& out, ImportReport& report);
 
-// ReadHpgl(bytes, out) -> true when bytes is HPGL text: two-letter commands with numeric
-// parameters, separated by ';', ',' or blanks. PU and PD lift and lower the pen and move
-// through their points, PA and PR switch to absolute and relative points (and move), IN
-// resets; LB text (up to ETX) and other commands are skipped. Plotter units of 0.025 mm.
-// Refused: a byte that fits no command, a parameter that is not a number or beyond
-// +-2^30, an odd number of coordinates, more than kMaxImportPoints points.
+// ReadHpgl(bytes, out, report) -> true when bytes is HPGL or HP-GL/2 text, perhaps
+// wrapped in PCL: two-letter commands with their parameters. Drawn: pen moves (PU, PD, PA,
+// PR, PE), arcs, circles, Bezier curves, rectangles and wedges (filled ones as their
+// outline), polygons (PM with FP or EP), ticks (XT, YT) and labels (LB, PB, SM) in the stroke
+// font "Roman Simplex"; in plotter units of 0.025 mm, or user units after SC mapped onto
+// P1 and P2 (IP, IR), clipped to IW, turned by RO. The report counts each drawing command
+// read, each command of unknown effect and PCL content skipped, and the characters the
+// font lacks. Refused: a byte that begins no command, a parameter that is not a number or
+// beyond +-2^30, an odd number of coordinates, more than kMaxImportPoints points.
 bool ReadHpgl(std::string_view bytes, std::vector<Polyline>& out, ImportReport& report);
 }  // namespace host::geo

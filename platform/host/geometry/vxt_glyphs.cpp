@@ -29,9 +29,11 @@ public:
   void GetGlyph(uint32_t code, Glyph& glyph) override {
     glyph.contours.clear();
     glyph.dAdvance = code > 255 ? m_header.fDoubleAdvance : m_header.fSingleAdvance;
+    glyph.bFound = false;
     if (code > m_header.nMaxCode) return;
     uint32_t offset = 0;
     if (!ReadAt(uint64_t{m_header.nTableOffset} + 4ull * code, &offset, 4) || offset == 0) return;
+    glyph.bFound = true;
     uint16_t strokes = 0;
     if (!ReadAt(offset, &strokes, 2)) return;
     std::vector<GlyphContour> contours;

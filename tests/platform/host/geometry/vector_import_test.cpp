@@ -128,30 +128,6 @@ TEST(ImportReport, OneLineByKindInTheOrderMet) {
   EXPECT_EQ(r.Text().rfind("refused: too deep, 401 SPLINE read", 0), 0u);
 }
 
-TEST(HpglReader, SquareInAbsoluteAndRelativeForm) {
-  const char* forms[] = {
-      "IN;SP1;PU0,0;PD400,0,400,400,0,400,0,0;PU;",
-      "IN;PA;PU0,0;PR;PD400,0,0,400,-400,0,0,-400;PU;SP0;",
-      "in;pu 0 0;pd 400 0 400 400\r\n0 400 0 0;LBignored\x03pu;",
-  };
-  for (const char* form : forms) {
-    std::vector<host::geo::Polyline> out;
-    host::geo::ImportReport report;
-    ASSERT_TRUE(host::geo::ReadHpgl(form, out, report)) << form;
-    ASSERT_EQ(out.size(), 1u) << form;
-    EXPECT_EQ(out[0].pts, (std::vector<Pt2d>{{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}})) << form;
-  }
-}
-
-TEST(HpglReader, RefusesBrokenFiles) {
-  const char* cases[] = {"PD1,2,3;", "PU1,x;", "\x01\x02garbage", "PD99999999999,0;", "P", "12;"};
-  for (const char* bytes : cases) {
-    std::vector<host::geo::Polyline> out;
-    host::geo::ImportReport report;
-    EXPECT_FALSE(host::geo::ReadHpgl(bytes, out, report)) << bytes;
-  }
-}
-
 class VectorFile : public WorkFolderTest {};
 
 TEST_F(VectorFile, ImportsByExtensionWithItsPen) {

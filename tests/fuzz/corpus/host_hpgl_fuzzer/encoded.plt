@@ -1,0 +1,1 @@
+IN;SP1;PE:Á<=_Ë¿_Ë¿¿_Ë>Ã@Ø`Ë;PE7<ssje;PM0;PE=¿¿GÂ¿¿GÂ;PM2;FP;EP;

@@ -1,0 +1,2 @@
+IN;SP1;SI0.3,0.5;DI0,1;LBverticalDR1,1;SR1,2;SL0.5;LO5;PA100,100;LBtwo
+linesxDT*,1;LBstar*SM+;PD200,200,300,300;SM;CP2,-1;DT;BLbufferedPB;TL1,1;XT;YT;LB°é
