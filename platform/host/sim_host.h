@@ -39,4 +39,7 @@ void FailWritesAfter(int64_t bytes);
 // has read (or refused) a file, with the path it was given; null stops it.
 using ImportObserver = std::function<void(const std::u16string& path, const geo::ImportReport& report)>;
 void SetImportObserver(ImportObserver observer);
+// ReportImport(path, report): tells the observer of a read that is not a vector file's (a
+// text whose font lacks characters: path names the text).
+void ReportImport(const std::u16string& path, const geo::ImportReport& report);
 }  // namespace host

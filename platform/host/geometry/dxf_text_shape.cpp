@@ -55,7 +55,7 @@ bool ShapeText(Drawing& d, const std::u16string& text, double height, int align,
   t.m_dLineSpace = lineStep - t.m_dHeight;
   t.m_nAlignType = align;
   t.m_strText = text;
-  lines = LayoutText(t);
+  lines = LayoutText(t, &d.Report());
   return true;
 }
 

@@ -1,5 +1,7 @@
 // CEntText::RebuildAllCurve: a text's character curves, made again from its properties.
+#include "host/geometry/import_report.h"
 #include "host/geometry/text_layout.h"
+#include "host/sim_host.h"
 #include "plugin/host_entity.h"
 
 void CEntText::RebuildAllCurve(int, int updateHatch) {
@@ -24,11 +26,13 @@ void CEntText::RebuildAllCurve(int, int updateHatch) {
   } else {
     DestroyAllChild();
   }
-  for (host::geo::Polyline& line : host::geo::LayoutText(*this)) {
+  host::geo::ImportReport report;
+  for (host::geo::Polyline& line : host::geo::LayoutText(*this, &report)) {
     auto* curve = new CEntCurve2d(std::move(line.pts));
     curve->SetPen(GetPen());
     curve->InsertToChildTail(target);
   }
+  if (report.LeftOut()) host::ReportImport(u"text \"" + m_strText + u"\"", report);
   if (hatch && updateHatch) hatch->ReHatchFill();
   UpdateBox(0);
 }

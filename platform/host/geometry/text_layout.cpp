@@ -1,10 +1,12 @@
 #include "host/geometry/text_layout.h"
 
 #include <cmath>
+#include <set>
 #include <string_view>
 
 #include "host/geometry/glyph_cache.h"
 #include "host/geometry/glyph_source.h"
+#include "host/geometry/import_report.h"
 #include "plugin/host_entity.h"
 #include "plugin/host_font.h"
 
@@ -34,7 +36,7 @@ std::vector<std::u16string_view> Lines(const std::u16string& text) {
 }
 }  // namespace
 
-std::vector<Polyline> LayoutText(const CEntText& text) {
+std::vector<Polyline> LayoutText(const CEntText& text, ImportReport* report) {
   const double height = text.m_dHeight;
   if (!(height > 0) || !std::isfinite(height)) return {};
   std::unique_ptr<GlyphSource> font = OpenFont(text.m_nFont);
@@ -51,6 +53,7 @@ std::vector<Polyline> LayoutText(const CEntText& text) {
   };
 
   const std::unique_lock<std::mutex> hold = LockGlyphCache();
+  std::set<uint32_t> missing;
   std::vector<Polyline> out;
   const std::vector<std::u16string_view> lines = Lines(text.m_strText);
   for (size_t li = 0; li < lines.size(); ++li) {
@@ -58,6 +61,7 @@ std::vector<Polyline> LayoutText(const CEntText& text) {
     double lineWidth = 0;
     for (uint32_t code : font->Codes(lines[li])) {
       const Glyph& glyph = CachedGlyph(text.m_nFont, *font, code);
+      if (!glyph.bFound && code >= 32) missing.insert(code);
       row.push_back(&glyph);
       lineWidth += Finite(glyph.dAdvance) * sx + space;
     }
@@ -81,6 +85,8 @@ std::vector<Polyline> LayoutText(const CEntText& text) {
       x += Finite(g->dAdvance) * sx + space;
     }
   }
+  if (report && !missing.empty())
+    report->Note(MissingGlyphNote(gf_GetFontMgr()->GetFontName(text.m_nFont), missing));
   return out;
 }
 }  // namespace host::geo

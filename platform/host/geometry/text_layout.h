@@ -8,6 +8,8 @@
 class CEntText;
 
 namespace host::geo {
+class ImportReport;
+
 // LayoutText(text) -> the character curves of the text, placed in drawing units.
 //
 // The font's design height becomes m_dHeight and the advance of a single-byte character
@@ -22,5 +24,8 @@ namespace host::geo {
 // Closed contours come back closed (last point = first), open strokes open, and each dot
 // of a dot font as a two-point curve of zero length. Empty when the font cannot be read
 // or the height is not a positive finite number.
-std::vector<Polyline> LayoutText(const CEntText& text);
+//
+// Characters the font has no glyph for take their advance and draw nothing; with a report
+// they are noted in it ("Roman Simplex has no glyph for °, Ł").
+std::vector<Polyline> LayoutText(const CEntText& text, ImportReport* report = nullptr);
 }  // namespace host::geo

@@ -16,6 +16,10 @@ ImportObserver& Observer() {
 }  // namespace
 
 void SetImportObserver(ImportObserver observer) { Observer() = std::move(observer); }
+
+void ReportImport(const std::u16string& path, const geo::ImportReport& report) {
+  if (Observer()) Observer()(path, report);
+}
 }  // namespace host
 
 namespace {
@@ -63,7 +67,7 @@ int CEntVectorFile::ImportFile(const std::u16string& path) {
   std::vector<host::geo::Polyline> lines;
   host::geo::ImportReport report;
   const bool ok = Read(path, lines, report);
-  if (host::Observer()) host::Observer()(path, report);
+  host::ReportImport(path, report);
   if (!ok) return 0;
   DestroyAllChild();
   for (host::geo::Polyline& line : lines) {

@@ -1,5 +1,6 @@
 // hershey_to_vxt: turns a Hershey font in the ".jhf" text form into a Vxt stroke font of
-// the host, for the printable ASCII codes 32..126 in file order.
+// the host: the printable ASCII codes 32..126 in file order, and the accented letters and
+// signs that hershey_marks.h builds from them.
 //
 //   hershey_to_vxt INPUT.jhf OUTPUT.vxt "Font name" [--dots]
 //
@@ -10,15 +11,18 @@
 // characters, each coordinate the character's code minus 'R'; the first pair is the
 // glyph's left and right edges, " R" lifts the pen; y grows downwards, the base line at 9.
 // Every glyph is centred in a cell of one advance width (the widest glyph), 32 units high,
-// the base line at the descent, 7.
+// the base line at the descent, 7. The fonts have no double-width characters: codes from
+// 256 on advance by the same width.
 #include <cstdio>
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 
 #include "host/vxt_writer.h"
+#include "host/tools/hershey_marks.h"
 
 namespace {
 constexpr int kTop = -16, kBottom = 16, kBaseLine = 9;
@@ -63,23 +67,33 @@ host::VxtStroke AsDots(const host::VxtStroke& line) {
   return dots;
 }
 
-std::vector<host::VxtStroke> ToStrokes(const std::string& pairs, float advance) {
-  std::vector<host::VxtStroke> strokes;
-  host::VxtStroke current;
+// The glyph's strokes in Hershey's units; " R" lifts the pen.
+hershey::Glyph ReadStrokes(const std::string& pairs) {
+  hershey::Glyph strokes;
+  hershey::Stroke current;
   auto flush = [&] {
-    if (current.points.size() >= 2) strokes.push_back(current);
-    current.points.clear();
+    if (current.size() >= 2) strokes.push_back(current);
+    current.clear();
   };
   for (size_t i = 2; i + 1 < pairs.size(); i += 2) {
     if (pairs[i] == ' ' && pairs[i + 1] == 'R') {
       flush();
       continue;
     }
-    const float x = static_cast<float>(pairs[i] - 'R') + advance / 2;
-    const float y = static_cast<float>(kBottom - (pairs[i + 1] - 'R'));
-    current.points.push_back({x, y});
+    current.push_back({static_cast<float>(pairs[i] - 'R'), static_cast<float>(pairs[i + 1] - 'R')});
   }
   flush();
+  return strokes;
+}
+
+// The strokes in the font's cell: x from the cell's left edge, y up from its foot.
+std::vector<host::VxtStroke> ToVxt(const hershey::Glyph& glyph, float advance) {
+  std::vector<host::VxtStroke> strokes;
+  for (const hershey::Stroke& s : glyph) {
+    host::VxtStroke stroke;
+    for (const hershey::Point& p : s) stroke.points.push_back({p.x + advance / 2, kBottom - p.y});
+    strokes.push_back(std::move(stroke));
+  }
   return strokes;
 }
 }  // namespace
@@ -102,12 +116,15 @@ int main(int argc, char** argv) {
   host::VxtFont font;
   for (const char* p = argv[3]; *p; ++p) font.strName += static_cast<char16_t>(*p);
   font.fSingleAdvance = static_cast<float>(widest);
-  font.fDoubleAdvance = static_cast<float>(kBottom - kTop);
+  font.fDoubleAdvance = font.fSingleAdvance;
   font.fDesignHeight = static_cast<float>(kBottom - kTop);
   font.fDescent = static_cast<float>(kBottom - kBaseLine);
   font.nKind = dots ? 4 : 1;
-  for (uint32_t code = 32; code <= 126; ++code) {
-    std::vector<host::VxtStroke> strokes = ToStrokes(glyphs[code - 32], font.fSingleAdvance);
+  std::map<uint32_t, hershey::Glyph> shapes;
+  for (uint32_t code = 32; code <= 126; ++code) shapes[code] = ReadStrokes(glyphs[code - 32]);
+  hershey::AddMarks(shapes);
+  for (const auto& [code, shape] : shapes) {
+    std::vector<host::VxtStroke> strokes = ToVxt(shape, font.fSingleAdvance);
     if (dots)
       for (host::VxtStroke& stroke : strokes) stroke = AsDots(stroke);
     font.glyphs[code] = std::move(strokes);
