@@ -125,12 +125,12 @@ bool CMarkDlg::CheckAxisHomed(int axis) {
   if (answer != IDYES) return false;
 
   const int code = m_pDev->AxisGotoOrigin(axis, 0);
-  if (code == 4) {
+  if (code == kQtcTimeout) {
     ShowZeroTimeout(*this);
     RefreshDevice();
     return false;
   }
-  if (code == 140) {
+  if (code == kQtcHomeReinit) {
     RefreshDevice();
     return false;
   }
@@ -141,8 +141,8 @@ void CMarkDlg::HomeBothAxes() {
   SetStatusText(gf_Str(u"GOTOORIGIN", u"Axis goto Origin..."));
   for (int axis = 0; axis < kQtcAxisCount; ++axis) {
     const int code = m_pDev->AxisGotoOrigin(axis, 0);
-    if (code == 4 || code == 140) {
-      if (code == 4) ShowZeroTimeout(*this);
+    if (code == kQtcTimeout || code == kQtcHomeReinit) {
+      if (code == kQtcTimeout) ShowZeroTimeout(*this);
       RefreshDevice();
       ShowPosition();
       return;

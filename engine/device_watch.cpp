@@ -36,17 +36,17 @@ void ShowClock(CMarkDlg& dlg, const CMakeClock* clock, int id) {
 
 std::u16string CMarkDlg::DeviceErrorText(int code) {
   switch (static_cast<uint16_t>(code)) {
-    case 0: return gf_Str(u"ERR_SUCCESS", u"Success");
-    case 1: return gf_Str(u"ERR_INVALID_CMD", u"Invalid command");
-    case 2: return gf_Str(u"ERR_INVALID_PARAM", u"Invalid command parameter");
-    case 3: return gf_Str(u"ERR_CANNT_RUN", u"Can not run at current state");
-    case 4: return gf_Str(u"ERR_CMD_OUTTIME", u"run command outtime");
-    case 7: return gf_Str(u"ERR_CLEARLISTFAIL", u"Clear list failed,list is running");
-    case 10: return gf_Str(u"ERR_WRITELISTFAIL2", u"Write list failed,list is full");
-    case 100: return gf_Str(u"ERR_USERSTOPMARK", u"User stop the mark");
-    case 101: return gf_Str(u"ERR_INVALID_HAN", u"Invalid device handle");
-    case 130: return gf_Str(u"ERR_CONNECTHOST", u"Connect host failed!");
-    case 131: return gf_Str(u"ERR_DOOROPEN", u"Door is opened,please close it!");
+    case kQtcOk: return gf_Str(u"ERR_SUCCESS", u"Success");
+    case kQtcInvalidCmd: return gf_Str(u"ERR_INVALID_CMD", u"Invalid command");
+    case kQtcBadArg: return gf_Str(u"ERR_INVALID_PARAM", u"Invalid command parameter");
+    case kQtcCannotRun: return gf_Str(u"ERR_CANNT_RUN", u"Can not run at current state");
+    case kQtcTimeout: return gf_Str(u"ERR_CMD_OUTTIME", u"run command outtime");
+    case kQtcClearListFail: return gf_Str(u"ERR_CLEARLISTFAIL", u"Clear list failed,list is running");
+    case kQtcListFull: return gf_Str(u"ERR_WRITELISTFAIL2", u"Write list failed,list is full");
+    case kQtcUserStop: return gf_Str(u"ERR_USERSTOPMARK", u"User stop the mark");
+    case kQtcInvalidHandle: return gf_Str(u"ERR_INVALID_HAN", u"Invalid device handle");
+    case kQtcConnectHost: return gf_Str(u"ERR_CONNECTHOST", u"Connect host failed!");
+    case kQtcDoorOpen: return gf_Str(u"ERR_DOOROPEN", u"Door is opened,please close it!");
     default: return gf_Str(u"ERR_UNKNOW", u"Unknow command");
   }
 }

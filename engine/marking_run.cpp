@@ -16,9 +16,6 @@
 
 namespace {
 
-constexpr int kCodeUserStop = 100;
-constexpr int kCodeStopInput = 110;
-
 // Set for the whole of a Mark command. The command's waits (the device's, message boxes)
 // dispatch window events, so the timer's start input or F2 could otherwise start a second
 // command inside the first one.
@@ -124,9 +121,9 @@ void EndRun(CMarkDlg& dlg) {
 // anything else is shown. The pass is not counted and the axes stay where they are, which
 // the position display then shows.
 void EndRunOnCode(CMarkDlg& dlg, int code) {
-  if (code == kCodeStopInput) {
+  if (code == kQtcStopInput) {
     dlg.ReportStopSignal();
-  } else if (code != kCodeUserStop) {
+  } else if (code != kQtcUserStop) {
     dlg.MessageBox(CMarkDlg::DeviceErrorText(code), nullptr, MB_OK);
   }
   dlg.ShowPosition();
@@ -279,9 +276,9 @@ void CMarkDlg::RefreshEntity(CEntity* pEnt) {
       for (CEntity* child = pEnt->GetFirstChild(); child; child = child->GetNextSibling()) RefreshEntity(child);
       if (auto* hatch = dynamic_cast<CEntHatchGroup*>(pEnt)) hatch->ReHatchFill();
       break;
-    case 0x200:
-    case 0x500:
-    case 0x700:
+    case ENT_TEXT:
+    case ENT_TEXT2:
+    case ENT_TEXT3:
       if (auto* text = dynamic_cast<CEntText*>(pEnt); text && text->m_bVarContent) text->RebuildAllCurve(0, 1);
       break;
     case ENT_REGEN:

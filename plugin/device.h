@@ -2,17 +2,7 @@
 // The marking controller, as the plug-in calls it (the controller library Qtc1). The
 // implementation behind this header is the simulated controller in platform/device/.
 //
-// Result codes: a 32-bit int, 0 for success. Codes the device itself produces:
-//   2   an argument is out of range (an axis other than 0 and 1, a goal beyond the
-//       coordinate range, a NaN, an entity the list cannot take)
-//   3   the operation cannot run in the current state (not initialised by InitQtc yet,
-//       or another blocking operation is running: a call made while a wait dispatches
-//       window events)
-//   4   homing timed out
-//   10  the command list is full
-//   100 the user stopped the marking
-//   110 a stop input stopped the marking
-//   140 homing asks for a silent re-initialisation
+// Result codes: a 32-bit int, 0 for success; the named codes are below.
 // Any operation can also be made to fail with a chosen code (device/sim_device.h).
 
 #include <cstddef>
@@ -26,6 +16,26 @@ class CEntity;
 class CMatrix2d;
 
 enum : int { kQtcAxisCount = 2 };
+
+// Result codes of the device's operations, as both the device and its callers name them
+// (plain ints, the type every operation returns).
+inline constexpr int kQtcOk = 0;
+inline constexpr int kQtcInvalidCmd = 1;
+inline constexpr int kQtcBadArg = 2;         // an argument is out of range (an axis other than 0
+                                             // and 1, a goal beyond the coordinate range, a NaN,
+                                             // an entity the list cannot take)
+inline constexpr int kQtcCannotRun = 3;      // not in the current state (not initialised by
+                                             // InitQtc yet, or another blocking operation runs:
+                                             // a call made while a wait dispatches window events)
+inline constexpr int kQtcTimeout = 4;        // homing timed out
+inline constexpr int kQtcClearListFail = 7;  // the list cannot be cleared while it runs
+inline constexpr int kQtcListFull = 10;      // the command list is full
+inline constexpr int kQtcUserStop = 100;     // the user stopped the marking
+inline constexpr int kQtcInvalidHandle = 101;
+inline constexpr int kQtcStopInput = 110;    // a stop input stopped the marking
+inline constexpr int kQtcConnectHost = 130;  // the controller cannot be reached
+inline constexpr int kQtcDoorOpen = 131;     // the door is open
+inline constexpr int kQtcHomeReinit = 140;   // homing asks for a silent re-initialisation
 
 // ---- QtcCfg: the device configuration record ----------------------------------------
 //

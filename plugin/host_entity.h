@@ -17,7 +17,9 @@ enum : uint16_t {
   ENT_GROUP = 0x0010,       // CEntGroup
   ENT_HATCH = 0x0020,       // CEntHatchGroup
   ENT_VECTORFILE = 0x0040,  // CEntVectorFile
-  ENT_TEXT = 0x0200,        // CEntText (0x500 and 0x700 are further text kinds)
+  ENT_TEXT = 0x0200,        // CEntText
+  ENT_TEXT2 = 0x0500,       // CEntText: further text kinds of the host, rebuilt as ENT_TEXT is
+  ENT_TEXT3 = 0x0700,
   ENT_REGEN = 0x0800,       // CEntSerialText: content regenerates from part to part
 };
 
@@ -164,7 +166,7 @@ public:
   void ReHatchFill();
 };
 
-// A text (kind 0x200, or 0x500 / 0x700). Properties are set directly; RebuildAllCurve
+// A text (kind ENT_TEXT, ENT_TEXT2 or ENT_TEXT3). Properties are set directly; RebuildAllCurve
 // turns them into character curves.
 class CEntText : public CEntity {
 public:

@@ -29,8 +29,8 @@ std::string EndReason(const MarkDriver& driver, CQtcDev& dev) {
 }
 
 std::string CodeReason(int code) {
-  if (code == device::kUserStop) return "the marking was stopped";
-  if (code == device::kStopInput) return "a stop input stopped the marking";
+  if (code == kQtcUserStop) return "the marking was stopped";
+  if (code == kQtcStopInput) return "a stop input stopped the marking";
   return TerminalText(CMarkDlg::DeviceErrorText(code)) + " (device code " + std::to_string(code) + ")";
 }
 }  // namespace

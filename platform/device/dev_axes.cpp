@@ -29,17 +29,17 @@ int CQtcDev::AxisMoveToGoal(int axis, int goal, int mode, int flag) {
   std::vector<std::string> args = {Arg(axis), Arg(goal), Arg(mode), Arg(flag)};
   return Call(*m_pSim, device::Op::AxisMoveToGoal, std::move(args), [&](uint64_t) {
     SimState& s = *m_pSim;
-    if (!IsAxis(axis)) return kBadArg;
-    if (!s.bInit || s.bBusy) return kCannotRun;
+    if (!IsAxis(axis)) return kQtcBadArg;
+    if (!s.bInit || s.bBusy) return kQtcCannotRun;
     SimAxis& ax = s.axes[axis];
     const int64_t distance = int64_t{goal} - ax.coor;
     const int64_t ms = MoveTimeMs(static_cast<double>(distance), cfg.dMinSpeed[axis],
                                   cfg.dMaxSpeed[axis], cfg.dAccTime[axis]);
-    if (ms < 0) return kBadArg;
+    if (ms < 0) return kQtcBadArg;
     Busy(s, ms);
     ax.motor += distance * MotorDir(cfg, axis);
     ax.coor = goal;
-    return kOk;
+    return kQtcOk;
   });
 }
 
@@ -50,14 +50,14 @@ int CQtcDev::AxisMoveToGoal(int axis, int goal, int mode, int flag) {
 int CQtcDev::AxisGotoOrigin(int axis, int mode) {
   return Call(*m_pSim, device::Op::AxisGotoOrigin, {Arg(axis), Arg(mode)}, [&](uint64_t) {
     SimState& s = *m_pSim;
-    if (!IsAxis(axis)) return kBadArg;
-    if (!s.bInit || s.bBusy) return kCannotRun;
-    if (cfg.nHomeMode[axis] == 0) return kOk;
+    if (!IsAxis(axis)) return kQtcBadArg;
+    if (!s.bInit || s.bBusy) return kQtcCannotRun;
+    if (cfg.nHomeMode[axis] == 0) return kQtcOk;
     SimAxis& ax = s.axes[axis];
     const double turnPulses = std::round(cfg.dStepPerRotation[axis]);
     const double offset = std::round(cfg.dHomeOffset[axis]);
     if (!(turnPulses >= 1 && turnPulses <= 1e9) || !(std::fabs(offset) <= 2147483647.0))
-      return kBadArg;
+      return kQtcBadArg;
     const int64_t turn = static_cast<int64_t>(turnPulses);
     const int dir = (cfg.nHomeMode[axis] > 0 ? 1 : -1) * MotorDir(cfg, axis);
     const int64_t search =
@@ -65,7 +65,7 @@ int CQtcDev::AxisGotoOrigin(int axis, int mode) {
     const int64_t searchMs = ConstantSpeedMs(static_cast<double>(search), cfg.dHomeSpeed[axis]);
     const int64_t offsetMs =
         MoveTimeMs(offset, cfg.dMinSpeed[axis], cfg.dMaxSpeed[axis], cfg.dAccTime[axis]);
-    if (searchMs < 0 || offsetMs < 0) return kBadArg;
+    if (searchMs < 0 || offsetMs < 0) return kQtcBadArg;
 
     ax.bHomed = false;
     const int64_t limitMs = cfg.nHomeTimeout[axis] > 0
@@ -76,13 +76,13 @@ int CQtcDev::AxisGotoOrigin(int axis, int mode) {
       Busy(s, ms);
       const double covered = std::floor(cfg.dHomeSpeed[axis] * static_cast<double>(ms) / 1000.0);
       ax.motor += dir * std::min(search, static_cast<int64_t>(std::min(covered, 1e12)));
-      return kTimeout;
+      return kQtcTimeout;
     }
     Busy(s, searchMs + offsetMs);
     ax.motor += dir * search + static_cast<int64_t>(offset) * MotorDir(cfg, axis);
     ax.coor = 0;
     ax.bHomed = true;
-    return kOk;
+    return kQtcOk;
   });
 }
 
@@ -95,9 +95,9 @@ int CQtcDev::IsAxisGoHome(int axis) {
 
 int CQtcDev::UpdateCurAxisCoor(int axis) {
   return Call(*m_pSim, device::Op::UpdateCurAxisCoor, {Arg(axis)}, [&](uint64_t) {
-    if (!IsAxis(axis)) return kBadArg;
-    if (!m_pSim->bInit) return kCannotRun;
+    if (!IsAxis(axis)) return kQtcBadArg;
+    if (!m_pSim->bInit) return kQtcCannotRun;
     nAxisCoor[axis] = m_pSim->axes[axis].coor;
-    return kOk;
+    return kQtcOk;
   });
 }

@@ -14,14 +14,14 @@ namespace {
 // points, or a total time over the longest a wait may take).
 int Queue(SimState& s, ListItem item) {
   if (s.list.size() >= kMaxListItems || item.ent.points > kMaxListPoints - s.listPoints)
-    return kListFull;
+    return kQtcListFull;
   Pt2d head = s.list.empty() ? s.head : s.list.back().headAfter;
   const double start = s.list.empty() ? 0.0 : s.list.back().endMs;
   const double end = start + ItemMs(item, head, s.jumpSpeed);
-  if (!(end <= static_cast<double>(kMaxOpMs))) return kListFull;
+  if (!(end <= static_cast<double>(kMaxOpMs))) return kQtcListFull;
   s.listPoints += item.ent.points;
   s.list.push_back({std::move(item), end, head});
-  return kOk;
+  return kQtcOk;
 }
 
 // The stop that is active now, if any: a user stop (100) before a stop input (110).
@@ -29,11 +29,11 @@ int ActiveStop(SimState& s, const QtcCfg& cfg) {
   if (s.bStopNow || (s.stopAt && *s.stopAt <= tk::NowMs())) {
     s.bStopNow = false;
     s.stopAt.reset();
-    return kUserStop;
+    return kQtcUserStop;
   }
   const uint16_t high = cfg.wStopHighMask;
   const uint16_t low = static_cast<uint16_t>(cfg.wStopLowMask & ~high);
-  return (s.wInputs & high) || (~s.wInputs & low) ? kStopInput : kOk;
+  return (s.wInputs & high) || (~s.wInputs & low) ? kQtcStopInput : kQtcOk;
 }
 
 std::string MatrixArg(const CMatrix2d* m) {
@@ -46,17 +46,17 @@ std::string MatrixArg(const CMatrix2d* m) {
 int CQtcDev::PrepareList(int mode) {
   return Call(*m_pSim, device::Op::PrepareList, {Arg(mode)}, [&](uint64_t) {
     SimState& s = *m_pSim;
-    if (!s.bInit || s.bBusy) return kCannotRun;
+    if (!s.bInit || s.bBusy) return kQtcCannotRun;
     s.list.clear();
     s.listPoints = 0;
-    return kOk;
+    return kQtcOk;
   });
 }
 
 int CQtcDev::listDelayTime(int ms) {
   return Call(*m_pSim, device::Op::listDelayTime, {Arg(ms)}, [&](uint64_t) {
-    if (!m_pSim->bInit || m_pSim->bBusy) return kCannotRun;
-    if (ms < 0 || ms > 3600000) return kBadArg;
+    if (!m_pSim->bInit || m_pSim->bBusy) return kQtcCannotRun;
+    if (ms < 0 || ms > 3600000) return kQtcBadArg;
     ListItem item;
     item.kind = ListItem::Delay;
     item.delayMs = ms;
@@ -69,8 +69,8 @@ int CQtcDev::MarkEntArray(CEntity* entity, int mode, double dx, double dy,
   std::vector<std::string> args = {EntitySummaryJson(entity), Arg(mode), Arg(dx), Arg(dy),
                                    MatrixArg(matrix)};
   return Call(*m_pSim, device::Op::MarkEntArray, std::move(args), [&](uint64_t) {
-    if (!m_pSim->bInit || m_pSim->bBusy) return kCannotRun;
-    if (!entity) return kBadArg;
+    if (!m_pSim->bInit || m_pSim->bBusy) return kQtcCannotRun;
+    if (!entity) return kQtcBadArg;
     ListItem item;
     item.kind = ListItem::Mark;
     if (const int code = CopyEntity(*entity, dx, dy, matrix, item.ent)) return code;
@@ -80,8 +80,8 @@ int CQtcDev::MarkEntArray(CEntity* entity, int mode, double dx, double dy,
 
 int CQtcDev::listJumpTo(double x, double y, int mode) {
   return Call(*m_pSim, device::Op::listJumpTo, {Arg(x), Arg(y), Arg(mode)}, [&](uint64_t) {
-    if (!m_pSim->bInit || m_pSim->bBusy) return kCannotRun;
-    if (!std::isfinite(x) || !std::isfinite(y)) return kBadArg;
+    if (!m_pSim->bInit || m_pSim->bBusy) return kQtcCannotRun;
+    if (!std::isfinite(x) || !std::isfinite(y)) return kQtcBadArg;
     ListItem item;
     item.kind = ListItem::Jump;
     item.to = Pt2d(x, y);
@@ -94,7 +94,7 @@ int CQtcDev::listJumpTo(double x, double y, int mode) {
 int CQtcDev::WaitForMarkFinish() {
   return Call(*m_pSim, device::Op::WaitForMarkFinish, {}, [&](uint64_t) {
     SimState& s = *m_pSim;
-    if (!s.bInit || s.bBusy) return kCannotRun;
+    if (!s.bInit || s.bBusy) return kQtcCannotRun;
     s.bStopNow = false;  // a stop counts only while marking
     const double endMs = s.list.empty() ? 0.0 : s.list.back().endMs;
     const int64_t totalMs = static_cast<int64_t>(std::ceil(endMs - 1e-6));
@@ -103,9 +103,9 @@ int CQtcDev::WaitForMarkFinish() {
     const int code = WaitSliced(
         s, totalMs < 0 ? 0 : totalMs, [&] { return ActiveStop(s, cfg); }, waited);
     s.bBusy = false;
-    if (code == kStopInput) wInImage = s.wInputs;  // the inputs the stop was read from
+    if (code == kQtcStopInput) wInImage = s.wInputs;  // the inputs the stop was read from
     for (SimState::Queued& q : s.list) {
-      if (code != kOk && q.endMs > static_cast<double>(waited)) break;
+      if (code != kQtcOk && q.endMs > static_cast<double>(waited)) break;
       s.head = q.headAfter;
       if (q.item.kind != ListItem::Mark) continue;
       if (q.item.ent.bWillChange) bUndoInvalid = 1;

@@ -4,8 +4,6 @@
 #include "plugin/host_entity.h"
 
 using device::Arg;
-using device::kCannotRun;
-using device::kOk;
 
 CQtcDev::CQtcDev(int index) : nDevIndex(index), m_pSim(new Sim) { gf_InitQtcCfg(cfg); }
 
@@ -14,33 +12,33 @@ CQtcDev::~CQtcDev() { delete m_pSim; }
 int CQtcDev::InitQtc(int mode, int flag) {
   return device::Call(*m_pSim, device::Op::InitQtc, {Arg(mode), Arg(flag)}, [&](uint64_t) {
     Sim& s = *m_pSim;
-    if (s.bBusy) return kCannotRun;
+    if (s.bBusy) return kQtcCannotRun;
     s.bInit = true;
     s.wOutputs = 0;
     wOutImage = 0;
     s.list.clear();
     s.listPoints = 0;
     s.bLaserAsleep = false;
-    return kOk;
+    return kQtcOk;
   });
 }
 
 int CQtcDev::ReadPort(uint16_t& value) {
   return device::Call(*m_pSim, device::Op::ReadPort, {}, [&](uint64_t seq) {
     Sim& s = *m_pSim;
-    if (!s.bInit) return kCannotRun;
+    if (!s.bInit) return kQtcCannotRun;
     value = wInImage = s.wInputs;
     if (auto* args = s.trace.ArgsOf(seq)) args->push_back(Arg(int{value}));
-    return kOk;
+    return kQtcOk;
   });
 }
 
 int CQtcDev::WritePort(uint16_t value) {
   return device::Call(*m_pSim, device::Op::WritePort, {Arg(int{value})}, [&](uint64_t) {
     Sim& s = *m_pSim;
-    if (!s.bInit) return kCannotRun;
+    if (!s.bInit) return kQtcCannotRun;
     s.wOutputs = wOutImage = value;
-    return kOk;
+    return kQtcOk;
   });
 }
 
@@ -55,7 +53,7 @@ int CQtcDev::CheckLaserState(int mode) {
 
 int CQtcDev::ExecMarkCmdFile(int before) {
   return device::Call(*m_pSim, device::Op::ExecMarkCmdFile, {Arg(before)},
-                      [&](uint64_t) { return m_pSim->bBusy ? kCannotRun : kOk; });
+                      [&](uint64_t) { return m_pSim->bBusy ? kQtcCannotRun : kQtcOk; });
 }
 
 int CQtcDev::IsEntWillChange(CEntity* entity) {

@@ -16,10 +16,6 @@
 #include "plugin/device.h"
 
 namespace device {
-// Result codes the simulated controller produces itself.
-constexpr int kOk = 0, kBadArg = 2, kCannotRun = 3, kTimeout = 4, kListFull = 10, kUserStop = 100,
-              kStopInput = 110;
-
 // A change of inputs at a simulated time: the bits of mask take the values in bits.
 struct InputChange {
   int64_t atMs;
