@@ -1,0 +1,66 @@
+// Reading HPGL files: the largest plot file of the corpus (tests/fixtures/plt) and
+// generated plots of 1 to 10 MB, with the peak heap each read needs (counter heap_peak_MiB)
+// and the time's growth with the file's size (BigO of the generated ones).
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "bench/heap_counter.h"
+#include "host/geometry/import_report.h"
+#include "host/geometry/vector_readers.h"
+
+namespace {
+std::string Corpus(const std::string& name) {
+  std::ifstream f(std::filesystem::path(TAVREL_SOURCE_DIR) / "tests" / "fixtures" / "plt" / name, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+// A plot of about bytes bytes in user units: small squares, every 20th an arc, every 100th
+// a label.
+std::string Generated(size_t bytes) {
+  std::string s = "IN;IP0,0,40000,40000;SC0,100000,0,100000;SP1;SI0.2,0.3;";
+  for (int i = 0; s.size() < bytes; ++i) {
+    const int x = 10000 + i % 800 * 100, y = 10000 + i / 800 % 800 * 100;
+    s += "PU" + std::to_string(x) + "," + std::to_string(y) + ";PD" + std::to_string(x + 50) + "," +
+         std::to_string(y) + "," + std::to_string(x + 50) + "," + std::to_string(y + 50) + ";";
+    if (i % 20 == 0) s += "AR-25,0,90;";
+    if (i % 100 == 0) s += "LB" + std::to_string(i % 1000) + "\x03";
+  }
+  return s + "PU;SP0;";
+}
+
+void Read(benchmark::State& state, const std::string& bytes) {
+  int64_t peak = 0;
+  for (auto _ : state) {
+    std::vector<host::geo::Polyline> out;
+    host::geo::ImportReport report;
+    bench::ResetHeapPeak();
+    if (!host::geo::ReadHpgl(bytes, out, report)) state.SkipWithError(report.Text().c_str());
+    peak = bench::HeapPeakSinceReset();
+    benchmark::DoNotOptimize(out.data());
+  }
+  state.counters["heap_peak_MiB"] = static_cast<double>(peak) / (1 << 20);
+  state.counters["file_MiB"] = static_cast<double>(bytes.size()) / (1 << 20);
+  state.SetBytesProcessed(static_cast<int64_t>(bytes.size()) * state.iterations());
+}
+
+void BM_ReadCorpusHpgl(benchmark::State& state, const char* name) { Read(state, Corpus(name)); }
+BENCHMARK_CAPTURE(BM_ReadCorpusHpgl, bf_iso_pe, "ezdxf_BF_ISO.plt")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReadCorpusHpgl, dsn_antenna, "vk2bea_DSN-antenna.hpgl")->Unit(benchmark::kMillisecond);
+
+void BM_ReadGeneratedHpgl(benchmark::State& state) {
+  const std::string bytes = Generated(static_cast<size_t>(state.range(0)));
+  Read(state, bytes);
+  state.SetComplexityN(static_cast<int64_t>(bytes.size()));
+}
+BENCHMARK(BM_ReadGeneratedHpgl)
+    ->Arg(1 << 20)
+    ->Arg(2 << 20)
+    ->Arg(5 << 20)
+    ->Arg(10 << 20)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+}  // namespace

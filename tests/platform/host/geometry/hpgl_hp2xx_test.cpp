@@ -1,0 +1,72 @@
+// The HPGL reader against another reader of the same real files: hp2xx (Debian package
+// hp2xx) reports the range of plotter units it drew; ours must span the same within 0.5%.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "host/geometry/import_report.h"
+#include "host/geometry/vector_readers.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+std::string Bytes(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// Hp2xxSpan(file, w, h) -> false when hp2xx does not read the file; else the width and
+// height in plotter units of its "Coordinate range: (x0, y0) ... (x1, y1)".
+bool Hp2xxSpan(const fs::path& file, double& w, double& h) {
+  const fs::path dir = fs::temp_directory_path() / "tavrel_hp2xx";
+  fs::create_directories(dir);
+  const std::string cmd = "cd '" + dir.string() + "' && hp2xx -N -m hpgl -f out.hpgl -l log.txt '" +
+                          file.string() + "' </dev/null >/dev/null 2>&1";
+  const int status = std::system(cmd.c_str());
+  const std::string log = Bytes(dir / "log.txt");
+  fs::remove_all(dir);
+  const size_t at = log.find("Coordinate range:");
+  double x0, y0, x1, y1;
+  if (status != 0 || at == std::string::npos ||
+      std::sscanf(log.c_str() + at, "Coordinate range: (%lf, %lf) ... (%lf, %lf)", &x0, &y0, &x1, &y1) != 4)
+    return false;
+  w = x1 - x0;
+  h = y1 - y0;
+  return true;
+}
+
+TEST(HpglAgainstHp2xx, CorpusFilesSpanWhatHp2xxDraws) {
+  ASSERT_EQ(std::system("command -v hp2xx >/dev/null"), 0) << "hp2xx is not installed (./run-tests installs it)";
+  // Left out: vk2bea_hp, vk2bea_tektronix and vk2bea_HP8595E-FM depend on the page a
+  // plotter assumes when a file does not set P1 and P2 (IP with one point, SC, labels sized
+  // in percent of P1..P2): hp2xx takes an A1 sheet, we the A4 sheet of the classic plotters.
+  // jemgreen_test-Model.PLT: hp2xx stops at its PE data ("error in PE data!").
+  for (const char* name : {"vk2bea_Cassini.hpgl", "vk2bea_DSN-antenna.hpgl", "ezdxf_BF_ISO.plt", "ezdxf_PLOTFILE.plt"}) {
+    SCOPED_TRACE(name);
+    const fs::path file = fs::path(TAVREL_SOURCE_DIR) / "tests" / "fixtures" / "plt" / name;
+    double w = 0, h = 0;
+    ASSERT_TRUE(Hp2xxSpan(file, w, h));
+    std::vector<host::geo::Polyline> out;
+    host::geo::ImportReport report;
+    ASSERT_TRUE(host::geo::ReadHpgl(Bytes(file), out, report));
+    double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+    for (const host::geo::Polyline& l : out)
+      for (const Pt2d& p : l.pts) {
+        x0 = std::fmin(x0, p.x);
+        x1 = std::fmax(x1, p.x);
+        y0 = std::fmin(y0, p.y);
+        y1 = std::fmax(y1, p.y);
+      }
+    EXPECT_NEAR((x1 - x0) / 0.025, w, w * 0.005);
+    EXPECT_NEAR((y1 - y0) / 0.025, h, h * 0.005);
+  }
+}
+}  // namespace
