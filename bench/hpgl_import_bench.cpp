@@ -3,20 +3,12 @@
 // and the time's growth with the file's size (BigO of the generated ones).
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
-#include "bench/heap_counter.h"
-#include "host/geometry/import_report.h"
-#include "host/geometry/vector_readers.h"
+#include "bench/vector_read.h"
 
 namespace {
-std::string Corpus(const std::string& name) {
-  std::ifstream f(std::filesystem::path(TAVREL_SOURCE_DIR) / "tests" / "fixtures" / "plt" / name, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(f), {});
-}
+std::string Corpus(const std::string& name) { return bench::Fixture("plt", name); }
 
 // A plot of about bytes bytes in user units: small squares, every 20th an arc, every 100th
 // a label.
@@ -33,18 +25,7 @@ std::string Generated(size_t bytes) {
 }
 
 void Read(benchmark::State& state, const std::string& bytes) {
-  int64_t peak = 0;
-  for (auto _ : state) {
-    std::vector<host::geo::Polyline> out;
-    host::geo::ImportReport report;
-    bench::ResetHeapPeak();
-    if (!host::geo::ReadHpgl(bytes, out, report)) state.SkipWithError(report.Text().c_str());
-    peak = bench::HeapPeakSinceReset();
-    benchmark::DoNotOptimize(out.data());
-  }
-  state.counters["heap_peak_MiB"] = static_cast<double>(peak) / (1 << 20);
-  state.counters["file_MiB"] = static_cast<double>(bytes.size()) / (1 << 20);
-  state.SetBytesProcessed(static_cast<int64_t>(bytes.size()) * state.iterations());
+  bench::ReadVectorFile(state, host::geo::ReadHpgl, bytes);
 }
 
 void BM_ReadCorpusHpgl(benchmark::State& state, const char* name) { Read(state, Corpus(name)); }
