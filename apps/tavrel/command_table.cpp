@@ -27,7 +27,8 @@ std::vector<CommandDef> MakeCommands() {
        {kParts,
         {"--yes", "", "answers yes to the dialog's questions (homing, the start confirmation)", false, "-y"},
         {"--strict", "",
-         "a skipped condition, a partial vector import or a missing glyph ends the command with status 1"},
+         "a skipped condition, a partial vector import or a character its font lacks ends the command "
+         "with status 1"},
         kReport,
         kTrace,
         kHome,

@@ -158,3 +158,16 @@ TEST_F(TavrelCli, CheckForeseesHomingAndTheOriginOfTheDocument) {
   const CliResult mark = Tavrel({"mark", job, "--document", "cup", "-y"});
   EXPECT_EQ(LineOf(mark.out, "total time:"), LineOf(check.out, "total time:"));
 }
+
+TEST_F(TavrelCli, CheckAndStrictNameAMissingGlyphByItsCondition) {
+  WriteBytes(m_dir / "glyph.tavrel",
+             "\xEF\xBB\xBF[CONDINFO]\nCONDNUM=2\n[COND0]\nTYPE=0\nENDY=3\n[COND1]\nTYPE=1\nTEXT=5\xE2\x82\xAC\nTEXTHEIGHT=4\n"
+             "TEXTWIDTH=2\nFONTNAME=Roman Simplex\nALIGNTYPE=1\n");
+  const CliResult check = Tavrel({"check", "glyph.tavrel"});
+  EXPECT_EQ(1, check.status);
+  EXPECT_NE(std::string::npos, LineOf(check.out, "condition 2/2 ").find("has no glyph for")) << check.out;
+  EXPECT_EQ(0, Tavrel({"mark", "glyph.tavrel"}).status);
+  const CliResult strict = Tavrel({"mark", "glyph.tavrel", "--strict"});
+  EXPECT_EQ(1, strict.status);
+  EXPECT_NE(std::string::npos, LineOf(strict.out, "condition 2/2 ").find("has no glyph for")) << strict.out;
+}
