@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "model/axis_limits.h"
 #include "plugin/device.h"
 #include "plugin/host.h"
 #include "toolkit/defs.h"
@@ -30,9 +31,6 @@ std::u16string IntText(double value) {
   const int n = cut >= INT_MAX ? INT_MAX : cut <= INT_MIN ? INT_MIN : static_cast<int>(cut);
   return DecimalText(n);
 }
-
-// A speed field: its integer, raised to floor when below it.
-double AtLeast(double value, double floor) { return value < floor ? floor : value; }
 
 std::u16string Decimals3(double value) { return gf_GetFloatStr(value, 3); }
 }  // namespace
@@ -105,7 +103,7 @@ bool CPageExtAxis::OnCommand(int id, int code) {
   return CPropertyPage::OnCommand(id, code);
 }
 
-// The minimum speed is settled before the two speeds that are held against it.
+// The values read are held to the sheet's limits (model/axis_limits.h).
 void CPageExtAxis::OnOK() {
   QtcCfg& cfg = *m_pCfg;
   const int a = m_nAxis;
@@ -114,11 +112,12 @@ void CPageExtAxis::OnOK() {
   cfg.nHomeMode[a] = zero == BST_CHECKED ? 1 : zero == BST_UNCHECKED ? -1 : 0;
   cfg.nDirSign[a] = IsDlgButtonChecked(IDC_AXIS_DIR_MINUS) == BST_CHECKED ? -1 : 1;
   cfg.bNoReturnToStart[a] = IsDlgButtonChecked(IDC_AXIS_RETURN_START) == BST_CHECKED ? 0 : 1;
-  cfg.dStepPerRotation[a] = AtLeast(FieldValue(IDC_AXIS_STEPS, cfg.dStepPerRotation[a], Decimals3, false), 1.0);
-  cfg.dMinSpeed[a] = AtLeast(FieldValue(IDC_AXIS_MIN_SPEED, cfg.dMinSpeed[a], IntText, true), 1.0);
-  cfg.dHomeSpeed[a] = AtLeast(FieldValue(IDC_AXIS_HOME_SPEED, cfg.dHomeSpeed[a], IntText, true), cfg.dMinSpeed[a]);
-  cfg.dMaxSpeed[a] = AtLeast(FieldValue(IDC_AXIS_MAX_SPEED, cfg.dMaxSpeed[a], IntText, true), cfg.dMinSpeed[a]);
-  cfg.dAccTime[a] = AtLeast(FieldValue(IDC_AXIS_ACC, cfg.dAccTime[a], Decimals3, false), 1.0);
+  cfg.dStepPerRotation[a] = FieldValue(IDC_AXIS_STEPS, cfg.dStepPerRotation[a], Decimals3, false);
+  cfg.dMinSpeed[a] = FieldValue(IDC_AXIS_MIN_SPEED, cfg.dMinSpeed[a], IntText, true);
+  cfg.dHomeSpeed[a] = FieldValue(IDC_AXIS_HOME_SPEED, cfg.dHomeSpeed[a], IntText, true);
+  cfg.dMaxSpeed[a] = FieldValue(IDC_AXIS_MAX_SPEED, cfg.dMaxSpeed[a], IntText, true);
+  cfg.dAccTime[a] = FieldValue(IDC_AXIS_ACC, cfg.dAccTime[a], Decimals3, false);
+  HoldAxisLimits(cfg, a);
   cfg.dHomeOffset[a] = FieldValue(IDC_AXIS_HOME_OFFSET, cfg.dHomeOffset[a], Decimals3, false);
   cfg.nHomeTimeout[a] = ReadLeadingInt(GetDlgItemText(IDC_AXIS_HOME_TIMEOUT));
   CPropertyPage::OnOK();

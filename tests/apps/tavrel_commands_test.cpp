@@ -76,13 +76,22 @@ TEST_F(TavrelCli, DeviceSetChecksEveryChangeBeforeSaving) {
   };
   for (const Bad& b : {Bad{"nEndPulseMs=60001", "0 to 60000"}, Bad{"nDirSign[0]=0", "-1 or 1"},
                        Bad{"nHomeMode[2]=1", "no member nHomeMode[2]"}, Bad{"bogus=1", "no member bogus"},
-                       Bad{"szParamPassword=x", "tavrel password"}, Bad{"dMinSpeed[0]=fast", "a number from 1"}}) {
+                       Bad{"szParamPassword=x", "tavrel password"}, Bad{"dMinSpeed[0]=fast", "a number from 1"},
+                       // The parameter sheet's limits: min <= max, and the floors of 1.
+                       Bad{"dMinSpeed[0]=2000000", "is below dMinSpeed[0] = 2000000, which the parameter sheet never saves"},
+                       Bad{"dAccTime[1]=0.5", "dAccTime[1] = 0.5 is below 1"}}) {
     SCOPED_TRACE(b.word);
     r = Tavrel({"device", "set", "nListDelay=5", b.word});
     EXPECT_EQ(2, r.status) << "a bad NAME=VALUE is a bad command line";
     EXPECT_NE(std::string::npos, r.err.find(b.says)) << r.err;
     EXPECT_EQ(saved, ReadBytes(Home() / "plug" / "markcfg0")) << "nothing changes";
   }
+  // A value that means "not used", or one that is never read, is saved and said.
+  r = Tavrel({"device", "set", "nEndPulseBit=16", "bNoReturnToStart[1]=1", "nMarkingOutBit=3"});
+  EXPECT_EQ(0, r.status) << r.err;
+  EXPECT_NE(std::string::npos, r.out.find("note: nEndPulseBit = 16 means the signal is not used")) << r.out;
+  EXPECT_NE(std::string::npos, r.out.find("note: only bNoReturnToStart[0] is read")) << r.out;
+  EXPECT_EQ(std::string::npos, r.out.find("nMarkingOutBit")) << r.out;
   r = Tavrel({"device", "show"});
   EXPECT_EQ(0, r.status);
   for (const char* line : {"nEndPulseMs = 50 ms\n", "szInputName[3] = \"Door \\\"A\\\"\"\n", "wStopHighMask = 0x0008\n",
