@@ -112,11 +112,11 @@ std::u16string TextCodes(std::u16string_view s) {
       i += 2;
       continue;
     }
-    if (s[i] == u'\\' && i + 6 < s.size() + 0 && (s[i + 1] == u'U' || s[i + 1] == u'u') && s[i + 2] == u'+') {
+    if (s[i] == u'\\' && i + 6 < s.size() && (s[i + 1] == u'U' || s[i + 1] == u'u') && s[i + 2] == u'+') {
       uint32_t cp = 0;
       size_t j = i + 3;
-      for (; j < s.size() && j < i + 8 && HexDigit(s[j]) >= 0; ++j) cp = cp * 16 + HexDigit(s[j]);
-      if (j - (i + 3) >= 4) {
+      for (; j < s.size() && j < i + 7 && HexDigit(s[j]) >= 0; ++j) cp = cp * 16 + HexDigit(s[j]);
+      if (j - (i + 3) == 4) {
         Append(out, cp);
         i = j - 1;
         continue;

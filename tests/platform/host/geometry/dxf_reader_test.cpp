@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "host/geometry/dxf_document.h"
 #include "host/geometry/dxf_read.h"
 #include "host/geometry/vector_readers.h"
 #include <cstring>
@@ -139,6 +140,21 @@ TEST(DxfReader, TextsAreOutlinesOfTheirHeight) {
   ASSERT_TRUE(w.ok);
   EXPECT_NEAR(w.hi[1] - w.lo[1], 1 + 2 * 5.0 / 3, 1e-9);
   EXPECT_LT(w.hi[0] - w.lo[0], 4);
+}
+
+TEST(DxfReader, TextsAreDecodedByReleaseAndMissingGlyphsNamed) {
+  // Before release 2007 texts are in code page 1252, from it on in UTF-8.
+  host::geo::dxf::Document r2000, r2007;
+  ASSERT_TRUE(r2000.Read(Dxf("")));
+  std::string v2007 = Dxf("");
+  v2007.replace(v2007.find("AC1015"), 6, "AC1021");
+  ASSERT_TRUE(r2007.Read(v2007));
+  EXPECT_EQ(r2000.Decode("\x80 \xe9"), u"\u20ac \u00e9");
+  EXPECT_EQ(r2007.Decode("\xe2\x82\xac \xc3\xa9"), u"\u20ac \u00e9");
+
+  const Read t = ReadOf(Dxf("0|TEXT|10|0|20|0|40|1|1|a\\U+20ACb|"), true);
+  ASSERT_TRUE(t.ok);
+  EXPECT_EQ(t.report.Text(), "1 TEXT read, Roman Simplex has no glyph for \u20ac");
 }
 
 TEST(DxfReader, BinaryFilesAndMarksReadAsText) {
