@@ -134,7 +134,7 @@ protected:
   template <class T>
   static void* DestroyAs(T* self, uint32_t flags) {
     static_assert(std::is_final_v<T> || std::is_same_v<T, CCommand>);
-    self->~T();
+    self->T::~T();
     if (flags & CMD_DESTROY_FREE) ::operator delete(static_cast<void*>(self));
     return self;
   }
