@@ -81,8 +81,11 @@ TEST_F(TavrelCli, AnOriginSetBesideAMarkWaitsAndSurvives) {
   ASSERT_EQ(0, ::flock(fd, LOCK_EX));
   int status = -1;
   std::thread setting([&] { status = originSet("50 60"); });
-  std::this_thread::sleep_for(1500ms);
-  EXPECT_NE(std::string::npos, ReadBytes(m_dir / "origin_err.txt").find("tavrel: waiting for the home folder " + Home().string()));
+  const std::string waiting = "tavrel: waiting for the home folder " + Home().string();
+  const auto until = std::chrono::steady_clock::now() + 20s;
+  while (ReadBytes(m_dir / "origin_err.txt").find(waiting) == std::string::npos && std::chrono::steady_clock::now() < until)
+    std::this_thread::sleep_for(10ms);
+  EXPECT_NE(std::string::npos, ReadBytes(m_dir / "origin_err.txt").find(waiting));
   EXPECT_EQ(std::string::npos, ReadBytes(Home() / "plug" / "home.par").find("50")) << "not before the lock is free";
   ::close(fd);
   setting.join();

@@ -10,6 +10,8 @@
 #include <sstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "host/geometry/import_report.h"
 #include "host/geometry/vector_readers.h"
 
@@ -26,7 +28,7 @@ std::string Bytes(const fs::path& p) {
 // Hp2xxSpan(file, w, h) -> false when hp2xx does not read the file; else the width and
 // height in plotter units of its "Coordinate range: (x0, y0) ... (x1, y1)".
 bool Hp2xxSpan(const fs::path& file, double& w, double& h) {
-  const fs::path dir = fs::temp_directory_path() / "tavrel_hp2xx";
+  const fs::path dir = fs::temp_directory_path() / ("tavrel_hp2xx." + std::to_string(::getpid()));
   fs::create_directories(dir);
   const std::string cmd = "cd '" + dir.string() + "' && hp2xx -N -m hpgl -f out.hpgl -l log.txt '" +
                           file.string() + "' </dev/null >/dev/null 2>&1";
