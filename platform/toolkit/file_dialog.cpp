@@ -11,6 +11,17 @@ bool FileExists(const std::u16string& path) {
   std::error_code ec;
   return std::filesystem::exists(std::filesystem::path(path), ec);
 }
+
+// A name typed without a folder, or with a relative one, is taken in the current folder:
+// the chosen name is always a full path, as the system dialogs give it.
+std::u16string FullPath(const std::u16string& path) {
+  const bool rooted = !path.empty() && (path[0] == u'/' || path[0] == u'\\');
+  const bool drive = path.size() >= 2 && path[1] == u':';
+  if (rooted || drive) return path;
+  std::error_code ec;
+  const std::filesystem::path full = std::filesystem::absolute(std::filesystem::path(path), ec);
+  return ec ? path : full.lexically_normal().u16string();
+}
 }  // namespace
 
 CFileDialog::CFileDialog(bool bOpenFileDialog, const char16_t* lpszDefExt, const char16_t* lpszFileName,
@@ -56,6 +67,7 @@ CFileDialog::Choice CFileDialog::TakeChoice(std::u16string path) {
   size_t slash = path.find_last_of(u"\\/");
   std::u16string name = slash == std::u16string::npos ? path : path.substr(slash + 1);
   if (name.empty()) return Choice::Cancelled;
+  path = FullPath(path);
   if (!m_strDefExt.empty() && name.find(u'.') == std::u16string::npos) {
     path += u"." + m_strDefExt;
     name += u"." + m_strDefExt;

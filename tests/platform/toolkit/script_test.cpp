@@ -2,6 +2,8 @@
 // records it all, and the run fails for each reason a user could not go on.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "fixture.h"
 #include "toolkit/clock.h"
 #include "toolkit/ddx.h"
@@ -99,7 +101,8 @@ key ESC
 )");
   EXPECT_TRUE(run.result.ok) << run.result.error << "\n" << run.result.transcript;
   EXPECT_EQ(run.code, IDCANCEL);
-  EXPECT_EQ(run.path, u"out/saved.tavrel");  // the default extension is added
+  // The default extension is added, and a relative name is taken in the current folder.
+  EXPECT_EQ(run.path, (std::filesystem::current_path() / "out" / "saved.tavrel").lexically_normal().u16string());
   const std::string& t = run.result.transcript;
   EXPECT_TRUE(Has(t, "open dialog 100 \"Fixture\"\n")) << t;
   EXPECT_TRUE(Has(t, "message box \"Tavrel\": \"Save the job?\" [yes no, question]\n> answer yes\n")) << t;

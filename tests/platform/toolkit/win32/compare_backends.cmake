@@ -2,7 +2,8 @@
 #       [-DPREPARE="exe args..."] -P compare_backends.cmake
 # Runs one script on two builds of a program (headless toolkit first, win32 second), each in
 # a work folder of its own under OUT ("@WORK@" in ARGS names it) where its output and its
-# screenshots stay, and fails unless the outputs are the same, byte for byte, and the script
+# screenshots stay, and fails unless the outputs are the same, byte for byte (the folder's
+# name read as "<script>.@SIDE@" in both), and the script
 # passed on both. PREPARE, when given, runs first in each work folder.
 get_filename_component(name ${SCRIPT} NAME_WE)
 file(MAKE_DIRECTORY ${OUT})
@@ -26,6 +27,8 @@ foreach(side FIRST SECOND)
                   WORKING_DIRECTORY ${work} OUTPUT_VARIABLE out_${side} ERROR_VARIABLE err_${side}
                   RESULT_VARIABLE rc_${side} TIMEOUT 300)
   string(REPLACE "\r\n" "\n" out_${side} "${out_${side}}")
+  # The work folder's own name differs between the sides; full paths in the output name it.
+  string(REPLACE "${name}.${label_${side}}" "${name}.@SIDE@" out_${side} "${out_${side}}")
   file(WRITE ${work}.txt "${out_${side}}")
 endforeach()
 if(NOT out_FIRST STREQUAL out_SECOND)
