@@ -54,8 +54,11 @@ void Jog(CMarkDlg& dlg, int checkAxis, double dLong, double dLat) {
   dlg.ShowPosition();
 }
 
+// ZEROTIMEOUT also labels the parameter page's field; a language words the message as a
+// sentence of its own under ZEROTIMEOUTMSG, and without that the message is as it always was.
 void ShowZeroTimeout(CMarkDlg& dlg) {
-  dlg.MessageBox(gf_Str(u"ZEROTIMEOUT", u"Correct axis zero time out!"), nullptr, MB_OK);
+  const std::u16string text = gf_Str(u"ZEROTIMEOUT", u"Correct axis zero time out!");
+  dlg.MessageBox(gf_Str(u"ZEROTIMEOUTMSG", text.c_str()), nullptr, MB_OK);
 }
 
 }  // namespace

@@ -7,8 +7,8 @@ using namespace ctl;
 constexpr ControlTemplate kControls[] = {
     {IDC_AXIS_INVERT, CtlKind::CheckBox, Auto, u"Invert", {84, 39, 40, 10}},
     {IDC_AXIS_STEPS_LABEL, CtlKind::Static, 0, u"Step per rotation", {11, 54, 71, 8}},
-    {IDC_AXIS_STEPS, CtlKind::Edit, AutoHScroll, nullptr, {84, 52, 30, 12}},
-    {IDC_AXIS_STEPS_UNIT, CtlKind::Static, 0, u"Static", {116, 54, 29, 8}},
+    {IDC_AXIS_STEPS, CtlKind::Edit, AutoHScroll, nullptr, {84, 52, 35, 12}},  // wide enough for the default "3600.000"
+    {IDC_AXIS_STEPS_UNIT, CtlKind::Static, 0, u"Static", {121, 54, 24, 8}},
     {IDC_AXIS_MIN_SPEED_LABEL, CtlKind::Static, 0, u"Min Speed", {11, 69, 71, 8}},
     {IDC_AXIS_MIN_SPEED, CtlKind::Edit, AutoHScroll, nullptr, {84, 67, 30, 12}},
     {IDC_AXIS_MIN_SPEED_UNIT, CtlKind::Static, 0, u"mm/s", {116, 69, 29, 8}},

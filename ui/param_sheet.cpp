@@ -20,5 +20,8 @@ bool CParamSheet::OnInitDialog() {
   const std::u16string tab = gf_Str(u"EXTAXIS", u"External Axis");
   SetTabText(0, tab + u"1");
   SetTabText(1, tab + u"2");
+  // The sheet's own buttons in the host's language, as the editor's.
+  SetDlgItemText(IDOK, gf_Str(u"IDOK", u"OK"));
+  SetDlgItemText(IDCANCEL, gf_Str(u"IDCANCEL", u"Cancel"));
   return result;
 }

@@ -70,7 +70,7 @@ constexpr int R2_NOT = 6, R2_XORPEN = 7, R2_COPYPEN = 13;
 constexpr int PS_SOLID = 0, PS_NULL = 5;
 
 // Font description values.
-constexpr int FW_DONTCARE = 0, FW_NORMAL = 400, FW_BOLD = 700;
+constexpr int FW_DONTCARE = 0, FW_NORMAL = 400, FW_SEMIBOLD = 600, FW_BOLD = 700;
 constexpr uint8_t ANSI_CHARSET = 0, DEFAULT_CHARSET = 1;
 constexpr uint8_t OUT_DEFAULT_PRECIS = 0, CLIP_DEFAULT_PRECIS = 0;
 constexpr uint8_t DEFAULT_QUALITY = 0, DRAFT_QUALITY = 1, PROOF_QUALITY = 2;

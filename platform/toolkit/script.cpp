@@ -11,6 +11,7 @@
 #include "toolkit/int_text.h"
 #include "toolkit/script_line.h"
 #include "toolkit/session.h"
+#include "toolkit/text_fit.h"
 #include "toolkit/user_input.h"
 #include "toolkit/utf8.h"
 #include "toolkit/wnd.h"
@@ -237,6 +238,10 @@ private:
         {"expect-state", 2, 2, &ScriptDriver::DoExpectState,
          {"expect-state ID STATE", "checks `enabled`, `disabled`, `visible`, `hidden`, `checked`, `unchecked` or "
                                    "`indeterminate`"}},
+        {"expect-fit", 0, 0, &ScriptDriver::DoExpectFit,
+         {"expect-fit", "checks that the text of every shown control fits its rectangle in the control's font (a "
+                        "button's inside its frame, a check box's beside its box, a static's within its lines); each "
+                        "one that does not is a failed `expect`"}},
         {"dump", 0, 0, &ScriptDriver::DoDump, {"dump", "writes every control of the top-most window into the transcript"}},
         {"screenshot", 1, 1, &ScriptDriver::DoScreenshot,
          {"screenshot PATH", "writes the picture of the top-most window to PATH: PNG, or PPM when PATH ends in `.ppm`"}},
@@ -327,6 +332,14 @@ private:
     int id = 0;
     std::string why;
     return Id(w[1], id, why) ? ExpectState(top, id, w[2].text) : why;
+  }
+  std::string DoExpectFit(CWnd& top, const std::vector<Word>&) {
+    const std::string bad = TextsThatDoNotFit(top);
+    for (size_t at = 0, end; at < bad.size(); at = end + 1) {
+      end = bad.find('\n', at);
+      ExpectFailed("text does not fit: " + bad.substr(at, end - at));
+    }
+    return {};
   }
   std::string DoDump(CWnd& top, const std::vector<Word>&) {
     Log(user::Dump(top), false);

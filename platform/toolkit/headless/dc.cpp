@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <utility>
-#include <vector>
 
 #include "toolkit/headless/paint.h"
 #include "toolkit/headless/surface.h"
@@ -99,65 +98,6 @@ bool ClipLong(CPoint& a, CPoint& b, const CRect& clip, int width) {
   return true;
 }
 
-// One text line's placeholder: a box per non-blank character cell.
-void PlaceholderLine(TkDC* dc, std::u16string_view line, int64_t x, int64_t y, int64_t cw, int64_t ch,
-                     const CRect& limit) {
-  CRect clip;
-  if (!clip.IntersectRect(limit, dc->clip)) return;
-  auto clampInt = [](int64_t v) { return int(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); };
-  const int64_t inX = cw > 2 ? 1 : 0, inY = ch > 4 ? 2 : 0;
-  for (char16_t c : line) {
-    if (x > clip.right) break;
-    CRect cell(clampInt(x + inX), clampInt(y + inY), clampInt(x + cw - inX), clampInt(y + ch - 1));
-    CRect seen;
-    if (c != u' ' && c != u'\t' && x + cw >= clip.left && seen.IntersectRect(cell, clip)) {
-      for (int py = seen.top; py < seen.bottom; ++py)
-        for (int px = seen.left; px < seen.right; ++px) {
-          bool edge = py == cell.top || py == cell.bottom - 1 || px == cell.left || px == cell.right - 1;
-          if (edge) dc->raster->Put(px, py, dc->text);
-        }
-    }
-    x += cw;
-  }
-}
-
-// The text as shown: without DT_NOPREFIX an '&' marks the next character (shown
-// underlined in Win32) and "&&" is one '&'.
-std::u16string Shown(std::u16string_view text, unsigned fmt) {
-  if (fmt & DT_NOPREFIX) return std::u16string(text);
-  std::u16string out;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == u'&' && i + 1 < text.size()) ++i;
-    out.push_back(text[i]);
-  }
-  return out;
-}
-
-std::vector<std::u16string> BreakLines(std::u16string_view text, unsigned fmt, int64_t cw, int64_t width) {
-  std::vector<std::u16string> lines;
-  std::u16string cur;
-  auto push = [&] { lines.push_back(cur); cur.clear(); };
-  for (size_t i = 0; i < text.size(); ++i) {
-    char16_t c = text[i];
-    if ((c == u'\r' || c == u'\n') && !(fmt & DT_SINGLELINE)) {
-      if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
-      push();
-      continue;
-    }
-    cur.push_back(c == u'\r' || c == u'\n' ? u' ' : c);
-    if ((fmt & DT_WORDBREAK) && !(fmt & DT_SINGLELINE) && width > 0 && int64_t(cur.size()) * cw > width) {
-      size_t sp = cur.find_last_of(u' ');
-      if (sp != std::u16string::npos && sp > 0) {
-        std::u16string rest = cur.substr(sp + 1);
-        cur.resize(sp);
-        push();
-        cur = rest;
-      }
-    }
-  }
-  push();
-  return lines;
-}
 }  // namespace
 
 CDC::~CDC() = default;
@@ -262,48 +202,6 @@ void CDC::SelectClipRect(const CRect* pRect) {
 }
 
 CRect CDC::GetClipBox() const { return m_hDC->clip; }
-
-int CDC::DrawText(std::u16string_view text, CRect* pRect, unsigned nFormat) {
-  if (!pRect) return 0;
-  FontDesc font = m_pFont && m_pFont->m_bCreated ? m_pFont->m_desc : FontDesc();
-  // Sizes in 64 bits: a rectangle or a font may be far larger than any surface.
-  const int64_t ch = font.nHeight != 0 ? std::abs(int64_t(font.nHeight)) : 13;
-  const int64_t cw = font.nWidth > 0 ? font.nWidth : std::max<int64_t>(1, ch / 2);
-  const int64_t boxW = int64_t(pRect->right) - pRect->left, boxH = int64_t(pRect->bottom) - pRect->top;
-  std::vector<std::u16string> lines = BreakLines(Shown(text, nFormat), nFormat, cw, boxW);
-  int64_t widest = 0;
-  for (const auto& l : lines) widest = std::max(widest, int64_t(l.size()) * cw);
-  const int64_t height = int64_t(lines.size()) * ch;
-  auto clampInt = [](int64_t v) { return int(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); };
-  if (nFormat & DT_CALCRECT) {
-    pRect->right = clampInt(pRect->left + widest);
-    pRect->bottom = clampInt(pRect->top + height);
-    return clampInt(height);
-  }
-  int64_t y = pRect->top;
-  if (nFormat & DT_SINGLELINE) {
-    if (nFormat & DT_VCENTER) y = pRect->top + (boxH - ch) / 2;
-    else if (nFormat & DT_BOTTOM) y = pRect->bottom - ch;
-  }
-  CRect limit = (nFormat & DT_NOCLIP) ? m_hDC->clip : *pRect;
-  for (const auto& l : lines) {
-    if (y > m_hDC->clip.bottom) break;
-    int64_t w = int64_t(l.size()) * cw;
-    int64_t x = pRect->left;
-    if (nFormat & DT_CENTER) x = pRect->left + (boxW - w) / 2;
-    else if (nFormat & DT_RIGHT) x = pRect->right - w;
-    if (y + ch >= m_hDC->clip.top) {
-      if (m_hDC->bkMode == OPAQUE) {
-        CRect box, cell(clampInt(x), clampInt(y), clampInt(x + w), clampInt(y + ch));
-        if (box.IntersectRect(cell, limit)) Fill(m_hDC, box, m_hDC->bk);
-      }
-      PlaceholderLine(m_hDC, l, x, y, cw, ch, limit);
-    }
-    y += ch;
-  }
-  m_hDC->raster->texts.push_back({std::u16string(text), font, *pRect, nFormat, m_hDC->text});
-  return clampInt(height);
-}
 
 namespace tk::headless {
 TkDC* NewSurface(Raster& r) {

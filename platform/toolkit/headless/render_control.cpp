@@ -28,6 +28,15 @@ struct Painter {
   }
   void Text(std::u16string_view t, CRect r, unsigned fmt) { dc.DrawText(t, &r, fmt); }
   void Frame(const CRect& r) { dc.FrameRect(r, &frame); }
+  // Text broken at words inside r, each line centred, the block centred in r's height.
+  void CenteredLines(std::u16string_view t, CRect r) {
+    CRect room = r;
+    room.DeflateRect(3, 3);
+    CRect need(room.left, 0, room.right, 0);
+    dc.DrawText(t, &need, DT_WORDBREAK | DT_CALCRECT);
+    CRect at(room.left, r.top + (r.Height() - need.Height()) / 2, room.right, r.bottom);
+    dc.DrawText(t, &at, DT_WORDBREAK | DT_CENTER);
+  }
 };
 
 CWnd* DrawTarget(TkWindow* w) { return w->pObj ? w->pObj : ObjectOf(w->parent); }
@@ -114,6 +123,8 @@ void RenderControl(TkWindow* w) {
         p.Frame(all);
         if (w->icon)
           Icon(p, *w->icon, all);
+        else if (w->ctlStyles & ctl::MultiLine)
+          p.CenteredLines(w->text, all);
         else
           p.Text(w->text, all, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
       } else {

@@ -102,17 +102,6 @@ TkWindow* KeyTarget(CWnd& top) {
   return top.m_hWnd;
 }
 
-// The controls of top a user sees: the active page's first, then the window's own.
-std::vector<TkWindow*> Controls(CWnd& top) {
-  std::vector<TkWindow*> out;
-  if (auto* sheet = dynamic_cast<CPropertySheet*>(&top))
-    if (CPropertyPage* p = sheet->GetActivePage(); p && p->m_hWnd)
-      for (auto& c : p->m_hWnd->children) out.push_back(c.get());
-  for (auto& c : top.m_hWnd->children)
-    if (c->kind == WinKind::Control) out.push_back(c.get());
-  return out;
-}
-
 bool TakesFocus(const TkWindow* c) {
   return c->kind == WinKind::Control && !Is(c, CtlKind::Static) && !Is(c, CtlKind::GroupBox) &&
          !Is(c, CtlKind::EtchedLine) && !(c->ctlStyles & ctl::NoTabStop) && IsUsable(c);

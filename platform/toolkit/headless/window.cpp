@@ -4,6 +4,7 @@
 
 #include "toolkit/control_wrapper.h"
 #include "toolkit/dispatch.h"
+#include "toolkit/property_sheet.h"
 #include "toolkit/window_timers.h"
 
 namespace tk::headless {
@@ -88,6 +89,16 @@ TkWindow* AddControl(TkWindow& parent, const ControlTemplate& ct) {
   }
   w->rect = CRect(x, y, x + cx, y + cy);
   return w;
+}
+
+std::vector<TkWindow*> Controls(CWnd& top) {
+  std::vector<TkWindow*> out;
+  if (auto* sheet = dynamic_cast<CPropertySheet*>(&top))
+    if (CPropertyPage* p = sheet->GetActivePage(); p && p->m_hWnd)
+      for (auto& c : p->m_hWnd->children) out.push_back(c.get());
+  for (auto& c : top.m_hWnd->children)
+    if (c->kind == WinKind::Control) out.push_back(c.get());
+  return out;
 }
 
 void Destroy(TkWindow* w) {

@@ -75,6 +75,8 @@ namespace tk::headless {
 CWnd* ObjectOf(TkWindow* w);
 // A new child window of parent built from a control template (rectangle in dialog units).
 TkWindow* AddControl(TkWindow& parent, const ControlTemplate& ct);
+// The controls of top a user sees: a sheet's active page's first, then the window's own.
+std::vector<TkWindow*> Controls(CWnd& top);
 // A new window of kind; parent null for a top-level one.
 TkWindow* NewWindow(WinKind kind, TkWindow* parent);
 // Destroys w (owned pop-ups first, then OnDestroy, then the children) and frees it.

@@ -5,6 +5,7 @@
 
 #include "toolkit/control_wrapper.h"
 #include "toolkit/dispatch.h"
+#include "toolkit/property_sheet.h"
 
 namespace tk::win32 {
 namespace {
@@ -91,5 +92,17 @@ void Notify(HWND c, int code) {
   HWND parent = GetParent(c);
   if (!c || !parent || !IsWindow(c)) return;
   SendMessageW(parent, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(c), code), LPARAM(c));
+}
+
+std::vector<HWND> Controls(CWnd& top) {
+  std::vector<HWND> out;
+  auto add = [&](HWND parent) {
+    for (HWND c = GetWindow(parent, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
+      if (WinRecord* r = Record(c); r && r->isControl) out.push_back(c);
+  };
+  if (auto* sheet = dynamic_cast<CPropertySheet*>(&top))
+    if (CPropertyPage* p = sheet->GetActivePage(); p && p->m_hWnd) add(H(p));
+  add(H(&top));
+  return out;
 }
 }  // namespace tk::win32

@@ -39,7 +39,8 @@ void ControlStyle(const ControlTemplate& c, uint16_t& atom, uint32_t& style, uin
   switch (c.kind) {
     case CtlKind::PushButton:
       atom = 0x80;
-      style |= tab | ((s & ctl::Default) ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON) | look;
+      style |= tab | ((s & ctl::Default) ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON) | look |
+               ((s & ctl::MultiLine) ? BS_MULTILINE : 0);
       break;
     case CtlKind::CheckBox:
       atom = 0x80;

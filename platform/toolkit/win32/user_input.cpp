@@ -20,19 +20,6 @@ using namespace tk::win32;
 namespace {
 std::string Id(int id) { return std::to_string(id); }
 
-// The controls of top a user sees: the active page's first, then the window's own.
-std::vector<HWND> Controls(CWnd& top) {
-  std::vector<HWND> out;
-  auto add = [&](HWND parent) {
-    for (HWND c = GetWindow(parent, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
-      if (WinRecord* r = Record(c); r && r->isControl) out.push_back(c);
-  };
-  if (auto* sheet = dynamic_cast<CPropertySheet*>(&top))
-    if (CPropertyPage* p = sheet->GetActivePage(); p && p->m_hWnd) add(H(p));
-  add(H(&top));
-  return out;
-}
-
 HWND Control(CWnd& top, int id, std::string& why) {
   CWnd* c = tk::user::FindControl(top, id);
   HWND h = H(c);

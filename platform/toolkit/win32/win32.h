@@ -20,6 +20,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 #include <string>
 #include <string_view>
 
@@ -63,6 +64,8 @@ void DropRecord(HWND h);
 CWnd* ObjectOf(HWND h);
 // A control of one of our dialogs, of that kind.
 bool IsKind(HWND h, CtlKind k);
+// The controls of top a user sees: a sheet's active page's first, then the window's own.
+std::vector<HWND> Controls(CWnd& top);
 
 // Subclasses control h so that its destruction is seen.
 void WatchControl(HWND h);

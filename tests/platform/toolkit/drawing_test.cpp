@@ -104,7 +104,7 @@ TEST(Drawing, FramesRectanglesAndXor) {
   EXPECT_EQ(r.At(3, 5), kBlue);  // twice: back to what it was
 }
 
-TEST(Drawing, TextIsRecordedWithItsFontAndShownAsBoxes) {
+TEST(Drawing, TextIsRecordedWithItsFontAndDrawnInsideItsRectangle) {
   Raster r;
   r.Reset(60, 40, kWhite);
   CRasterDC dc(r);
@@ -115,9 +115,12 @@ TEST(Drawing, TextIsRecordedWithItsFontAndShownAsBoxes) {
   dc.SetTextColor(kRed);
   dc.SetBkMode(TRANSPARENT);
   CRect box(0, 0, 60, 30);
-  CRect measure = box;
-  EXPECT_EQ(dc.DrawText(u"ab\ncd", &measure, DT_CALCRECT), 40);
-  EXPECT_EQ(measure, CRect(0, 0, 16, 40));
+  CRect one = box, two = box;
+  const int lineHeight = dc.DrawText(u"ab", &one, DT_CALCRECT | DT_SINGLELINE);
+  EXPECT_GT(lineHeight, 16);
+  EXPECT_EQ(dc.DrawText(u"ab\ncd", &two, DT_CALCRECT), 2 * lineHeight);
+  EXPECT_GT(two.Width(), 10);
+  EXPECT_EQ(two.Height(), 2 * lineHeight);
   EXPECT_TRUE(r.texts.empty());  // measuring draws nothing
   dc.DrawText(u"ab\ncd", &box, DT_LEFT);
   ASSERT_EQ(r.texts.size(), 1u);
@@ -133,10 +136,36 @@ TEST(Drawing, TextIsRecordedWithItsFontAndShownAsBoxes) {
   EXPECT_EQ(t.font.strFaceName, u"Arial");
   EXPECT_GT(Count(r, kRed), 0);
   // The second line runs out of the rectangle and is clipped to it.
-  EXPECT_EQ(r.At(1, 29), kRed);
   for (int y = 30; y < 40; ++y)
     for (int x = 0; x < 60; ++x) EXPECT_EQ(r.At(x, y), kWhite);
   EXPECT_EQ(Count(r, kWhite) + Count(r, kRed), 60 * 40);  // transparent: no background
+}
+
+// The dialogs' "MS Sans Serif" 8 has the metrics Win32 gives it under Wine with Wine's own
+// fonts: a cell 13 high, "Save as Graduation" 94 pixels wide; a marked letter is underlined.
+TEST(Drawing, DialogFontHasTheMetricsOfWin32UnderWine) {
+  Raster r;
+  r.Reset(120, 20, kWhite);
+  CRasterDC dc(r);
+  CFont font;
+  FontDesc d;
+  d.nHeight = -11;
+  d.strFaceName = u"MS Sans Serif";
+  ASSERT_TRUE(font.CreateFontIndirect(d));
+  dc.SelectObject(&font);
+  CRect m(0, 0, 0, 0);
+  dc.DrawText(u"Save as Graduation", &m, DT_CALCRECT | DT_SINGLELINE);
+  EXPECT_EQ(m, CRect(0, 0, 94, 13));
+  CRect prefixed(0, 0, 0, 0);
+  dc.DrawText(u"[&T]Save as Graduation", &prefixed, DT_CALCRECT | DT_SINGLELINE);
+  CRect plain(0, 0, 0, 0);
+  dc.DrawText(u"[T]Save as Graduation", &plain, DT_CALCRECT | DT_SINGLELINE);
+  EXPECT_EQ(prefixed, plain);
+  CRect box(0, 0, 120, 20);
+  dc.DrawText(u"&T", &box, DT_SINGLELINE);
+  int underline = 0;
+  for (int x = 0; x < 10; ++x) underline += r.At(x, 12) == RGB(0, 0, 0);
+  EXPECT_GE(underline, 4);
 }
 
 TEST(Drawing, HugeShapesAndWindowsStayBounded) {
@@ -160,8 +189,12 @@ TEST(Drawing, OpaqueTextFillsItsBackground) {
   CRasterDC dc(r);
   dc.SetBkColor(kBlue);
   CRect box(0, 0, 20, 20);
+  CRect cell = box;
+  dc.DrawText(u"  ", &cell, DT_SINGLELINE | DT_CALCRECT);
+  EXPECT_EQ(cell.Height(), 13);  // the default face: the dialogs' font
+  EXPECT_GT(cell.Width(), 0);
   dc.DrawText(u"  ", &box, DT_SINGLELINE);
-  EXPECT_EQ(Count(r, kBlue), 2 * 6 * 13);  // the default face: 13 high, 6 wide
+  EXPECT_EQ(Count(r, kBlue), cell.Width() * cell.Height());
 }
 
 // An owner-drawn drop list that draws each entry as a block of its item data's colour,

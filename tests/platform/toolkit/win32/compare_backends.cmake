@@ -1,10 +1,11 @@
 # cmake -DEMULATOR=wine -DFIRST=exe -DSECOND=exe -DSCRIPT=file -DOUT=dir [-DARGS=...]
-#       [-DPREPARE="exe args..."] -P compare_backends.cmake
+#       [-DPREPARE="exe args..."] [-DLANGUAGE=name] -P compare_backends.cmake
 # Runs one script on two builds of a program (headless toolkit first, win32 second), each in
 # a work folder of its own under OUT ("@WORK@" in ARGS names it) where its output and its
 # screenshots stay, and fails unless the outputs are the same, byte for byte (the folder's
-# name read as "<script>.@SIDE@" in both), and the script
-# passed on both. PREPARE, when given, runs first in each work folder.
+# name read as "<script>.@SIDE@" in both), and the script passed on both. PREPARE, when
+# given, runs first in each work folder; LANGUAGE, when given, is the host's language in the
+# home folder "home" of each work folder.
 get_filename_component(name ${SCRIPT} NAME_WE)
 file(MAKE_DIRECTORY ${OUT})
 set(label_FIRST headless)
@@ -13,6 +14,9 @@ foreach(side FIRST SECOND)
   set(work ${OUT}/${name}.${label_${side}})
   file(REMOVE_RECURSE ${work})
   file(MAKE_DIRECTORY ${work})
+  if(LANGUAGE)
+    file(WRITE ${work}/home/zorat.ini "[CONFIG]\nLANGUAGE=${LANGUAGE}\n")
+  endif()
   if(PREPARE)
     separate_arguments(prep UNIX_COMMAND "${PREPARE}")
     string(REPLACE "@WORK@" "${work}" prep "${prep}")

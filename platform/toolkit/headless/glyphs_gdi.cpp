@@ -1,0 +1,131 @@
+// Glyphs on Windows: each one drawn by the system into a small bitmap, with the system's
+// own font matching, so that the headless backend draws what a Win32 dialog shows.
+// The system's names are the toolkit's here (defs.h steps aside), and its renaming macros go.
+#define TAVREL_TOOLKIT_WIN32_IMPL
+#include <windows.h>
+#undef CreateFont
+#undef CreateFontIndirect
+#undef DrawText
+
+#include <algorithm>
+#include <map>
+#include <mutex>
+#include <tuple>
+
+#include "toolkit/headless/glyphs.h"
+
+namespace tk::headless {
+namespace {
+constexpr int kMaxPixels = 256;
+constexpr size_t kMaxCachedGlyphs = 4096;
+
+class GdiFont final : public TextFont {
+public:
+  GdiFont(HDC dc, HFONT font) : m_dc(dc), m_font(font) {
+    SelectObject(m_dc, m_font);
+    TEXTMETRICW tm{};
+    GetTextMetricsW(m_dc, &tm);
+    m_nAscent = int(tm.tmAscent);
+    m_nHeight = std::max(1, int(tm.tmHeight));
+  }
+  ~GdiFont() override {
+    DeleteDC(m_dc);
+    DeleteObject(m_font);
+  }
+  int Ascent() const override { return m_nAscent; }
+  int Height() const override { return m_nHeight; }
+
+  const Glyph& GlyphOf(char32_t c) override {
+    if (m_cache.size() >= kMaxCachedGlyphs) m_cache.clear();
+    auto [it, fresh] = m_cache.try_emplace(c);
+    if (fresh) Render(c, it->second);
+    return it->second;
+  }
+
+private:
+  void Render(char32_t c, Glyph& g) {
+    wchar_t units[2];
+    int n = 1;
+    if (c >= 0x10000) {
+      units[0] = wchar_t(0xD800 + ((c - 0x10000) >> 10));
+      units[1] = wchar_t(0xDC00 + ((c - 0x10000) & 0x3FF));
+      n = 2;
+    } else {
+      units[0] = wchar_t(c);
+    }
+    SIZE size{};
+    GetTextExtentPoint32W(m_dc, units, n, &size);
+    g.advance = int(size.cx);
+    // Drawn with room on both sides for ink that reaches past the advance.
+    const int pad = m_nHeight, w = g.advance + 2 * pad, h = m_nHeight;
+    BITMAPINFO bi{};
+    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+    bi.bmiHeader.biWidth = w;
+    bi.bmiHeader.biHeight = -h;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    HBITMAP bmp = CreateDIBSection(m_dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (!bmp || !bits) return;
+    HGDIOBJ old = SelectObject(m_dc, bmp);
+    RECT all{0, 0, w, h};
+    FillRect(m_dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    SetBkMode(m_dc, TRANSPARENT);
+    SetTextColor(m_dc, RGB(0, 0, 0));
+    TextOutW(m_dc, pad, 0, units, n);
+    GdiFlush();
+    const auto* px = static_cast<const uint32_t*>(bits);
+    int x0 = w, x1 = -1, y0 = h, y1 = -1;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        if ((px[size_t(y) * w + x] & 0xFF) < 128) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+    if (x1 >= x0) {
+      g.left = x0 - pad;
+      g.top = m_nAscent - y0;
+      g.width = x1 - x0 + 1;
+      g.height = y1 - y0 + 1;
+      g.ink.assign(size_t(g.width) * size_t(g.height), 0);
+      for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) g.ink[size_t(y - y0) * g.width + (x - x0)] = (px[size_t(y) * w + x] & 0xFF) < 128;
+    }
+    SelectObject(m_dc, old);
+    DeleteObject(bmp);
+  }
+
+  HDC m_dc;
+  HFONT m_font;
+  int m_nAscent = 0, m_nHeight = 1;
+  std::map<char32_t, Glyph> m_cache;
+};
+
+std::shared_ptr<TextFont> Open(const FontDesc& d) {
+  LOGFONTW lf{};
+  lf.lfHeight = d.nHeight == 0 ? -11 : std::clamp(d.nHeight, -kMaxPixels, kMaxPixels);
+  lf.lfWeight = d.nWeight;
+  lf.lfItalic = d.bItalic;
+  lf.lfCharSet = d.nCharSet;
+  lf.lfQuality = NONANTIALIASED_QUALITY;
+  const std::u16string face = d.strFaceName.empty() ? u"MS Sans Serif" : d.strFaceName;
+  std::copy_n(face.begin(), std::min<size_t>(face.size(), LF_FACESIZE - 1), lf.lfFaceName);
+  HFONT font = CreateFontIndirectW(&lf);
+  HDC dc = font ? CreateCompatibleDC(nullptr) : nullptr;
+  if (!dc) {
+    if (font) DeleteObject(font);
+    return nullptr;
+  }
+  return std::make_shared<GdiFont>(dc, font);
+}
+}  // namespace
+
+std::shared_ptr<TextFont> TextFontFor(const FontDesc& desc) {
+  static std::mutex s_lock;
+  static std::map<std::tuple<std::u16string, int, int, bool>, std::shared_ptr<TextFont>> s_fonts;
+  std::lock_guard<std::mutex> hold(s_lock);
+  auto key = std::make_tuple(desc.strFaceName, std::clamp(desc.nHeight, -kMaxPixels, kMaxPixels), desc.nWeight,
+                             desc.bItalic);
+  auto it = s_fonts.find(key);
+  if (it != s_fonts.end()) return it->second;
+  if (s_fonts.size() >= 64) s_fonts.clear();
+  return s_fonts[key] = Open(desc);
+}
+}  // namespace tk::headless
