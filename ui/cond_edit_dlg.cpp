@@ -236,7 +236,15 @@ bool CCondEditDlg::OnInitDialog() {
 
   ShowLockIcon();
   m_dWidthRatio = m_cond.m_dTextHeight != 0.0 ? m_cond.m_dTextWidth / m_cond.m_dTextHeight : 1.0;
-  return true;
+
+  // The focus on the kind that is checked. The dialog manager would give it to the first
+  // control, the Line button; on Windows an automatic radio button that takes the focus
+  // from the keyboard checks itself, which would turn a text or vector condition into a line.
+  const int kind = m_cond.m_nType == kCondText         ? IDC_CE_TYPE_TEXT
+                   : m_cond.m_nType == kCondVectorFile ? IDC_CE_TYPE_VECTOR
+                                                       : IDC_CE_TYPE_LINE;
+  if (CWnd* button = GetDlgItem(kind)) button->SetFocus();
+  return false;
 }
 
 void CCondEditDlg::SetLabels() {

@@ -16,8 +16,10 @@ void CPenComboBox::DrawItem(DrawItemStruct* pItem) {
   const CRect& rc = pItem->rcItem;
   COLORREF crText = tk::GetSysColor(COLOR_WINDOWTEXT);
   const COLORREF crWindow = tk::GetSysColor(COLOR_WINDOW);
-  COLORREF crSwatch = pPen->m_color;
-  if (pItem->itemState & ODS_DISABLED) crText = crSwatch = tk::GetSysColor(COLOR_INACTIVECAPTIONTEXT);
+  // A disabled entry's number is greyed, its swatch keeps the pen's colour: the pen stays
+  // readable while its control is off.
+  const COLORREF crSwatch = pPen->m_color;
+  if (pItem->itemState & ODS_DISABLED) crText = tk::GetSysColor(COLOR_INACTIVECAPTIONTEXT);
 
   pDC->FillSolidRect(rc, crWindow);
 
@@ -31,7 +33,9 @@ void CPenComboBox::DrawItem(DrawItemStruct* pItem) {
   CRect rcText = rc;
   rcText.left = rc.left + w + 4;
   COLORREF crBack = crWindow;
-  if ((pItem->itemState & ODS_FOCUS) && (pItem->itemAction & ODA_FOCUS)) {
+  // Highlighted: the entry that takes the focus, and the current entry of the open list.
+  const bool bCurrent = (pItem->itemState & ODS_SELECTED) && !(pItem->itemState & ODS_COMBOBOXEDIT);
+  if (((pItem->itemState & ODS_FOCUS) && (pItem->itemAction & ODA_FOCUS)) || bCurrent) {
     crBack = tk::GetSysColor(COLOR_HIGHLIGHT);
     crText = crBack ^ 0xFFFFFF;
   }

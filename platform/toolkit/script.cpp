@@ -236,8 +236,8 @@ private:
         {"expect", 2, 2, &ScriptDriver::DoExpect,
          {"expect ID \"TEXT\"", "checks the text of control ID (for a list: its selected line)"}},
         {"expect-state", 2, 2, &ScriptDriver::DoExpectState,
-         {"expect-state ID STATE", "checks `enabled`, `disabled`, `visible`, `hidden`, `checked`, `unchecked` or "
-                                   "`indeterminate`"}},
+         {"expect-state ID STATE", "checks `enabled`, `disabled`, `visible`, `hidden`, `checked`, `unchecked`, "
+                                   "`indeterminate`, `focused` (it has the keyboard focus) or `unfocused`"}},
         {"expect-fit", 0, 0, &ScriptDriver::DoExpectFit,
          {"expect-fit", "checks that the text of every shown control fits its rectangle in the control's font (a "
                         "button's inside its frame, a check box's beside its box, a static's within its lines); each "
@@ -366,6 +366,10 @@ private:
     std::string now;
     if (state == "enabled" || state == "disabled") now = c->IsWindowEnabled() ? "enabled" : "disabled";
     else if (state == "visible" || state == "hidden") now = c->IsWindowVisible() ? "visible" : "hidden";
+    else if (state == "focused" || state == "unfocused") {
+      CWnd* focus = CWnd::GetFocus();
+      now = focus && focus->m_hWnd == c->m_hWnd ? "focused" : "unfocused";
+    }
     else if (state == "checked" || state == "unchecked" || state == "indeterminate")
       now = check == BST_CHECKED ? "checked" : check == BST_INDETERMINATE ? "indeterminate" : "unchecked";
     else return "unknown state " + state;

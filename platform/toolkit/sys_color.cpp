@@ -5,6 +5,7 @@
 namespace tk {
 COLORREF GetSysColor(int nIndex) {
   switch (nIndex) {
+    case COLOR_SCROLLBAR: return RGB(200, 200, 200);
     case COLOR_WINDOW: return RGB(255, 255, 255);
     case COLOR_WINDOWFRAME: return RGB(100, 100, 100);
     case COLOR_WINDOWTEXT: return RGB(0, 0, 0);

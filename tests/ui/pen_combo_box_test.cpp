@@ -76,16 +76,22 @@ TEST_F(PenComboTest, FocusChangeHighlightsTheTextAreaWithTheComplementaryText) {
   ASSERT_EQ(1u, r.texts.size());
   EXPECT_EQ(highlight ^ 0xFFFFFF, r.texts[0].color);
 
-  // The focus state without a focus change paints the plain entry.
-  const Raster& plain = Paint(3, ODA_DRAWENTIRE, ODS_FOCUS | ODS_SELECTED);
-  EXPECT_EQ(tk::GetSysColor(COLOR_WINDOW), plain.At(23, 4));
-  EXPECT_EQ(tk::GetSysColor(COLOR_WINDOWTEXT), plain.texts[0].color);
+  // The current entry of the open list is highlighted too; the face and an entry that is
+  // not the current one are plain.
+  const Raster& current = Paint(3, ODA_DRAWENTIRE, ODS_SELECTED);
+  EXPECT_EQ(highlight, current.At(23, 4));
+  EXPECT_EQ(highlight ^ 0xFFFFFF, current.texts[0].color);
+  for (unsigned state : {ODS_FOCUS | ODS_SELECTED | ODS_COMBOBOXEDIT, ODS_FOCUS}) {
+    const Raster& plain = Paint(3, ODA_DRAWENTIRE, state);
+    EXPECT_EQ(tk::GetSysColor(COLOR_WINDOW), plain.At(23, 4)) << state;
+    EXPECT_EQ(tk::GetSysColor(COLOR_WINDOWTEXT), plain.texts[0].color) << state;
+  }
 }
 
-TEST_F(PenComboTest, DisabledEntryUsesTheInactiveCaptionTextColour) {
+TEST_F(PenComboTest, DisabledEntryGreysItsNumberAndKeepsThePensColour) {
   const COLORREF inactive = tk::GetSysColor(COLOR_INACTIVECAPTIONTEXT);
   const Raster& r = Paint(3, ODA_DRAWENTIRE, ODS_DISABLED);
-  EXPECT_EQ(inactive, r.At(10, 10));
+  EXPECT_EQ(kPenColor, r.At(10, 10));
   ASSERT_EQ(1u, r.texts.size());
   EXPECT_EQ(inactive, r.texts[0].color);
 }

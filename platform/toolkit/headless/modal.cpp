@@ -82,7 +82,10 @@ TkWindow* CreateDialogWindow(CWnd& dlg, const DialogTemplate& t, TkWindow* owner
       mis.CtlID = unsigned(ct.id);
       mis.itemID = item;
       mis.itemWidth = unsigned(c->rect.Width());
-      mis.itemHeight = unsigned(item == -1 ? c->faceHeight - 6 : c->itemHeight);
+      // Asked first as the system asks: an owner-drawn drop list's entries as high as its
+      // face's text area (13/10 of the font's height and two borders), a list's as the font.
+      const int entry = combo ? w->baseY * 13 / 10 + 4 : c->itemHeight;
+      mis.itemHeight = unsigned(item == -1 ? c->faceHeight - 6 : entry);
       dlg.MeasureItem(&mis);
       if (mis.itemHeight == 0 || mis.itemHeight > 255) continue;
       if (item == -1) {

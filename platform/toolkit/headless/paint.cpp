@@ -24,22 +24,41 @@ void PaintAll(TkWindow* w) {
   for (size_t i = 0; i < w->children.size(); ++i) PaintAll(w->children[i].get());
 }
 
-// A sheet's tab strip above its pages: one tab a page, the active one in the window colour.
+// A sheet's tab strip over the frame of its pages, as the system's tab control draws it:
+// each tab as wide as its text, the active one raised, its text bold, and open into the frame.
 void PaintTabs(TkWindow* w) {
   auto* sheet = dynamic_cast<CPropertySheet*>(ObjectOf(w));
-  if (!sheet) return;
+  CPropertyPage* page = sheet ? sheet->GetActivePage() : nullptr;
+  if (!page || !page->m_hWnd) return;
   CRasterDC dc(w->raster);
   CBrush frame(tk::GetSysColor(COLOR_BTNSHADOW));
+  FontDesc boldDesc = w->font;
+  boldDesc.nWeight = FW_BOLD;
+  CFont plain, bold;
+  plain.CreateFontIndirect(w->font);
+  bold.CreateFontIndirect(boldDesc);
   dc.SetBkMode(TRANSPARENT);
-  int x = 7;
+  CRect pages = page->m_hWnd->rect;
+  pages.InflateRect(3, 1);
+  dc.FrameRect(pages, &frame);
+  const COLORREF face = tk::GetSysColor(COLOR_BTNFACE);
+  int x = pages.left + 2;
   for (int i = 0; i < sheet->GetPageCount(); ++i) {
-    std::u16string text = sheet->GetTabText(i);
-    CRect tab(x, 7, x + 12 + 6 * int(text.size()), 27);
-    if (i == sheet->GetActiveIndex()) dc.FillSolidRect(tab, tk::GetSysColor(COLOR_WINDOW));
+    const bool active = i == sheet->GetActiveIndex();
+    const std::u16string text = sheet->GetTabText(i);
+    dc.SelectObject(active ? &bold : &plain);
+    CRect need(0, 0, 0, 0);
+    dc.DrawText(text, &need, DT_SINGLELINE | DT_CALCRECT);
+    CRect tab(x, pages.top - 18, x + need.Width() + 12, pages.top + 1);
+    if (active) tab.InflateRect(2, 2);
+    dc.FillSolidRect(tab, face);
     dc.FrameRect(tab, &frame);
-    dc.DrawText(text, &tab, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    x = tab.right;
+    if (active) dc.FillSolidRect(CRect(tab.left + 1, pages.top, tab.right - 1, pages.top + 1), face);
+    CRect label(tab.left, tab.top, tab.right, pages.top);
+    dc.DrawText(text, &label, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    x += need.Width() + 12;
   }
+  dc.SelectObject(static_cast<CFont*>(nullptr));
 }
 
 void Compose(Raster& out, const Raster& src, CPoint at) {

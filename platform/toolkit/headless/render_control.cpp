@@ -55,8 +55,41 @@ void OwnerDrawEntry(TkWindow* w, CDC& dc, int item, const CRect& rc, unsigned st
   if (CWnd* target = DrawTarget(w)) target->DrawItem(&dis);
 }
 
-// Entries from the top index down, in a list area of r's width.
-void Entries(TkWindow* w, Painter& p, const CRect& area) {
+// The system's vertical scroll bar: two arrow buttons and a thumb that shows which part
+// (first, visible of total entries) is in view.
+constexpr int kScrollWidth = 17;
+void Arrow(Painter& p, const CRect& b, bool up) {
+  p.dc.FillSolidRect(b, Sys(COLOR_BTNFACE));
+  p.Frame(b);
+  const int cx = (b.left + b.right) / 2, cy = (b.top + b.bottom) / 2;
+  for (int i = 0; i < 4; ++i) {
+    const int y = up ? cy - 2 + i : cy + 1 - i;
+    p.dc.FillSolidRect(CRect(cx - i, y, cx + i + 1, y + 1), Sys(COLOR_BTNTEXT));
+  }
+}
+void ScrollBar(Painter& p, const CRect& bar, int first, int visible, int total) {
+  p.dc.FillSolidRect(bar, Sys(COLOR_SCROLLBAR));
+  const int side = std::min(kScrollWidth, bar.Height() / 2);
+  Arrow(p, CRect(bar.left, bar.top, bar.right, bar.top + side), true);
+  Arrow(p, CRect(bar.left, bar.bottom - side, bar.right, bar.bottom), false);
+  const int track = bar.Height() - 2 * side;
+  if (track <= 0 || total <= 0) return;
+  const int thumb = std::max(8, track * visible / total);
+  const int maxFirst = std::max(1, total - visible);
+  const int top = bar.top + side + (track - thumb) * std::clamp(first, 0, maxFirst) / maxFirst;
+  CRect t(bar.left, top, bar.right, std::min(top + thumb, bar.bottom - side));
+  p.dc.FillSolidRect(t, Sys(COLOR_BTNFACE));
+  p.Frame(t);
+}
+
+// Entries from the top index down, in a list area of r's width; a scroll bar at its right
+// when they do not all fit.
+void Entries(TkWindow* w, Painter& p, CRect area) {
+  const int total = int(w->entries.size()), rows = std::max(1, area.Height() / std::max(1, w->itemHeight));
+  if (total > rows && area.Width() > 2 * kScrollWidth) {
+    area.right -= kScrollWidth;
+    ScrollBar(p, CRect(area.right, area.top, area.right + kScrollWidth, area.bottom), w->topIndex, rows, total);
+  }
   bool owner = (w->ctlStyles & ctl::OwnerDrawFixed) != 0;
   int y = area.top;
   for (int i = std::max(0, w->topIndex); i < int(w->entries.size()) && y < area.bottom; ++i) {
@@ -82,6 +115,19 @@ void Icon(Painter& p, const IconResource& icon, const CRect& r) {
   for (int y = 0; y < tk::kIconSize; ++y)
     for (int x = 0; x < tk::kIconSize; ++x)
       if (COLORREF c; tk::IconPixel(icon, x, y, &c)) p.dc.SetPixel(x0 + x, y0 + y, c);
+}
+
+// A radio button's round box: a disc framed in the shadow colour, a dot when checked.
+void RadioMark(Painter& p, TkWindow* w, const CRect& box) {
+  const double cx = box.left + box.Width() / 2.0, cy = box.top + box.Height() / 2.0, r = box.Width() / 2.0;
+  for (int y = box.top; y < box.bottom; ++y)
+    for (int x = box.left; x < box.right; ++x) {
+      const double dx = x + 0.5 - cx, dy = y + 0.5 - cy, d2 = dx * dx + dy * dy;
+      if (d2 > r * r) continue;
+      COLORREF c = d2 > (r - 1) * (r - 1) ? Sys(COLOR_BTNSHADOW) : w->enabled ? Sys(COLOR_WINDOW) : Sys(COLOR_BTNFACE);
+      if (w->check == BST_CHECKED && d2 <= 2.5 * 2.5) c = Sys(COLOR_WINDOWTEXT);
+      p.dc.SetPixel(x, y, c);
+    }
 }
 
 void CheckMark(Painter& p, TkWindow* w, const CRect& box) {
@@ -130,7 +176,10 @@ void RenderControl(TkWindow* w) {
       } else {
         int side = std::min(13, all.Height());
         CRect box(0, (all.Height() - side) / 2, side, (all.Height() - side) / 2 + side);
-        CheckMark(p, w, box);
+        if (w->ctl == CtlKind::RadioButton)
+          RadioMark(p, w, box);
+        else
+          CheckMark(p, w, box);
         p.Text(w->text, CRect(side + 4, 0, all.right, all.bottom), DT_VCENTER | DT_SINGLELINE);
       }
       break;
