@@ -4,6 +4,7 @@
 // font, other faces its fallback), so that a headless picture reads like the Win32 one.
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -18,16 +19,30 @@ struct Glyph {
   std::vector<uint8_t> ink;  // width * height, row by row; nonzero where the glyph is drawn
 };
 
+// A font at one size; its glyphs are rendered once and kept (a bounded number).
 class TextFont {
 public:
   virtual ~TextFont() = default;
-  virtual int Ascent() const = 0;  // baseline below the line's top
-  virtual int Height() const = 0;  // one line
+  int Ascent() const { return m_nAscent; }  // baseline below the line's top
+  int Height() const { return m_nHeight; }  // one line
   // The glyph of c (a missing one is the font's default glyph); valid until the next call.
-  virtual const Glyph& GlyphOf(char32_t c) = 0;
+  const Glyph& GlyphOf(char32_t c);
+
+protected:
+  virtual void Render(char32_t c, Glyph& g) = 0;
+  int m_nAscent = 0, m_nHeight = 1;
+
+private:
+  std::map<char32_t, Glyph> m_cache;
 };
 
 // The font that draws desc, shared; null when no font file can be found on this machine
 // (texts are then drawn as one box per character).
 std::shared_ptr<TextFont> TextFontFor(const FontDesc& desc);
+
+// Sizes past this are drawn this large: no window shows a bigger glyph.
+constexpr int kMaxGlyphPixels = 256;
+// The font of desc, made by the platform's glyph source (glyphs_freetype.cpp or
+// glyphs_gdi.cpp) with desc's height already within kMaxGlyphPixels; null when it cannot.
+std::shared_ptr<TextFont> OpenTextFont(const FontDesc& desc);
 }  // namespace tk::headless

@@ -6,10 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <map>
-#include <mutex>
 #include <string>
-#include <tuple>
 
 #include "toolkit/headless/glyphs.h"
 
@@ -17,10 +14,6 @@ namespace tk::headless {
 namespace {
 constexpr const char* kWineFonts = "/usr/share/wine/fonts/";
 constexpr const char* kDejaVu = "/usr/share/fonts/truetype/dejavu/";
-// Sizes past this are drawn this large: no window shows a bigger glyph, and the cache of
-// rendered glyphs stays small.
-constexpr int kMaxPixels = 256;
-constexpr size_t kMaxCachedGlyphs = 4096;
 
 std::u16string Lower(std::u16string s) {
   for (char16_t& c : s)
@@ -55,18 +48,9 @@ public:
     m_nHeight = std::max(1, int((face->size->metrics.ascender - face->size->metrics.descender) >> 6));
   }
   ~FtFont() override { FT_Done_Face(m_face); }
-  int Ascent() const override { return m_nAscent; }
-  int Height() const override { return m_nHeight; }
-
-  const Glyph& GlyphOf(char32_t c) override {
-    if (m_cache.size() >= kMaxCachedGlyphs) m_cache.clear();
-    auto [it, fresh] = m_cache.try_emplace(c);
-    if (fresh) Render(c, it->second);
-    return it->second;
-  }
 
 private:
-  void Render(char32_t c, Glyph& g) {
+  void Render(char32_t c, Glyph& g) override {
     if (FT_Load_Char(m_face, c, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) != 0) return;
     const FT_GlyphSlot slot = m_face->glyph;
     const FT_Bitmap& bm = slot->bitmap;
@@ -89,8 +73,6 @@ private:
 
   FT_Face m_face;
   bool m_bEmbolden;
-  int m_nAscent = 0, m_nHeight = 1;
-  std::map<char32_t, Glyph> m_cache;
 };
 
 // Picks the bitmap strike nearest to the asked size: a character height (a negative
@@ -105,15 +87,16 @@ void SelectStrike(FT_Face face, int nHeight) {
   }
   FT_Select_Size(face, best);
 }
+}  // namespace
 
-std::shared_ptr<TextFont> Open(const FontDesc& d) {
+std::shared_ptr<TextFont> OpenTextFont(const FontDesc& d) {
   FT_Library lib = Library();
   if (!lib) return nullptr;
   bool strikes = false;
   const std::string file = FileFor(d, strikes);
   FT_Face face = nullptr;
   if (FT_New_Face(lib, file.c_str(), 0, &face) != 0) return nullptr;
-  const int asked = d.nHeight == 0 ? -11 : std::clamp(d.nHeight, -kMaxPixels, kMaxPixels);
+  const int asked = d.nHeight == 0 ? -11 : d.nHeight;
   if (face->num_fixed_sizes > 0 && !FT_IS_SCALABLE(face)) {
     SelectStrike(face, asked);
   } else {
@@ -127,18 +110,5 @@ std::shared_ptr<TextFont> Open(const FontDesc& d) {
   }
   const bool embolden = strikes && d.nWeight >= FW_SEMIBOLD;
   return std::make_shared<FtFont>(face, embolden);
-}
-}  // namespace
-
-std::shared_ptr<TextFont> TextFontFor(const FontDesc& desc) {
-  static std::mutex s_lock;
-  static std::map<std::tuple<std::u16string, int, bool>, std::shared_ptr<TextFont>> s_fonts;
-  std::lock_guard<std::mutex> hold(s_lock);
-  auto key = std::make_tuple(Lower(desc.strFaceName), std::clamp(desc.nHeight, -kMaxPixels, kMaxPixels),
-                             desc.nWeight >= FW_SEMIBOLD);
-  auto it = s_fonts.find(key);
-  if (it != s_fonts.end()) return it->second;
-  if (s_fonts.size() >= 64) s_fonts.clear();
-  return s_fonts[key] = Open(desc);
 }
 }  // namespace tk::headless

@@ -8,17 +8,11 @@
 #undef DrawText
 
 #include <algorithm>
-#include <map>
-#include <mutex>
-#include <tuple>
 
 #include "toolkit/headless/glyphs.h"
 
 namespace tk::headless {
 namespace {
-constexpr int kMaxPixels = 256;
-constexpr size_t kMaxCachedGlyphs = 4096;
-
 class GdiFont final : public TextFont {
 public:
   GdiFont(HDC dc, HFONT font) : m_dc(dc), m_font(font) {
@@ -32,18 +26,9 @@ public:
     DeleteDC(m_dc);
     DeleteObject(m_font);
   }
-  int Ascent() const override { return m_nAscent; }
-  int Height() const override { return m_nHeight; }
-
-  const Glyph& GlyphOf(char32_t c) override {
-    if (m_cache.size() >= kMaxCachedGlyphs) m_cache.clear();
-    auto [it, fresh] = m_cache.try_emplace(c);
-    if (fresh) Render(c, it->second);
-    return it->second;
-  }
 
 private:
-  void Render(char32_t c, Glyph& g) {
+  void Render(char32_t c, Glyph& g) override {
     wchar_t units[2];
     int n = 1;
     if (c >= 0x10000) {
@@ -94,13 +79,12 @@ private:
 
   HDC m_dc;
   HFONT m_font;
-  int m_nAscent = 0, m_nHeight = 1;
-  std::map<char32_t, Glyph> m_cache;
 };
+}  // namespace
 
-std::shared_ptr<TextFont> Open(const FontDesc& d) {
+std::shared_ptr<TextFont> OpenTextFont(const FontDesc& d) {
   LOGFONTW lf{};
-  lf.lfHeight = d.nHeight == 0 ? -11 : std::clamp(d.nHeight, -kMaxPixels, kMaxPixels);
+  lf.lfHeight = d.nHeight == 0 ? -11 : d.nHeight;
   lf.lfWeight = d.nWeight;
   lf.lfItalic = d.bItalic;
   lf.lfCharSet = d.nCharSet;
@@ -114,18 +98,5 @@ std::shared_ptr<TextFont> Open(const FontDesc& d) {
     return nullptr;
   }
   return std::make_shared<GdiFont>(dc, font);
-}
-}  // namespace
-
-std::shared_ptr<TextFont> TextFontFor(const FontDesc& desc) {
-  static std::mutex s_lock;
-  static std::map<std::tuple<std::u16string, int, int, bool>, std::shared_ptr<TextFont>> s_fonts;
-  std::lock_guard<std::mutex> hold(s_lock);
-  auto key = std::make_tuple(desc.strFaceName, std::clamp(desc.nHeight, -kMaxPixels, kMaxPixels), desc.nWeight,
-                             desc.bItalic);
-  auto it = s_fonts.find(key);
-  if (it != s_fonts.end()) return it->second;
-  if (s_fonts.size() >= 64) s_fonts.clear();
-  return s_fonts[key] = Open(desc);
 }
 }  // namespace tk::headless
