@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -37,6 +41,33 @@ TEST_F(HostServices, TheShippedGermanTextsRead) {
   EXPECT_EQ(de.GetValue(u"STRING", u"BTNMARK"), u"Markieren (F2)");
   EXPECT_EQ(de.GetValue(u"STRING", u"DELETE"), u"L\u00F6schen");
   EXPECT_EQ(de.GetValue(u"STRING", u"TAVREL"), u"");  // the name keys keep their defaults
+}
+
+// Every text key the plug-in's code asks for by name has a German text, so a new message
+// does not appear in English in a German installation.
+TEST_F(HostServices, TheGermanFileHasEveryKeyThePlugInAsksFor) {
+  CQIniFile de(host::ProgramFolder() + u"lang/de.lng");
+  ASSERT_TRUE(de.ReadFile());
+  const std::regex call(R"re(gf_Str\(u"([A-Za-z0-9_]+)")re");
+  std::set<std::string> missing;
+  size_t asked = 0;
+  for (const char* folder : {"plugin", "model", "engine", "ui"}) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(std::filesystem::path(TAVREL_SOURCE_DIR) / folder)) {
+      if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h") continue;
+      std::ifstream in(entry.path(), std::ios::binary);
+      std::stringstream text;
+      text << in.rdbuf();
+      const std::string source = text.str();
+      for (std::sregex_iterator it(source.begin(), source.end(), call), end; it != end; ++it) {
+        const std::string key = (*it)[1];
+        ++asked;
+        if (key == "TAVREL" || key == "Tavrel") continue;  // the name keys keep their defaults
+        if (de.GetValue(u"STRING", std::u16string(key.begin(), key.end())).empty()) missing.insert(key);
+      }
+    }
+  }
+  EXPECT_GT(asked, 20u);
+  EXPECT_TRUE(missing.empty()) << "no German text for " << ::testing::PrintToString(missing);
 }
 
 TEST_F(HostServices, ConfigurationDefaultsAndFile) {
