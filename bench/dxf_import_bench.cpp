@@ -48,16 +48,6 @@ BENCHMARK_CAPTURE(BM_ReadCorpusDxf, text_negative_extrusion, "ezdxf_text_negativ
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ReadCorpusDxf, spline, "ezdxf_Spline_R2000.dxf")->Unit(benchmark::kMillisecond);
 
-void BM_ReadGeneratedDxf(benchmark::State& state) {
-  const std::string bytes = Generated(static_cast<size_t>(state.range(0)));
-  Read(state, bytes);
-  state.SetComplexityN(static_cast<int64_t>(bytes.size()));
-}
-BENCHMARK(BM_ReadGeneratedDxf)
-    ->Arg(1 << 20)
-    ->Arg(2 << 20)
-    ->Arg(5 << 20)
-    ->Arg(10 << 20)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
+void BM_ReadGeneratedDxf(benchmark::State& state) { bench::ReadGenerated(state, host::geo::ReadDxf, Generated); }
+BENCHMARK(BM_ReadGeneratedDxf)->Apply(bench::GeneratedSizes);
 }  // namespace

@@ -32,16 +32,6 @@ void BM_ReadCorpusHpgl(benchmark::State& state, const char* name) { Read(state, 
 BENCHMARK_CAPTURE(BM_ReadCorpusHpgl, bf_iso_pe, "ezdxf_BF_ISO.plt")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ReadCorpusHpgl, dsn_antenna, "vk2bea_DSN-antenna.hpgl")->Unit(benchmark::kMillisecond);
 
-void BM_ReadGeneratedHpgl(benchmark::State& state) {
-  const std::string bytes = Generated(static_cast<size_t>(state.range(0)));
-  Read(state, bytes);
-  state.SetComplexityN(static_cast<int64_t>(bytes.size()));
-}
-BENCHMARK(BM_ReadGeneratedHpgl)
-    ->Arg(1 << 20)
-    ->Arg(2 << 20)
-    ->Arg(5 << 20)
-    ->Arg(10 << 20)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
+void BM_ReadGeneratedHpgl(benchmark::State& state) { bench::ReadGenerated(state, host::geo::ReadHpgl, Generated); }
+BENCHMARK(BM_ReadGeneratedHpgl)->Apply(bench::GeneratedSizes);
 }  // namespace

@@ -37,4 +37,17 @@ inline void ReadVectorFile(benchmark::State& state, VectorReader read, const std
   state.counters["file_MiB"] = static_cast<double>(bytes.size()) / (1 << 20);
   state.SetBytesProcessed(static_cast<int64_t>(bytes.size()) * state.iterations());
 }
+
+// ReadGenerated(state, read, generate): reads a file that generate makes of about
+// state.range(0) bytes, the file's size being the N of the time's growth.
+inline void ReadGenerated(benchmark::State& state, VectorReader read, std::string (*generate)(size_t)) {
+  const std::string bytes = generate(static_cast<size_t>(state.range(0)));
+  ReadVectorFile(state, read, bytes);
+  state.SetComplexityN(static_cast<int64_t>(bytes.size()));
+}
+
+// The sizes of the generated files, 1 to 10 MB, and the linear growth they are held to.
+inline void GeneratedSizes(benchmark::internal::Benchmark* b) {
+  b->Arg(1 << 20)->Arg(2 << 20)->Arg(5 << 20)->Arg(10 << 20)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+}
 }  // namespace bench
