@@ -1,8 +1,7 @@
 #include "host/tools/hershey_marks.h"
 
-#include <algorithm>
-#include <cmath>
-#include <numbers>
+#include "host/tools/hershey_letters.h"
+
 
 namespace hershey {
 namespace {
@@ -73,43 +72,6 @@ constexpr Composed kComposed[] = {
     {0x017B, 'Z', kDotAbove}, {0x017C, 'z', kDotAbove}, {0x017D, 'Z', kCaron},
     {0x017E, 'z', kCaron}};
 
-struct Box {
-  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-  float Mid() const { return (x0 + x1) / 2; }
-};
-
-Box BoxOf(const Glyph& g) {
-  Box b;
-  for (const Stroke& s : g)
-    for (const Point& p : s) {
-      b.x0 = std::min(b.x0, p.x);
-      b.x1 = std::max(b.x1, p.x);
-      b.y0 = std::min(b.y0, p.y);
-      b.y1 = std::max(b.y1, p.y);
-    }
-  return b;
-}
-
-Stroke Moved(Stroke s, float dx, float dy) {
-  for (Point& p : s) {
-    p.x += dx;
-    p.y += dy;
-  }
-  return s;
-}
-
-// A dot as Hershey draws one: a small closed loop about (x, y).
-Stroke Dot(float x, float y) { return {{x, y - 1}, {x - 1, y}, {x, y + 1}, {x + 1, y}, {x, y - 1}}; }
-
-Stroke Circle(float x, float y, float r, int sides) {
-  Stroke s;
-  for (int i = 0; i <= sides; ++i) {
-    const double a = 2 * std::numbers::pi * i / sides;
-    s.push_back({x + r * static_cast<float>(std::cos(a)), y + r * static_cast<float>(std::sin(a))});
-  }
-  return s;
-}
-
 // The accent's strokes over a letter whose ink spans box: above its top (x, y the middle
 // of the accent's foot), or at its foot for the cedilla and the ogonek.
 Glyph AccentStrokes(Accent a, const Box& box, bool tall) {
@@ -140,11 +102,6 @@ Glyph Dotless(const Glyph& g, float y) {
   for (const Stroke& s : g)
     if (BoxOf({s}).y1 > y) out.push_back(s);
   return out;
-}
-
-Glyph With(Glyph g, const Glyph& more) {
-  g.insert(g.end(), more.begin(), more.end());
-  return g;
 }
 
 // Ø ø: a slash through the letter. Ł ł: a short slash through the stem. Đ Ð đ Ħ ħ Ŧ ŧ: a bar.
@@ -206,5 +163,6 @@ void AddMarks(std::map<uint32_t, Glyph>& glyphs) {
   }
   AddStrokedLetters(glyphs);
   AddSigns(glyphs);
+  AddLetters(glyphs);
 }
 }  // namespace hershey

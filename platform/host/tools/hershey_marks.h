@@ -6,17 +6,10 @@
 
 #include <cstdint>
 #include <map>
-#include <vector>
+
+#include "host/tools/hershey_strokes.h"
 
 namespace hershey {
-// A point in Hershey's units: x from the glyph's middle, y growing downwards, the base line
-// at 9, capitals from -12, small letters from -5.
-struct Point {
-  float x = 0, y = 0;
-};
-using Stroke = std::vector<Point>;
-using Glyph = std::vector<Stroke>;
-
 // AddMarks(glyphs): glyphs holds the printable ASCII glyphs by code; the added characters
 // are put beside them, by their Unicode code.
 void AddMarks(std::map<uint32_t, Glyph>& glyphs);

@@ -33,13 +33,14 @@ std::vector<host::geo::Polyline> Layout(const char16_t* font, const std::u16stri
 
 const char16_t* const kFonts[] = {u"Roman Simplex", u"Roman Dots", u"Script Simplex"};
 
-TEST(StrokeFonts, DrawGraduationSignsAndAccentedLettersWhole) {
+TEST(StrokeFonts, DrawGraduationSignsAndLatinLettersWhole) {
   for (const char16_t* font : kFonts) {
     SCOPED_TRACE(std::string(font, font + std::char_traits<char16_t>::length(font)));
     ASSERT_GE(gf_GetFontMgr()->GetFontID(font), 0);
     for (const std::u16string text : {u"45\u00b0 \u00b10.5\u2032 \u00d812 Z\u00fcrich",
                                       u"\u00c9t\u00e9 \u00e0 Z\u00fcrich \u0141\u00f3d\u017a",
-                                      u"\u2033 \u00d7 \u00b5 \u2030 \u0131 \u0110\u0111 \u0126\u0127 \u0166\u0167 \u00f8"}) {
+                                      u"\u2033 \u00d7 \u00b5 \u2030 \u0131 \u0110\u0111 \u0126\u0127 \u0166\u0167 \u00f8",
+                                      u"\u00c6\u00e6 \u0152\u0153 \u00df \u00de\u00fe \u00f0 \u0132\u0133 \u013f\u0140 \u0149 \u014a\u014b \u0138 \u017f"}) {
       ImportReport report;
       EXPECT_FALSE(Layout(font, text, &report).empty());
       EXPECT_TRUE(report.Notes().empty()) << report.Text();
