@@ -15,7 +15,8 @@ CRect TextRoom(CtlKind kind, uint32_t styles, const CSize& client) {
   CRect r(0, 0, client.cx, client.cy);
   const bool pushLike = (styles & ctl::PushLike) != 0;
   switch (kind) {
-    case CtlKind::PushButton: r.DeflateRect(3, 3); break;
+    // The lines of a multi-line button may reach its frame, above and below.
+    case CtlKind::PushButton: r.DeflateRect(3, (styles & ctl::MultiLine) ? 2 : 3); break;
     case CtlKind::CheckBox:
     case CtlKind::RadioButton:
       if (pushLike) r.DeflateRect(3, 3);

@@ -16,7 +16,8 @@ std::string TextsThatDoNotFit(CWnd& top) {
   CRasterDC dc(scratch);
   for (TkWindow* c : Controls(top)) {
     if (c->kind != WinKind::Control || !IsShown(c) || c->icon || (c->ctlStyles & ctl::OwnerDrawFixed)) continue;
-    if (c->ctl == CtlKind::ListBox || c->ctl == CtlKind::EtchedLine || (c->ctlStyles & ctl::MultiLine)) continue;
+    if (c->ctl == CtlKind::ListBox || c->ctl == CtlKind::EtchedLine) continue;
+    if (c->ctl == CtlKind::Edit && (c->ctlStyles & ctl::MultiLine)) continue;
     const std::u16string text = user::ControlText(*ObjectOf(c));
     if (text.empty()) continue;
     const CRect room = TextRoom(c->ctl, c->ctlStyles, CSize(c->rect.Width(), c->rect.Height()));

@@ -18,7 +18,8 @@ struct Creating {
 };
 Creating s_creating;
 
-// Records each control of h as the template describes it, in template (and z) order.
+// Records each control of h as the template describes it, in template (and z) order; a
+// multi-line push button is given its template text again, now with its line breaks.
 void RecordControls(HWND h, const DialogTemplate& t) {
   HWND c = GetWindow(h, GW_CHILD);
   for (const ControlTemplate& ct : t.controls) {
@@ -28,6 +29,7 @@ void RecordControls(HWND h, const DialogTemplate& t) {
     r.kind = ct.kind;
     r.ctlStyles = ct.styles;
     WatchControl(c);
+    if (ct.kind == CtlKind::PushButton && (ct.styles & ctl::MultiLine)) SetText(c, WindowText(c));
     c = GetWindow(c, GW_HWNDNEXT);
   }
 }

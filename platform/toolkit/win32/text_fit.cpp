@@ -9,6 +9,27 @@
 using namespace tk::win32;
 
 namespace tk {
+namespace {
+// The size the lines of a multi-line push button c take as its painting lays them out: its
+// text (line breaks included) is first laid out in its client rectangle, inside the dark
+// frame of a default button, then drawn centred in a rectangle only as wide as that
+// layout's widest line, so it is broken again at that width. Wine's word break moves the
+// last word of a line that fills that width exactly to the next line (the space after it
+// no longer fits), so the drawn text can take more lines than the first layout.
+SIZE ButtonLines(HDC dc, HWND c) {
+  const std::u16string text = WindowText(c);
+  RECT client;
+  GetClientRect(c, &client);
+  if ((GetWindowLongW(c, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON) InflateRect(&client, -1, -1);
+  const UINT flags = DT_WORDBREAK | DT_CENTER | DT_CALCRECT;
+  RECT first{0, 0, client.right - client.left, 0};
+  DrawTextW(dc, W(text), int(text.size()), &first, flags);
+  RECT drawn{0, 0, first.right, 0};
+  DrawTextW(dc, W(text), int(text.size()), &drawn, flags);
+  return SIZE{drawn.right, drawn.bottom};
+}
+}  // namespace
+
 std::string TextsThatDoNotFit(CWnd& top) {
   std::string out;
   if (!H(&top)) return out;
@@ -16,7 +37,8 @@ std::string TextsThatDoNotFit(CWnd& top) {
   for (HWND c : Controls(top)) {
     const WinRecord& r = *Record(c);
     if (!IsWindowVisible(c) || r.icon || (r.ctlStyles & ctl::OwnerDrawFixed)) continue;
-    if (r.kind == CtlKind::ListBox || r.kind == CtlKind::EtchedLine || (r.ctlStyles & ctl::MultiLine)) continue;
+    if (r.kind == CtlKind::ListBox || r.kind == CtlKind::EtchedLine) continue;
+    if (r.kind == CtlKind::Edit && (r.ctlStyles & ctl::MultiLine)) continue;
     const std::u16string text = user::ControlText(*ObjectOf(c));
     if (text.empty()) continue;
     // The window's whole rectangle, as the headless backend has it: TextRoom takes the frame off.
@@ -24,11 +46,17 @@ std::string TextsThatDoNotFit(CWnd& top) {
     GetWindowRect(c, &box);
     const CRect room = TextRoom(r.kind, r.ctlStyles, CSize(box.right - box.left, box.bottom - box.top));
     HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(c, WM_GETFONT, 0, 0)));
-    RECT need{0, 0, room.Width(), 0};
-    DrawTextW(dc, W(text), int(text.size()), &need, TextLayout(r.kind, r.ctlStyles) | DT_CALCRECT);
+    SIZE need;
+    if (r.kind == CtlKind::PushButton && (r.ctlStyles & ctl::MultiLine)) {
+      need = ButtonLines(dc, c);
+    } else {
+      RECT calc{0, 0, room.Width(), 0};
+      DrawTextW(dc, W(text), int(text.size()), &calc, TextLayout(r.kind, r.ctlStyles) | DT_CALCRECT);
+      need = SIZE{calc.right, calc.bottom};
+    }
     SelectObject(dc, old);
-    if (need.right > room.Width() || need.bottom > room.Height())
-      out += NotFitting(int(short(GetDlgCtrlID(c))), text, CSize(need.right, need.bottom), room) + "\n";
+    if (need.cx > room.Width() || need.cy > room.Height())
+      out += NotFitting(int(short(GetDlgCtrlID(c))), text, CSize(need.cx, need.cy), room) + "\n";
   }
   ReleaseDC(H(&top), dc);
   return out;

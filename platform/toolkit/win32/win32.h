@@ -20,6 +20,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 #include <string>
 #include <string_view>
@@ -43,6 +44,7 @@ struct WinRecord {
   const IconResource* icon = nullptr;
   WNDPROC oldProc = nullptr;         // a subclassed control's own procedure
   HWND combo = nullptr;              // the open list of a drop list: that drop list
+  std::optional<std::u16string> text;  // given with line breaks of ours: the text as set
 };
 
 namespace tk::win32 {
@@ -50,7 +52,11 @@ inline HWND H(const CWnd* w) { return w ? reinterpret_cast<HWND>(w->m_hWnd) : nu
 inline TkWindow* T(HWND h) { return reinterpret_cast<TkWindow*>(h); }
 inline const wchar_t* W(const std::u16string& s) { return reinterpret_cast<const wchar_t*>(s.c_str()); }
 inline std::u16string U(const wchar_t* s) { return s ? std::u16string(reinterpret_cast<const char16_t*>(s)) : u""; }
-std::u16string WindowText(HWND h);
+std::u16string WindowText(HWND h);  // as the system holds it
+// Sets the text of window h: a multi-line push button is given it with its line breaks in
+// place (see button_text.cpp). TextOf gives the text as set.
+void SetText(HWND h, std::u16string_view text);
+std::u16string TextOf(HWND h);
 
 HINSTANCE Instance();  // the module holding the backend
 

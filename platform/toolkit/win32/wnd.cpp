@@ -102,10 +102,10 @@ uint32_t CWnd::GetStyle() const { return m_hWnd ? uint32_t(GetWindowLongW(H(this
 uint32_t CWnd::GetExStyle() const { return m_hWnd ? uint32_t(GetWindowLongW(H(this), GWL_EXSTYLE)) : 0; }
 
 void CWnd::SetWindowText(std::u16string_view text) {
-  if (m_hWnd) SetWindowTextW(H(this), W(std::u16string(text)));
+  if (m_hWnd) SetText(H(this), text);
 }
 
-std::u16string CWnd::GetWindowText() const { return m_hWnd ? WindowText(H(this)) : std::u16string(); }
+std::u16string CWnd::GetWindowText() const { return m_hWnd ? TextOf(H(this)) : std::u16string(); }
 
 void CWnd::CheckDlgButton(int id, int state) {
   if (m_hWnd) ::CheckDlgButton(H(this), id, UINT(state));

@@ -12,6 +12,7 @@
 #include "toolkit/ddx.h"
 #include "toolkit/button.h"
 #include "toolkit/icon.h"
+#include "toolkit/text_fit.h"
 #include "toolkit/user_input.h"
 #include "toolkit/wnd_class.h"
 
@@ -136,6 +137,37 @@ TEST(Win32Backend, OpenListReportsPointerMovesToTheBoundDropList) {
     ASSERT_EQ("", tk::user::Click(dlg, kDrop));
     EXPECT_FALSE(dlg.m_drop.GetDroppedState());
   });
+}
+
+// Multi-line push buttons in the dialog font the host's dialogs have: one whose text breaks
+// before a line as wide as the widest, one holding a line break of its own.
+constexpr int kLongPush = 1201, kOwnBreakPush = 1202;
+const ControlTemplate kButtonControls[] = {
+    {kLongPush, CtlKind::PushButton, ctl::MultiLine, u"[&T]Save as Graduation", CRect(10, 10, 66, 19)},
+    {kOwnBreakPush, CtlKind::PushButton, ctl::MultiLine, u"&Mark\r\n(F2)", CRect(10, 40, 66, 19)},
+};
+const DialogTemplate kButtons{120, 90, 70, dlg::Caption, u"Buttons", u"MS Sans Serif", 8, kButtonControls};
+const DialogTemplate* const kButtonDialogs[] = {&kButtons};
+const ResourceTable kButtonTable{kButtonDialogs, {}};
+
+TEST(Win32Backend, MultiLineButtonsShowTheirLinesWhole) {
+  Session s;
+  CResourceScope scope(&kButtonTable);
+  CDialog dlg(120);
+  s.driver.step = [&](CWnd&) {
+    // Drawn by the system in the lines the headless backend makes, each one whole, while
+    // the text read back is the text as set.
+    EXPECT_EQ(u"[&T]Save as\r\nGraduation", tk::win32::WindowText(H(dlg.GetDlgItem(kLongPush))));
+    EXPECT_EQ(u"[&T]Save as Graduation", dlg.GetDlgItemText(kLongPush));
+    EXPECT_EQ(u"&Mark\r\n(F2)", tk::win32::WindowText(H(dlg.GetDlgItem(kOwnBreakPush))));
+    EXPECT_EQ("", tk::TextsThatDoNotFit(dlg));
+    dlg.SetDlgItemText(kOwnBreakPush, u"Save as");
+    EXPECT_EQ(u"Save as", tk::win32::WindowText(H(dlg.GetDlgItem(kOwnBreakPush))));
+    dlg.SetDlgItemText(kLongPush, u"[&S]Save Graduation");
+    EXPECT_EQ(u"[&S]Save Graduation", dlg.GetDlgItemText(kLongPush));
+    return false;
+  };
+  EXPECT_EQ(IDCANCEL, dlg.DoModal());
 }
 
 TEST(Win32Backend, PopupClassesCarryTheirStyleAndBackground) {
