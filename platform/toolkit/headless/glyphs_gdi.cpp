@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include "toolkit/win32/gdi_bitmap.h"
 #include "toolkit/headless/glyphs.h"
 
 namespace tk::headless {
@@ -43,23 +44,14 @@ private:
     g.advance = int(size.cx);
     // Drawn with room on both sides for ink that reaches past the advance.
     const int pad = m_nHeight, w = g.advance + 2 * pad, h = m_nHeight;
-    BITMAPINFO bi{};
-    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-    bi.bmiHeader.biWidth = w;
-    bi.bmiHeader.biHeight = -h;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    void* bits = nullptr;
-    HBITMAP bmp = CreateDIBSection(m_dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (!bmp || !bits) return;
-    HGDIOBJ old = SelectObject(m_dc, bmp);
+    const GdiBitmap bmp(m_dc, w, h);
+    if (!bmp) return;
     RECT all{0, 0, w, h};
     FillRect(m_dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
     SetBkMode(m_dc, TRANSPARENT);
     SetTextColor(m_dc, RGB(0, 0, 0));
     TextOutW(m_dc, pad, 0, units, n);
-    GdiFlush();
-    const auto* px = static_cast<const uint32_t*>(bits);
+    const uint32_t* px = bmp.Pixels();
     int x0 = w, x1 = -1, y0 = h, y1 = -1;
     for (int y = 0; y < h; ++y)
       for (int x = 0; x < w; ++x)
@@ -73,8 +65,6 @@ private:
       for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x) g.ink[size_t(y - y0) * g.width + (x - x0)] = (px[size_t(y) * w + x] & 0xFF) < 128;
     }
-    SelectObject(m_dc, old);
-    DeleteObject(bmp);
   }
 
   HDC m_dc;

@@ -7,6 +7,7 @@
 
 #include "toolkit/backend.h"
 #include "toolkit/clock.h"
+#include "toolkit/win32/gdi_bitmap.h"
 #include "toolkit/raster.h"
 
 namespace {
@@ -40,29 +41,20 @@ bool Screenshot(CWnd& wnd, const std::string& path) {
   IntersectRect(&area, &area, &screen);
   const int w = area.right - area.left, ht = area.bottom - area.top;
   if (w <= 0 || ht <= 0) return false;
-  HDC sdc = GetDC(nullptr);
-  HDC mdc = CreateCompatibleDC(sdc);
-  BITMAPINFO bi{};
-  bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-  bi.bmiHeader.biWidth = w;
-  bi.bmiHeader.biHeight = -ht;
-  bi.bmiHeader.biPlanes = 1;
-  bi.bmiHeader.biBitCount = 32;
-  void* bits = nullptr;
-  HBITMAP bmp = CreateDIBSection(sdc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HGDIOBJ old = SelectObject(mdc, bmp);
-  BitBlt(mdc, 0, 0, w, ht, sdc, area.left, area.top, SRCCOPY);
-  GdiFlush();
   Raster shot;
   shot.Reset(w, ht, 0);
-  const auto* px = static_cast<const uint32_t*>(bits);
-  for (int y = 0; px && y < shot.height; ++y)
-    for (int x = 0; x < shot.width; ++x) {
-      uint32_t p = px[size_t(y) * w + x];
-      shot.Put(x, y, RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF));
-    }
-  SelectObject(mdc, old);
-  DeleteObject(bmp);
+  HDC sdc = GetDC(nullptr);
+  HDC mdc = CreateCompatibleDC(sdc);
+  {
+    const tk::GdiBitmap bmp(mdc, w, ht);
+    if (bmp) BitBlt(mdc, 0, 0, w, ht, sdc, area.left, area.top, SRCCOPY);
+    const uint32_t* px = bmp.Pixels();
+    for (int y = 0; px && y < shot.height; ++y)
+      for (int x = 0; x < shot.width; ++x) {
+        uint32_t p = px[size_t(y) * w + x];
+        shot.Put(x, y, RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF));
+      }
+  }
   DeleteDC(mdc);
   ReleaseDC(nullptr, sdc);
   return tk::WriteImage(shot, path);
