@@ -3,9 +3,13 @@
 # wall time of sessions that load a job of 1,000 or 10,000 conditions, and of an Add, a
 # Delete and a move to the top in the 10,000 job, each beside the session it extends (one
 # that only opens and quits, or one that loads the job and selects a line), so the
-# difference is what the user waits for. Opening the system's file dialog and the condition
-# editor takes Wine a few seconds whatever the job; each figure is also given beside the same
-# session with that dialog cancelled, which leaves what the list itself costs.
+# difference is what the user waits for. Each figure is also given beside the same session
+# with the file dialog or the condition editor cancelled, which leaves what the list itself
+# costs.
+# The sessions run under a window manager, as on a user's desktop: without one, Wine waits
+# 2 s for it to withdraw every window that is hidden (each dialog that closes, and the main
+# window at the end). On a bare X display (Xvfb) the script starts evilwm for the run; where
+# a window manager runs already, evilwm leaves at once. ZORAT_BENCH_WM= (empty) runs without.
 # Run it under an X display, after the Windows build:
 #   export WINEPREFIX=$PWD/build/windows/wineprefix
 #   xvfb-run -a -s "-screen 0 1280x1024x24" bench/zorat_list_bench.sh build/windows/bin [RUNS]
@@ -14,7 +18,18 @@ bin=$(cd "${1:?usage: zorat_list_bench.sh BIN_DIR [RUNS]}" && pwd)
 runs=${2:-3}
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 work=$(mktemp -d /tmp/zorat_list_bench.XXXXXX)
-trap 'rm -rf "$work"' EXIT
+wm_pid=""
+trap '[ -z "$wm_pid" ] || kill "$wm_pid" 2>/dev/null; rm -rf "$work"' EXIT
+wm=${ZORAT_BENCH_WM-evilwm -fn fixed}
+if [ -n "$wm" ]; then
+  command -v "${wm%% *}" > /dev/null ||
+    { echo "no ${wm%% *}: install it (apt-get install evilwm), or set ZORAT_BENCH_WM= to run without" >&2; exit 1; }
+  $wm > /dev/null 2>&1 &
+  wm_pid=$!
+  echo "window manager: $wm"
+else
+  echo "window manager: none (each window hidden waits 2 s in Wine)"
+fi
 win() { printf 'Z:%s' "${1//\//\\}"; }
 
 # A job of n conditions of the three kinds, as the dialog writes one.
@@ -94,3 +109,6 @@ for op in delete move; do
   t=$(median_ms "$op")
   row "load 10000, select, $op" "$t" "beside select: $((t - selected)) ms"
 done
+# The same kinds of window in a bare program, none of our code: Wine's own share.
+echo "the system's windows alone (wine_floor.exe, ms):"
+wine "$bin/wine_floor.exe" 2> /dev/null | sed 's/^/  /'
