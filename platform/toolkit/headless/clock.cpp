@@ -1,5 +1,6 @@
 // The message pump of the headless backend: timers that are due, then the windows waiting
-// to be painted. Between events on the real clock there is nothing to dispatch.
+// to be painted by the program's code (the others are painted when their pixels are
+// wanted). Between events on the real clock there is nothing to dispatch.
 #include "toolkit/clock.h"
 
 #include <chrono>

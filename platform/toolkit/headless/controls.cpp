@@ -22,7 +22,7 @@ int Insert(TkWindow* w, int index, std::u16string_view text, int err) {
   if (index > Count(w)) return err;
   w->entries.insert(w->entries.begin() + index, ListEntry{std::u16string(text), 0});
   if (w->curSel >= index) ++w->curSel;
-  w->invalid = true;
+  MarkInvalid(w);
   return index;
 }
 
@@ -34,7 +34,7 @@ int Delete(TkWindow* w, int index, int err) {
   else if (w->curSel > index)
     --w->curSel;
   w->topIndex = std::min(w->topIndex, std::max(0, Count(w) - 1));
-  w->invalid = true;
+  MarkInvalid(w);
   return Count(w);
 }
 
@@ -43,14 +43,14 @@ void Reset(TkWindow* w) {
   w->entries.clear();
   w->curSel = -1;
   w->topIndex = 0;
-  w->invalid = true;
+  MarkInvalid(w);
 }
 
 int Select(TkWindow* w, int index, int err) {
   if (!w) return err;
   if (index == -1) {
     w->curSel = -1;
-    w->invalid = true;
+    MarkInvalid(w);
     return err;  // Win32 answers a cleared selection with the error value, too
   }
   if (!InRange(w, index)) return err;
@@ -59,7 +59,7 @@ int Select(TkWindow* w, int index, int err) {
   int rows = std::max(1, (w->ctl == CtlKind::DropList ? w->listHeight : w->rect.Height() - 2) / std::max(1, w->itemHeight));
   if (index < w->topIndex) w->topIndex = index;
   if (index >= w->topIndex + rows) w->topIndex = index - rows + 1;
-  w->invalid = true;
+  MarkInvalid(w);
   return index;
 }
 
@@ -82,14 +82,14 @@ int Find(const TkWindow* w, int start, std::u16string_view text, int err) {
 int SetTop(TkWindow* w, int index, int err) {
   if (!InRange(w, index)) return err;
   w->topIndex = index;
-  w->invalid = true;
+  MarkInvalid(w);
   return 0;
 }
 
 int SetHeight(TkWindow* w, unsigned h, int err) {
   if (!w || h == 0 || h > 255) return err;
   w->itemHeight = int(h);
-  w->invalid = true;
+  MarkInvalid(w);
   return 0;
 }
 }  // namespace
@@ -98,12 +98,12 @@ int CButton::GetCheck() const { return m_hWnd ? m_hWnd->check : BST_UNCHECKED; }
 void CButton::SetCheck(int nCheck) {
   if (!m_hWnd) return;
   m_hWnd->check = nCheck;
-  m_hWnd->invalid = true;
+  MarkInvalid(m_hWnd);
 }
 
 const IconResource* CButton::SetIcon(const IconResource* icon) {
   if (!m_hWnd) return nullptr;
-  m_hWnd->invalid = true;
+  MarkInvalid(m_hWnd);
   return std::exchange(m_hWnd->icon, icon);
 }
 const IconResource* CButton::GetIcon() const { return m_hWnd ? m_hWnd->icon : nullptr; }
@@ -111,7 +111,7 @@ const IconResource* CButton::GetIcon() const { return m_hWnd ? m_hWnd->icon : nu
 void CEdit::SetReadOnly(bool bReadOnly) {
   if (!m_hWnd) return;
   m_hWnd->ctlStyles = bReadOnly ? (m_hWnd->ctlStyles | ctl::ReadOnly) : (m_hWnd->ctlStyles & ~ctl::ReadOnly);
-  m_hWnd->invalid = true;
+  MarkInvalid(m_hWnd);
 }
 bool CEdit::IsReadOnly() const { return m_hWnd && (m_hWnd->ctlStyles & ctl::ReadOnly); }
 
@@ -144,7 +144,7 @@ void CEdit::ReplaceSel(std::u16string_view text) {
   int a = std::clamp(m_hWnd->selStart, 0, len), b = std::clamp(m_hWnd->selEnd, a, len);
   m_hWnd->text.replace(size_t(a), size_t(b - a), text);
   m_hWnd->selStart = m_hWnd->selEnd = a + int(text.size());
-  m_hWnd->invalid = true;
+  MarkInvalid(m_hWnd);
   Notify(m_hWnd, EN_CHANGE);
 }
 
@@ -204,7 +204,7 @@ int CComboBox::SetItemHeight(int nIndex, unsigned cyItemHeight) {
     // The selection face grows with it, as the system's does.
     m_hWnd->faceHeight = int(cyItemHeight) + 6;
     m_hWnd->rect.bottom = m_hWnd->rect.top + m_hWnd->faceHeight;
-    m_hWnd->invalid = true;
+    MarkInvalid(m_hWnd);
     return 0;
   }
   return SetHeight(m_hWnd, cyItemHeight, CB_ERR);
@@ -224,7 +224,7 @@ void CComboBox::ShowDropDown(bool bShowIt) {
   if (!m_hWnd || m_hWnd->dropped == bShowIt) return;
   if (bShowIt) Notify(m_hWnd, CBN_DROPDOWN);
   m_hWnd->dropped = bShowIt;
-  m_hWnd->invalid = true;
+  MarkInvalid(m_hWnd);
   if (!bShowIt) Notify(m_hWnd, CBN_CLOSEUP);
 }
 

@@ -18,10 +18,16 @@ Raster& RasterOf(CWnd* pWnd) {
 
 void SizeRaster(TkWindow* w, COLORREF fill) { w->raster.Reset(w->rect.Width(), w->rect.Height(), fill); }
 
+// Paints the invalid windows of shown w's tree, only those painted by the program unless
+// bAll.
+void PaintTree(TkWindow* w, bool bAll) {
+  if (!w->visible) return;
+  if (w->invalid && w->redraw && (bAll || PaintsByProgram(w))) PaintWindow(w);
+  for (size_t i = 0; i < w->children.size(); ++i) PaintTree(w->children[i].get(), bAll);
+}
+
 void PaintAll(TkWindow* w) {
-  if (!IsShown(w)) return;
-  if (w->invalid && w->redraw) PaintWindow(w);
-  for (size_t i = 0; i < w->children.size(); ++i) PaintAll(w->children[i].get());
+  if (IsShown(w)) PaintTree(w, true);
 }
 
 // A sheet's tab strip over the frame of its pages, as the system's tab control draws it:
@@ -109,8 +115,9 @@ void PaintWindow(TkWindow* w) {
 }
 
 void PaintInvalidWindows() {
+  if (!TakePumpPaint()) return;
   const auto& tops = TopLevelWindows();
-  for (size_t i = 0; i < tops.size(); ++i) PaintAll(tops[i].get());
+  for (size_t i = 0; i < tops.size(); ++i) PaintTree(tops[i].get(), false);
 }
 
 Raster Snapshot(CWnd& wnd) {
@@ -136,6 +143,8 @@ CPaintDC::~CPaintDC() { tk::headless::FreeSurface(m_hDC); }
 CClientDC::CClientDC(CWnd* pWnd) : m_pWnd(pWnd) {
   if (pWnd && pWnd->m_hWnd) {
     TkWindow* w = pWnd->m_hWnd;
+    if (w->invalid && w->redraw && !tk::headless::PaintsByProgram(w) && tk::headless::IsShown(w))
+      tk::headless::PaintWindow(w);  // what it waits for goes under the drawing
     if (w->raster.width != w->rect.Width() || w->raster.height != w->rect.Height())
       w->raster.Reset(w->rect.Width(), w->rect.Height(), RGB(255, 255, 255));
   }

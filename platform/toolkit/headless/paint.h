@@ -15,7 +15,8 @@ void PaintWindow(TkWindow* w);
 void RenderControl(TkWindow* w);
 // The colour of pixels that let what lies below show through when windows are composed.
 constexpr uint32_t kSeeThrough = 0xFF000000u;
-// Paints every shown window that is invalid.
+// The pump's painting: every shown, invalid window whose painting runs the program's code
+// (MarkInvalid tells why only those).
 void PaintInvalidWindows();
 // A surface over raster r, covering all of it.
 TkDC* NewSurface(Raster& r);

@@ -35,7 +35,7 @@ bool CPropertySheet::CreatePageWindow(CPropertyPage& page, const DialogTemplate&
 
 void CPropertySheet::ShowActivePage() {
   FocusFirstControl(GetActivePage()->m_hWnd);
-  m_hWnd->invalid = true;
+  MarkInvalid(m_hWnd);
 }
 
 void CPropertySheet::SetTitle(std::u16string_view title) {
@@ -45,7 +45,7 @@ void CPropertySheet::SetTitle(std::u16string_view title) {
 
 void CPropertySheet::SetTabText(int nPage, std::u16string_view text) {
   if (nPage >= 0 && nPage < GetPageCount()) m_tabs[size_t(nPage)] = std::u16string(text);
-  if (m_hWnd) m_hWnd->invalid = true;
+  if (m_hWnd) MarkInvalid(m_hWnd);
 }
 
 intptr_t CPropertySheet::DoModal() {

@@ -73,10 +73,10 @@ void ClickButton(TkWindow* c) {
     } else if (Is(c, CtlKind::RadioButton)) {
       for (TkWindow* r : GroupOf(c)) {
         r->check = r == c ? BST_CHECKED : BST_UNCHECKED;
-        r->invalid = true;  // the others of the group are drawn anew as well
+        MarkInvalid(r);  // the others of the group are drawn anew as well
       }
     }
-    c->invalid = true;
+    MarkInvalid(c);
   }
   Notify(c, BN_CLICKED);
 }
@@ -241,7 +241,7 @@ std::string Type(CWnd& top, int id, std::u16string_view text) {
   SetFocusWindow(c);
   c->text = std::u16string(text);
   c->selStart = c->selEnd = int(text.size());
-  c->invalid = true;
+  MarkInvalid(c);
   Notify(c, EN_CHANGE);
   return {};
 }

@@ -1,6 +1,7 @@
 #include "toolkit/headless/window.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "toolkit/control_wrapper.h"
 #include "toolkit/dispatch.h"
@@ -13,6 +14,8 @@ std::vector<std::unique_ptr<TkWindow>>& TopLevels() {
   static std::vector<std::unique_ptr<TkWindow>> s_windows;
   return s_windows;
 }
+
+bool s_bPumpPaint = false;
 
 std::unique_ptr<CWnd> MakeWrapper(const TkWindow& w) {
   if (w.kind != WinKind::Control) return std::make_unique<CWnd>();
@@ -55,7 +58,21 @@ CWnd* ObjectOf(TkWindow* w) {
   return w->wrapper.get();
 }
 
+void MarkInvalid(TkWindow* w) {
+  w->invalid = true;
+  if (PaintsByProgram(w)) NotePumpPaint();
+}
+
+bool PaintsByProgram(const TkWindow* w) {
+  return w->kind == WinKind::Custom || (w->kind == WinKind::Control && (w->ctlStyles & ctl::OwnerDrawFixed));
+}
+
+void NotePumpPaint() { s_bPumpPaint = true; }
+
+bool TakePumpPaint() { return std::exchange(s_bPumpPaint, false); }
+
 TkWindow* NewWindow(WinKind kind, TkWindow* parent) {
+  NotePumpPaint();
   auto w = std::make_unique<TkWindow>();
   w->kind = kind;
   w->parent = parent;

@@ -85,6 +85,17 @@ void Destroy(TkWindow* w);
 const std::vector<std::unique_ptr<TkWindow>>& TopLevelWindows();
 // Whether w is a window that exists (it may have been destroyed and freed).
 bool IsLive(const TkWindow* w);
+// Marks w to be painted anew. A window whose painting runs the program's code (its class's
+// OnPaint, an owner-drawn control's DrawItem) is painted at the next message pump, when Win32
+// would send it WM_PAINT. Any other is painted when its pixels are wanted (a picture taken,
+// a client DC drawing over it), from the state it has then: every change of what it shows
+// marks it invalid, so that is what a pump would have painted.
+void MarkInvalid(TkWindow* w);
+bool PaintsByProgram(const TkWindow* w);
+// Tells the pump that a window painted by the program may be waiting (one was created,
+// shown, or marked invalid); TakePumpPaint() -> whether that was so since the last call.
+void NotePumpPaint();
+bool TakePumpPaint();
 // Whether w and each of its parents are visible; visible and enabled.
 bool IsShown(const TkWindow* w);
 bool IsUsable(const TkWindow* w);

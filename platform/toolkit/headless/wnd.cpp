@@ -94,7 +94,7 @@ uint32_t CWnd::GetExStyle() const { return m_hWnd ? m_hWnd->exStyle : 0; }
 void CWnd::SetWindowText(std::u16string_view text) {
   if (!m_hWnd) return;
   m_hWnd->text = std::u16string(text);
-  m_hWnd->invalid = true;
+  MarkInvalid(m_hWnd);
   if (IsEdit(m_hWnd)) {
     m_hWnd->selStart = m_hWnd->selEnd = 0;
     // Win32's single-line edit tells its parent; a multi-line one does not.
@@ -107,7 +107,7 @@ std::u16string CWnd::GetWindowText() const { return m_hWnd ? m_hWnd->text : std:
 void CWnd::CheckDlgButton(int id, int state) {
   if (CWnd* c = GetDlgItem(id); c && c->m_hWnd->kind == WinKind::Control) {
     c->m_hWnd->check = state;
-    c->m_hWnd->invalid = true;
+    MarkInvalid(c->m_hWnd);
   }
 }
 
@@ -125,7 +125,7 @@ bool CWnd::EnableWindow(bool bEnable) {
   if (!m_hWnd) return false;
   bool wasDisabled = !m_hWnd->enabled;
   m_hWnd->enabled = bEnable;
-  m_hWnd->invalid = true;
+  MarkInvalid(m_hWnd);
   if (!bEnable && s_focus == m_hWnd) s_focus = nullptr;
   return wasDisabled;
 }
@@ -137,8 +137,9 @@ bool CWnd::ShowWindow(int nCmdShow) {
   bool was = m_hWnd->visible;
   m_hWnd->visible = nCmdShow != SW_HIDE;
   if (m_hWnd->visible != was) {
-    m_hWnd->invalid = true;
-    if (m_hWnd->parent) m_hWnd->parent->invalid = true;
+    MarkInvalid(m_hWnd);
+    if (m_hWnd->parent) MarkInvalid(m_hWnd->parent);
+    NotePumpPaint();  // windows inside it may be shown now
   }
   if (!m_hWnd->visible && s_focus == m_hWnd) s_focus = nullptr;
   return was;
@@ -153,7 +154,7 @@ void CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, bool bRepaint) {
 void CWnd::MoveWindow(const CRect& rect, bool bRepaint) {
   if (!m_hWnd) return;
   m_hWnd->rect = rect;
-  if (bRepaint) m_hWnd->invalid = true;
+  if (bRepaint) MarkInvalid(m_hWnd);
 }
 
 void CWnd::GetWindowRect(CRect* pRect) const {
@@ -196,13 +197,13 @@ void CWnd::MapDialogRect(CRect* pRect) const {
 }
 
 void CWnd::Invalidate(bool) {
-  if (m_hWnd) m_hWnd->invalid = true;
+  if (m_hWnd) MarkInvalid(m_hWnd);
 }
 
 void CWnd::SetRedraw(bool bRedraw) {
   if (!m_hWnd) return;
   m_hWnd->redraw = bRedraw;
-  if (bRedraw) m_hWnd->invalid = true;
+  if (bRedraw) MarkInvalid(m_hWnd);
 }
 
 void CWnd::UpdateWindow() {

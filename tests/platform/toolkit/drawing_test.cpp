@@ -258,6 +258,36 @@ TEST(Drawing, AListFilledWithRedrawOffIsDrawnOnceItIsOnAgain) {
   EXPECT_TRUE(done);
 }
 
+// A control the system draws is painted when its pixels are wanted, from the state it has
+// then: a wait in between changes nothing in the picture, and a client DC draws over what the
+// control shows, not under a paint still to come.
+TEST(Drawing, ASystemDrawnControlIsPaintedWhenItsPixelsAreWanted) {
+  Session s;
+  CDialog dlg(kDlgId);
+  Raster shot;
+  s.driver.step = [&](CWnd& top) {
+    top.SetDlgItemText(kEdit, u"first");
+    tk::Wait(100);
+    top.SetDlgItemText(kEdit, u"second");
+    tk::Wait(100);
+    {
+      CClientDC dc(top.GetDlgItem(kEdit));
+      dc.SetPixel(1, 1, kRed);
+    }
+    tk::Wait(100);
+    shot = tk::headless::Snapshot(top);
+    tk::user::Click(top, IDCANCEL);
+    return true;
+  };
+  dlg.DoModal();
+  auto shows = [&](const std::u16string& t) {
+    return std::any_of(shot.texts.begin(), shot.texts.end(), [&](const TextRecord& r) { return r.text == t; });
+  };
+  EXPECT_TRUE(shows(u"second"));
+  EXPECT_FALSE(shows(u"first"));
+  EXPECT_EQ(Count(shot, kRed), 1);
+}
+
 TEST(OwnerDraw, EntriesAreMeasuredAtCreationAndDrawnByTheirOwner) {
   Session s;
   Swatches dlg;
