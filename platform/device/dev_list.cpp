@@ -66,14 +66,16 @@ int CQtcDev::listDelayTime(int ms) {
 
 int CQtcDev::MarkEntArray(CEntity* entity, int mode, double dx, double dy,
                           const CMatrix2d* matrix) {
-  std::vector<std::string> args = {EntitySummaryJson(entity), Arg(mode), Arg(dx), Arg(dy),
-                                   MatrixArg(matrix)};
+  // The tree is copied with its summary for the trace, before the call is recorded.
+  ListItem item;
+  item.kind = ListItem::Mark;
+  std::string summary = "null";
+  const int copied = entity ? CopyEntity(*entity, dx, dy, matrix, item.ent, summary) : 0;
+  std::vector<std::string> args = {std::move(summary), Arg(mode), Arg(dx), Arg(dy), MatrixArg(matrix)};
   return Call(*m_pSim, device::Op::MarkEntArray, std::move(args), [&](uint64_t) {
     if (!m_pSim->bInit || m_pSim->bBusy) return kQtcCannotRun;
     if (!entity) return kQtcBadArg;
-    ListItem item;
-    item.kind = ListItem::Mark;
-    if (const int code = CopyEntity(*entity, dx, dy, matrix, item.ent)) return code;
+    if (copied) return copied;
     return Queue(*m_pSim, std::move(item));
   });
 }

@@ -17,6 +17,7 @@ struct MarkedCurve {
   double speed = 0;  // drawing units per second, of the pen when queued
   int loops = 1;     // times the curve is marked
   std::vector<Pt2d> points;
+  double length = 0;  // of the segments between its points, in order
 };
 
 // One entity tree as the controller took it.
@@ -40,12 +41,13 @@ struct ListItem {
 constexpr size_t kMaxListItems = 100000;
 constexpr size_t kMaxListPoints = 4000000;
 
-// CopyEntity(entity, dx, dy, matrix, ent) -> 0 when ent holds the curves of the tree that
-// are marked (contours of a hatch group only when it marks them; its hatch lines always),
-// each point mapped by matrix (when given) and then moved by (dx, dy); 2 when a point is
-// not finite or a pen's speed is not usable.
+// CopyEntity(entity, dx, dy, matrix, ent, summary) -> 0 when ent holds the curves of the
+// tree that are marked (contours of a hatch group only when it marks them; its hatch lines
+// always), each point mapped by matrix (when given) and then moved by (dx, dy); 2 when a
+// point is not finite or a pen's speed is not usable; 10 over kMaxListPoints. Whatever the
+// result, summary holds EntitySummaryJson(&entity), made on the same walk of the tree.
 int CopyEntity(const CEntity& entity, double dx, double dy, const CMatrix2d* matrix,
-               MarkedEnt& ent);
+               MarkedEnt& ent, std::string& summary);
 // WillChange(entity) -> true when the tree holds a text with variable content or an entity
 // that regenerates.
 bool WillChange(const CEntity& entity);
