@@ -4,6 +4,7 @@
 
 #include "host/ascii.h"
 #include "host/font_registry.h"
+#include "host/geometry/drawing_cache.h"
 #include "host/geometry/glyph_cache.h"
 #include "host/host_state.h"
 #include "plugin/host_font.h"
@@ -42,12 +43,14 @@ int CFontMgr::AddFont(const FontRecord& record) {
   const int id = GetFontNumber();
   m_pImpl->fonts.push_back(record);
   m_pImpl->byName.try_emplace(host::LowerAscii(record.m_strName), id);
+  host::geo::ForgetDrawings();  // a drawing's texts may be in the new font
   return id;
 }
 
 void CFontMgr::Clear() {
   m_pImpl = std::make_unique<Impl>();
   host::geo::ForgetGlyphs();  // the font numbers now name other fonts
+  host::geo::ForgetDrawings();
 }
 
 void CFontMgr::Reload() {

@@ -26,6 +26,11 @@ std::optional<uint32_t> PidOfTail(std::u16string_view tail) {
   return static_cast<uint32_t>(pid);
 }
 
+bool operator==(const FileStamp& a, const FileStamp& b) {
+  return a.volume == b.volume && a.file == b.file && a.size == b.size && a.modified == b.modified &&
+         a.changed == b.changed;
+}
+
 void FailWritesAfter(int64_t bytes) {
   std::lock_guard<std::mutex> lock(s_faultLock);
   s_nWriteBudget = bytes < 0 ? -1 : bytes;

@@ -39,6 +39,24 @@ bool MoveNoReplace(std::u16string_view from, std::u16string_view to);
 bool Seek64(std::FILE* f, uint64_t offset);
 bool FileLength(std::FILE* f, uint64_t& length);
 
+// What tells one version of a file from another without reading it: which file it is
+// (volume and file number), its size, and when its contents and when anything of it (its
+// contents, its times, its name) last changed, in ns since 1970. Writing a file or setting
+// its times moves the change time to the clock's present, which no program can set back.
+struct FileStamp {
+  uint64_t volume = 0;
+  uint64_t file = 0;
+  uint64_t size = 0;
+  int64_t modified = 0;
+  int64_t changed = 0;
+};
+bool operator==(const FileStamp& a, const FileStamp& b);
+// StampOf(path) -> the stamp of the regular file at path; none when there is none or it
+// cannot be asked.
+std::optional<FileStamp> StampOf(std::u16string_view path);
+// FileClockNow() -> the present on the clock file times are taken from, in ns since 1970.
+int64_t FileClockNow();
+
 // ReadWholeFile(path, maxBytes, out) -> true when the file was read whole into out; false
 // when it is missing, unreadable or longer than maxBytes (out is then unchanged).
 bool ReadWholeFile(std::u16string_view path, uint64_t maxBytes, std::string& out);

@@ -75,6 +75,41 @@ std::string NotRegularFile(std::u16string_view path) {
   return type == FILE_TYPE_PIPE ? "a named pipe" : "a device";
 }
 
+namespace {
+// Windows file times count 100 ns from 1601.
+constexpr int64_t kFrom1601 = 116444736000000000;
+int64_t Ns(uint64_t ticks) { return (static_cast<int64_t>(ticks) - kFrom1601) * 100; }
+int64_t Ns(const FILETIME& t) { return Ns((uint64_t{t.dwHighDateTime} << 32) | t.dwLowDateTime); }
+}  // namespace
+
+std::optional<FileStamp> StampOf(std::u16string_view path) {
+  if (path.empty()) return std::nullopt;
+  HANDLE h = ::CreateFileW(NativePath(path).c_str(), FILE_READ_ATTRIBUTES,
+                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return std::nullopt;
+  BY_HANDLE_FILE_INFORMATION info;
+  FILE_BASIC_INFO basic;
+  const bool ok = ::GetFileType(h) == FILE_TYPE_DISK && ::GetFileInformationByHandle(h, &info) &&
+                  !(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) &&
+                  ::GetFileInformationByHandleEx(h, FileBasicInfo, &basic, sizeof basic);
+  ::CloseHandle(h);
+  if (!ok) return std::nullopt;
+  FileStamp stamp;
+  stamp.volume = info.dwVolumeSerialNumber;
+  stamp.file = (uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow;
+  stamp.size = (uint64_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow;
+  stamp.modified = Ns(info.ftLastWriteTime);
+  stamp.changed = Ns(static_cast<uint64_t>(basic.ChangeTime.QuadPart));
+  return stamp;
+}
+
+int64_t FileClockNow() {
+  FILETIME now;
+  ::GetSystemTimeAsFileTime(&now);
+  return Ns(now);
+}
+
 bool PathExists(std::u16string_view path) {
   if (path.empty()) return false;
   if (::GetFileAttributesW(NativePath(path).c_str()) != INVALID_FILE_ATTRIBUTES) return true;

@@ -1,7 +1,9 @@
 // CEntVectorFile::ImportFile: DXF and HPGL drawings as curves, each read's report handed to
 // the import observer.
+#include <memory>
 #include <string>
 
+#include "host/geometry/drawing_cache.h"
 #include "host/geometry/vector_readers.h"
 #include "host/native_file.h"
 #include "host/sim_host.h"
@@ -36,42 +38,43 @@ std::u16string Extension(const std::u16string& path) {
   return ext;
 }
 
-// Read(path, lines, report) -> true when the file gave something to draw.
-bool Read(const std::u16string& path, std::vector<host::geo::Polyline>& lines, host::geo::ImportReport& report) {
+// Read(path) -> the file's drawing, or why there is none in its report.
+host::geo::ImportedDrawing Read(const std::u16string& path) {
+  host::geo::ImportedDrawing d;
   const std::u16string ext = Extension(path);
   Reader reader = nullptr;
   if (ext == u"DXF") reader = host::geo::ReadDxf;
   if (ext == u"PLT" || ext == u"HPGL" || ext == u"HPG") reader = host::geo::ReadHpgl;
   if (!reader) {
-    report.Refuse("not a DXF or HPGL file");
-    return false;
+    d.report.Refuse("not a DXF or HPGL file");
+    return d;
   }
   std::string bytes;
   if (!host::ReadWholeFile(path, host::geo::kMaxVectorFileBytes, bytes)) {
-    report.Refuse("cannot be read (missing, or larger than " +
-                  std::to_string(host::geo::kMaxVectorFileBytes >> 20) + " MB)");
-    return false;
+    d.report.Refuse("cannot be read (missing, or larger than " +
+                    std::to_string(host::geo::kMaxVectorFileBytes >> 20) + " MB)");
+    return d;
   }
-  if (!reader(bytes, lines, report)) {
-    report.Refuse("not readable");
-    return false;
+  if (!reader(bytes, d.lines, d.report)) {
+    d.report.Refuse("not readable");
+    return d;
   }
-  if (lines.empty()) report.Refuse("nothing to draw");
-  return !lines.empty();
+  if (d.lines.empty()) d.report.Refuse("nothing to draw");
+  d.bDrawn = !d.lines.empty();
+  return d;
 }
 }  // namespace
 
 // A file with nothing to draw is refused as well: the caller would otherwise mark nothing
-// without a word.
+// without a word. A file read before and unchanged since is not read again
+// (host/geometry/drawing_cache.h); its import is reported all the same.
 int CEntVectorFile::ImportFile(const std::u16string& path) {
-  std::vector<host::geo::Polyline> lines;
-  host::geo::ImportReport report;
-  const bool ok = Read(path, lines, report);
-  host::ReportImport(path, report);
-  if (!ok) return 0;
+  const std::shared_ptr<const host::geo::ImportedDrawing> drawing = host::geo::CachedDrawing(path, Read);
+  host::ReportImport(path, drawing->report);
+  if (!drawing->bDrawn) return 0;
   DestroyAllChild();
-  for (host::geo::Polyline& line : lines) {
-    auto* curve = new CEntCurve2d(std::move(line.pts));
+  for (const host::geo::Polyline& line : drawing->lines) {
+    auto* curve = new CEntCurve2d(line.pts);
     curve->SetPen(GetPen());
     curve->InsertToChildTail(this);
   }

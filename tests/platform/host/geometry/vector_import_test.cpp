@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 
+#include "host/geometry/drawing_cache.h"
 #include "host/geometry/vector_readers.h"
 #include "host/sim_host.h"
 #include "plugin/host.h"
@@ -165,6 +167,44 @@ TEST_F(VectorFile, EachImportIsReportedWithItsPath) {
   EXPECT_NE(seen[0].second.find(", 1 IMAGE skipped"), std::string::npos);
   EXPECT_EQ(seen[1].second, "refused: nothing to draw, 1 IMAGE skipped");
   EXPECT_EQ(seen[2].second.rfind("refused: cannot be read", 0), 0u);
+}
+
+// The x of the end of the one line of an HPGL file "IN;PU0,0;PDX,0;", in millimetres; -1
+// when the import fails.
+double LineEnd(const std::u16string& path) {
+  CEntVectorFile v;
+  if (!v.ImportFile(path)) return -1;
+  const auto curves = geotest::Curves(&v, false);
+  return curves.size() == 1 ? curves[0]->GetPoints().back().x : -1;
+}
+
+// A drawing once read serves while its file is as it was; a file changed in any way is read
+// anew, and every import is reported as the first one was.
+TEST_F(VectorFile, AFileIsReadAgainOnceItChanged) {
+  std::vector<std::string> seen;
+  host::SetImportObserver([&](const std::u16string&, const host::geo::ImportReport& r) { seen.push_back(r.Text()); });
+  const std::u16string path = Path("line.plt");
+  host::geo::SetDrawingSettleNs(0);  // files written just now are kept as well
+  WriteBytes(path, "IN;PU0,0;PD400,0;");
+  EXPECT_EQ(LineEnd(path), 10);
+  EXPECT_EQ(LineEnd(path), 10);
+  EXPECT_EQ(seen, std::vector<std::string>(2, "1 PD read"));
+  WriteBytes(path, "IN;PU0,0;PD4000,0;");  // rewritten in place, longer
+  EXPECT_EQ(LineEnd(path), 100);
+  WriteBytes(Path("other.plt"), "IN;PU0,0;PD8000,0;");  // another file of the same size put there
+  std::filesystem::rename(std::filesystem::path(Path("other.plt")), std::filesystem::path(path));
+  EXPECT_EQ(LineEnd(path), 200);
+  std::filesystem::remove(std::filesystem::path(path));
+  EXPECT_EQ(LineEnd(path), -1);
+
+  // A file written just now is not kept by default: a second write of the same size within
+  // one step of the file clock would leave it with the same stamp.
+  host::geo::SetDrawingSettleNs(host::geo::kDefaultSettleNs);
+  WriteBytes(path, "IN;PU0,0;PD400,0;");
+  EXPECT_EQ(LineEnd(path), 10);
+  WriteBytes(path, "IN;PU0,0;PD800,0;");
+  EXPECT_EQ(LineEnd(path), 20);
+  host::SetImportObserver(nullptr);
 }
 
 TEST_F(VectorFile, RefusesOtherExtensionsMissingAndEmptyFiles) {
