@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The marking dialog's condition list in the real windows (zorat.exe under Wine): the
-# wall time of sessions that load a job of 1,000 or 10,000 conditions, and of an Add, a
-# Delete and a move to the top in the 10,000 job, each beside the session it extends (one
-# that only opens and quits, or one that loads the job and selects a line), so the
+# wall time of sessions that load a job of 1,000 or 10,000 conditions, and of Adds, Deletes
+# and moves to the top in the 10,000 job, each beside the session it extends (one that only
+# opens and quits, or one that loads the job and picks lines), so the
 # difference is what the user waits for. Each figure is also given beside the same session
 # with the file dialog or the condition editor cancelled, which leaves what the list itself
 # costs.
@@ -55,23 +55,28 @@ session cancelfile 'click 17125
 file cancel'
 session load1000 "$(load 1000)"
 session load10000 "$(load 10000)"
+# Each edit is made 10 times in one session, each time on line 5,000 picked again, beside
+# the session that only picks it 10 times: a tenth of the difference is one edit, with far
+# less of the machine's noise than one edit alone. Add: the editor opens on a new
+# condition and OK appends it (or Cancel closes it).
+edits=10
+repeat() { local i; for ((i = 0; i < edits; i++)); do printf 'select 17087 5000\n%s' "$1"; done; }
 session selected "$(load 10000)
-select 17087 5000"
-# Add: the editor opens on a new condition and OK appends it.
+$(repeat '')"
 session add "$(load 10000)
-select 17087 5000
-click 17085
-click 1"
+$(repeat 'click 17085
+click 1
+')"
 session canceleditor "$(load 10000)
-select 17087 5000
-click 17085
-click 2"
+$(repeat 'click 17085
+click 2
+')"
 session delete "$(load 10000)
-select 17087 5000
-click 17089"
+$(repeat 'click 17089
+')"
 session move "$(load 10000)
-select 17087 5000
-click 17128"
+$(repeat 'click 17128
+')"
 
 # median_ms NAME: the median wall time of RUNS sessions, each in a fresh home.
 median_ms() {
@@ -101,13 +106,14 @@ for n in 1000 10000; do
   t=$(median_ms "load$n")
   row "load $n conditions" "$t" "beside open: $((t - open)) ms" "beside the cancelled dialog: $((t - cancelfile)) ms"
 done
-row "load 10000, select a line" "$selected"
-row "the same, editor cancelled" "$canceleditor"
+row "load 10000, pick a line $edits times" "$selected"
+each() { echo "$(((($1) - ($2)) / edits)) ms each"; }
+row "the same, editor opened, cancelled" "$canceleditor" "beside the picks: $(each "$canceleditor" "$selected")"
 t=$(median_ms add)
-row "load 10000, select, add" "$t" "beside select: $((t - selected)) ms" "beside the cancelled editor: $((t - canceleditor)) ms"
+row "the same, add" "$t" "beside the picks: $(each "$t" "$selected")" "beside the cancelled editor: $(each "$t" "$canceleditor")"
 for op in delete move; do
   t=$(median_ms "$op")
-  row "load 10000, select, $op" "$t" "beside select: $((t - selected)) ms"
+  row "the same, $op" "$t" "beside the picks: $(each "$t" "$selected")"
 done
 # The same kinds of window in a bare program, none of our code: Wine's own share.
 echo "the system's windows alone (wine_floor.exe, ms):"
