@@ -70,6 +70,9 @@ bool HpglLabels::Draw(std::string_view text, const HpglTextStyle& style, HpglPlo
   const double h = std::hypot(down.x, down.y) / 2;
   const Pt2d d = across * (1 / advance), n = down * (-1 / (2 * h));
   const double sx = advance / m_font->SingleAdvance(), sy = h / m_dCapHeight;
+  // The font centres a glyph in its advance; a plotter's character is w wide, the rest of
+  // the cell the space after it.
+  const double body = -(advance - w) / 2;
   const Pt2d start = plotter.Pos();
   auto place = [&](double x, double y) { return start + d * x + n * y; };
 
@@ -96,7 +99,7 @@ bool HpglLabels::Draw(std::string_view text, const HpglTextStyle& style, HpglPlo
         std::vector<Pt2d> pts;
         for (const Pt2d& p : contour.pts) {
           const double gy = p.y * sy;
-          pts.push_back(place(shift.x + x + p.x * sx + gy * style.dSlant, shift.y + y + gy));
+          pts.push_back(place(shift.x + x + body + p.x * sx + gy * style.dSlant, shift.y + y + gy));
         }
         if (pts.size() == 1) pts.push_back(pts.front());
         plotter.Path(std::move(pts), contour.nKind == 3);

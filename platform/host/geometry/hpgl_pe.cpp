@@ -4,6 +4,7 @@
 
 #include "host/geometry/hpgl_lexer.h"
 #include "host/geometry/hpgl_plotter.h"
+#include "host/geometry/vector_readers.h"
 
 namespace host::geo {
 namespace {
@@ -52,7 +53,7 @@ private:
 };
 }  // namespace
 
-int DrawEncoded(std::string_view data, HpglPlotter& plotter) {
+int DrawEncoded(std::string_view data, HpglPlotter& plotter, const std::function<void()>& atPoint) {
   PeNumbers numbers(data);
   Pt2d user = plotter.ToUser(plotter.Pos());
   double fraction = 1;
@@ -88,8 +89,10 @@ int DrawEncoded(std::string_view data, HpglPlotter& plotter) {
       if (std::fabs(user.x) > kMaxHpglValue || std::fabs(user.y) > kMaxHpglValue) return -1;
       plotter.SetPen(!up);
       plotter.MoveTo(plotter.ToPlotter(user));
+      if (atPoint) atPoint();
       if (!up) drawn = 1;
       up = absolute = haveX = false;
+      if (plotter.Points() > kMaxImportPoints) break;
     }
   }
   return bad ? -1 : drawn;

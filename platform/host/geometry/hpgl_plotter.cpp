@@ -23,7 +23,7 @@ void HpglPlotter::Reset() {
 void HpglPlotter::SetP1P2(const std::vector<double>& v) {
   if (v.size() < 2) {
     m_p1 = m_page0;
-    m_p2 = m_page1;
+    m_p2 = m_page0 + PageSpan();
     return;
   }
   const Pt2d span = m_p2 - m_p1;
@@ -32,7 +32,7 @@ void HpglPlotter::SetP1P2(const std::vector<double>& v) {
 }
 
 void HpglPlotter::SetP1P2Relative(const std::vector<double>& v) {
-  const Pt2d page = m_page1 - m_page0;
+  const Pt2d page = PageSpan();
   std::vector<double> p;
   for (size_t i = 0; i < v.size() && i < 4; ++i)
     p.push_back((i % 2 ? m_page0.y : m_page0.x) + v[i] / 100 * (i % 2 ? page.y : page.x));
@@ -43,8 +43,14 @@ void HpglPlotter::SetPage(const std::vector<double>& v) {
   if (v.empty()) return;
   m_page0 = Pt2d();
   m_page1 = Pt2d(v[0], v.size() >= 2 ? v[1] : v[0]);
+  m_bPage = true;
   m_p1 = m_page0;
-  m_p2 = m_page1;
+  m_p2 = m_page0 + PageSpan();
+}
+
+Pt2d HpglPlotter::PageSpan() const {
+  const Pt2d span = m_page1 - m_page0;
+  return m_bPage && (m_nRotation == 90 || m_nRotation == 270) ? Pt2d(span.y, span.x) : span;
 }
 
 void HpglPlotter::SetScale(const std::vector<double>& v) {
@@ -228,12 +234,14 @@ void HpglPlotter::EmitClipped(const std::vector<Pt2d>& pts) {
   flush();
 }
 
-// RO turns the plot counter-clockwise on the page.
+// RO turns the plot counter-clockwise about the origin; with a page (PS) it is moved back
+// onto the page, the turned page's corner at the page's.
 Pt2d HpglPlotter::Turned(Pt2d p) const {
+  const Pt2d page = m_bPage ? m_page1 - m_page0 : Pt2d();
   switch (m_nRotation) {
-    case 90: return Pt2d(-p.y, p.x);
-    case 180: return Pt2d(-p.x, -p.y);
-    case 270: return Pt2d(p.y, -p.x);
+    case 90: return Pt2d(page.x - p.y, p.x);
+    case 180: return Pt2d(page.x - p.x, page.y - p.y);
+    case 270: return Pt2d(p.y, page.y - p.x);
     default: return p;
   }
 }

@@ -18,16 +18,21 @@ inline const Pt2d kDefaultP1{603, 521}, kDefaultP2{10603, 7721};
 class HpglPlotter {
 public:
   void Reset();  // IN
-  // IP: no values put P1 and P2 back; two move P1 and keep P2 as far from it; four set both.
+  // IP: no values put P1 and P2 on the page's corners; two move P1 and keep P2 as far from
+  // it; four set both.
   void SetP1P2(const std::vector<double>& v);
   // IR: P1 (and P2) in percent of the page (PS sets the page, else the default P1..P2).
   void SetP1P2Relative(const std::vector<double>& v);
-  void SetPage(const std::vector<double>& v);  // PS length, width
+  // PS length, width: the page along x and y. With a page, a turned plot (RO) is moved back
+  // onto it, as HP-GL/2 does: the turned page's lower left corner is the page's, and IP and
+  // IR count in the turned page (90 and 270 degrees swap its sides).
+  void SetPage(const std::vector<double>& v);
   // SC: none turns user units off; xmin,xmax,ymin,ymax[,0|1[,left,bottom]] or
   // xmin,xfactor,ymin,yfactor,2. A scaling of no extent is ignored, as a plotter does.
   void SetScale(const std::vector<double>& v);
   void SetWindow(const std::vector<double>& v);  // IW: none resets, else 4 values
-  void SetRotation(double degrees);              // RO: 0, 90, 180 or 270
+  // RO: 0, 90, 180 or 270; P1, P2 and the window keep their values and turn with the plot.
+  void SetRotation(double degrees);
 
   // Current units (user units when SC is on, else plotter units) to plotter units and back.
   Pt2d ToPlotter(Pt2d u) const;
@@ -65,9 +70,11 @@ private:
   void Emit(const Polyline& plu);             // clipped, turned, in millimetres
   void EmitClipped(const std::vector<Pt2d>& pts);
   Pt2d Turned(Pt2d p) const;
+  Pt2d PageSpan() const;  // the page's sides as the turned plot sees them
 
   Pt2d m_p1 = kDefaultP1, m_p2 = kDefaultP2;
   Pt2d m_page0 = kDefaultP1, m_page1 = kDefaultP2;  // the page IR counts in
+  bool m_bPage = false;                             // PS set the page
   std::vector<double> m_scale;                      // SC's values; empty: off
   bool m_bWindow = false;
   Pt2d m_win0, m_win1;

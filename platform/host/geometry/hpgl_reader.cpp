@@ -35,7 +35,9 @@ public:
       drawn = Pen(name, v);
       if (drawn < 0) return Refuse(std::string("an odd number of coordinates in ") + cmd.name);
     } else if (name == "PE") {
-      drawn = DrawEncoded(cmd.text, m_plotter);
+      drawn = DrawEncoded(cmd.text, m_plotter, [this] {
+        if (!m_symbol.empty()) Symbol();
+      });
       if (drawn < 0) return Refuse("a PE value beyond the plotter's range");
     } else if ((drawn = DrawShape(name, v, m_plotter)) >= 0) {
     } else if (name == "LB" || name == "PB") {
@@ -83,6 +85,7 @@ private:
       if (std::fabs(user.x) > kMaxHpglValue || std::fabs(user.y) > kMaxHpglValue) return -1;
       m_plotter.MoveTo(m_plotter.ToPlotter(user));
       if (!m_symbol.empty()) Symbol();
+      if (m_plotter.Points() > kMaxImportPoints) break;  // refused by the caller
     }
     return m_plotter.PenDown() && !v.empty() ? 1 : 0;
   }

@@ -1,5 +1,6 @@
-// The HPGL reader against another reader of the same real files: hp2xx (Debian package
-// hp2xx) reports the range of plotter units it drew; ours must span the same within 0.5%.
+// The HPGL reader against another reader of the same files: hp2xx (Debian package hp2xx)
+// reports the range of plotter units it drew; ours must span the same within 0.5%, and turn
+// a plot (RO) the same way.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -25,24 +26,46 @@ std::string Bytes(const fs::path& p) {
   return s.str();
 }
 
-// Hp2xxSpan(file, w, h) -> false when hp2xx does not read the file; else the width and
-// height in plotter units of its "Coordinate range: (x0, y0) ... (x1, y1)".
-bool Hp2xxSpan(const fs::path& file, double& w, double& h) {
+// Hp2xx(file, log, plot) -> false when hp2xx fails; else its log and the HPGL it writes of
+// what it drew.
+bool Hp2xx(const fs::path& file, std::string& log, std::string& plot) {
   const fs::path dir = fs::temp_directory_path() / ("tavrel_hp2xx." + std::to_string(::getpid()));
   fs::create_directories(dir);
   const std::string cmd = "cd '" + dir.string() + "' && hp2xx -N -m hpgl -f out.hpgl -l log.txt '" +
                           file.string() + "' </dev/null >/dev/null 2>&1";
   const int status = std::system(cmd.c_str());
-  const std::string log = Bytes(dir / "log.txt");
+  log = Bytes(dir / "log.txt");
+  plot = Bytes(dir / "out.hpgl");
   fs::remove_all(dir);
+  return status == 0;
+}
+
+// Hp2xxSpan(file, w, h) -> false when hp2xx does not read the file; else the width and
+// height in plotter units of its "Coordinate range: (x0, y0) ... (x1, y1)".
+bool Hp2xxSpan(const fs::path& file, double& w, double& h) {
+  std::string log, plot;
+  const bool ran = Hp2xx(file, log, plot);
   const size_t at = log.find("Coordinate range:");
   double x0, y0, x1, y1;
-  if (status != 0 || at == std::string::npos ||
+  if (!ran || at == std::string::npos ||
       std::sscanf(log.c_str() + at, "Coordinate range: (%lf, %lf) ... (%lf, %lf)", &x0, &y0, &x1, &y1) != 4)
     return false;
   w = x1 - x0;
   h = y1 - y0;
   return true;
+}
+
+// The points in drawing order, moved to 0 and scaled to a largest side of 1: hp2xx scales
+// its output to its own size.
+std::vector<Pt2d> Normalized(std::vector<Pt2d> pts) {
+  double x0 = 1e300, y0 = 1e300, side = 0;
+  for (const Pt2d& p : pts) {
+    x0 = std::fmin(x0, p.x);
+    y0 = std::fmin(y0, p.y);
+  }
+  for (const Pt2d& p : pts) side = std::fmax(side, std::fmax(p.x - x0, p.y - y0));
+  for (Pt2d& p : pts) p = Pt2d((p.x - x0) / side, (p.y - y0) / side);
+  return pts;
 }
 
 TEST(HpglAgainstHp2xx, CorpusFilesSpanWhatHp2xxDraws) {
@@ -70,5 +93,37 @@ TEST(HpglAgainstHp2xx, CorpusFilesSpanWhatHp2xxDraws) {
     EXPECT_NEAR((x1 - x0) / 0.025, w, w * 0.005);
     EXPECT_NEAR((y1 - y0) / 0.025, h, h * 0.005);
   }
+}
+// RO turns the plot the way hp2xx turns it (counter-clockwise), for every angle. hp2xx
+// places its output by the drawing's own extent, so the page offset of a turned plot is
+// held against the plotter's rule in hpgl_test instead.
+TEST(HpglAgainstHp2xx, RotationTurnsTheWayHp2xxTurns) {
+  ASSERT_EQ(std::system("command -v hp2xx >/dev/null"), 0) << "hp2xx is not installed (./run-tests installs it)";
+  const fs::path file = fs::temp_directory_path() / ("tavrel_ro." + std::to_string(::getpid()) + ".hpgl");
+  for (int degrees : {0, 90, 180, 270}) {
+    SCOPED_TRACE(degrees);
+    const std::string plot = "IN;PS4000,2000;RO" + std::to_string(degrees) + ";SP1;PU100,200;PD1000,200,1000,700;PU;";
+    std::ofstream(file, std::ios::binary) << plot;
+    std::string log, drawn;
+    ASSERT_TRUE(Hp2xx(file, log, drawn)) << log;
+    std::vector<Pt2d> theirs;
+    for (size_t at = drawn.find("P"); at != std::string::npos; at = drawn.find("P", at + 1)) {
+      double x, y;
+      if ((drawn[at + 1] == 'U' || drawn[at + 1] == 'D') && std::sscanf(drawn.c_str() + at + 2, "%lf,%lf", &x, &y) == 2)
+        theirs.emplace_back(x, y);
+    }
+    std::vector<host::geo::Polyline> out;
+    host::geo::ImportReport report;
+    ASSERT_TRUE(host::geo::ReadHpgl(plot, out, report));
+    ASSERT_EQ(out.size(), 1u);
+    const std::vector<Pt2d> ours = Normalized(out[0].pts);
+    theirs = Normalized(theirs);
+    ASSERT_EQ(ours.size(), theirs.size()) << drawn;
+    for (size_t i = 0; i < ours.size(); ++i) {
+      EXPECT_NEAR(ours[i].x, theirs[i].x, 1e-4) << i;
+      EXPECT_NEAR(ours[i].y, theirs[i].y, 1e-4) << i;
+    }
+  }
+  fs::remove(file);
 }
 }  // namespace

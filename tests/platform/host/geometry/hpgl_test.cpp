@@ -144,6 +144,60 @@ TEST(HpglReader, WindowClipsAndRotationTurns) {
   }
 }
 
+// With a page (PS), a turned plot is moved back onto it: the turned page's lower left
+// corner is the page's, and IP puts P1 and P2 on the turned page's corners.
+TEST(HpglReader, RotatedPlotLiesOnItsPage) {
+  const struct {
+    int degrees;
+    std::vector<Pt2d> pts;  // plotter units of the 4000 x 2000 page
+    Pt2d p2;                // where user point (1, 1) falls: P2 after IP
+  } turns[] = {{0, {{100, 200}, {1000, 200}, {1000, 700}}, {4000, 2000}},
+               {90, {{3800, 100}, {3800, 1000}, {3300, 1000}}, {0, 2000}},
+               {180, {{3900, 1800}, {3000, 1800}, {3000, 1300}}, {0, 0}},
+               {270, {{200, 1900}, {200, 1000}, {700, 1000}}, {4000, 0}}};
+  for (const auto& t : turns) {
+    SCOPED_TRACE(t.degrees);
+    const std::string setup = "IN;PS4000,2000;RO" + std::to_string(t.degrees) + ";IP;";
+    std::vector<Polyline> out = Read(setup + "PU100,200;PD1000,200,1000,700;");
+    ASSERT_EQ(out.size(), 1u);
+    ASSERT_EQ(out[0].pts.size(), t.pts.size());
+    for (size_t i = 0; i < t.pts.size(); ++i) EXPECT_NEAR(Distance(out[0].pts[i], t.pts[i] * 0.025), 0, 1e-9) << i;
+    out = Read(setup + "SC0,1,0,1;PU0,0;PD1,1;");
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_NEAR(Distance(out[0].pts.back(), t.p2 * 0.025), 0, 1e-9);
+  }
+  // IR counts in the turned page too: 50 % across a page turned by 90 degrees is half its width.
+  const std::vector<Polyline> out = Read("IN;PS4000,2000;RO90;IR50,0;SC0,1,0,1;PU0,0;PD0,1;");
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_NEAR(Distance(out[0].pts.front(), Pt2d(4000, 1000) * 0.025), 0, 1e-9);
+  // The CAD plot turned on its page: on the page's side of both axes, 10.92 mm from them.
+  const Extent e = ExtentOf(Read(Fixture("jemgreen_test-Model.PLT")));
+  EXPECT_NEAR(e.x0, 10.92, 0.01);
+  EXPECT_NEAR(e.y0, 10.92, 0.01);
+}
+
+// SM: the symbol drawn centred on every point the pen goes to, PE's points included.
+TEST(HpglReader, SymbolsAtEveryPoint) {
+  auto pair = [](long long x, long long y) { return PeNumber(x) + PeNumber(y); };
+  const struct {
+    std::string points, report;
+  } cases[] = {{"PU0,0;PD4000,0,4000,4000;", "3 SM read, 2 PD read"},
+               {"PE<=" + pair(0, 0) + pair(4000, 0) + pair(0, 4000) + ";", "3 SM read, 1 PE read, 1 PD read"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.points);
+    ImportReport report;
+    const std::vector<Polyline> out = Read("IN;SI0.4,0.4;SM*;" + c.points + "SM;PU;PD0,4000;", report);
+    EXPECT_EQ(report.Text(), c.report);
+    // A star on each corner, centred across it: the drawing reaches as far past 0 as past
+    // 100 mm, by half a star (2 mm wide in Roman Simplex at this size).
+    const Extent e = ExtentOf(out);
+    EXPECT_NEAR(e.x0, -1, 1e-6);
+    EXPECT_NEAR(e.x1, 101, 1e-6);
+    EXPECT_LT(e.y0, 0);
+    EXPECT_GT(e.y1, 100);
+  }
+}
+
 // Arcs, circles and outlines: where they go, that they lie on their circle, and where the
 // pen is afterwards (the next line starts there).
 TEST(HpglReader, ArcsCirclesAndOutlines) {
