@@ -5,6 +5,7 @@
 
 #include "host/geometry/hpgl_plotter.h"
 #include "host/geometry/import_report.h"
+#include "host/geometry/vector_readers.h"
 #include "host/utf.h"
 #include "plugin/host_font.h"
 
@@ -40,6 +41,32 @@ void HpglLabels::Cell(const HpglTextStyle& style, const HpglPlotter& plotter, Pt
   if (d == Pt2d()) d = Pt2d(1, 0);
   across = d * (1.5 * std::fabs(w));
   down = Pt2d(d.y, -d.x) * (2 * std::fabs(h));
+}
+
+int DrawUserCharacter(const std::vector<double>& v, const HpglTextStyle& style, HpglPlotter& plotter) {
+  if (v.empty()) return 0;
+  Pt2d across, down;
+  HpglLabels::Cell(style, plotter, across, down);
+  const Pt2d gridX = across * (1.0 / 6), gridY = down * (-1.0 / 16);
+  const Pt2d slant = across * (std::hypot(gridY.x, gridY.y) * style.dSlant / std::hypot(across.x, across.y));
+  const Pt2d start = plotter.Pos();
+  const bool wasDown = plotter.PenDown();
+  plotter.SetPen(false);
+  double x = 0, y = 0;
+  int drawn = 0;
+  for (size_t i = 0; i < v.size() && plotter.Points() <= kMaxImportPoints; ++i) {
+    if (v[i] >= 99 || v[i] <= -99) {
+      plotter.SetPen(v[i] >= 99);
+    } else if (i + 1 < v.size()) {
+      x += v[i];
+      y += v[++i];
+      plotter.MoveTo(start + gridX * x + gridY * y + slant * y);
+      drawn |= plotter.PenDown() ? 1 : 0;
+    }
+  }
+  plotter.JumpTo(start + across);
+  plotter.SetPen(wasDown);
+  return drawn;
 }
 
 bool HpglLabels::Open() {

@@ -1,11 +1,13 @@
 #pragma once
 // HPGL labels (LB): text drawn in the host's stroke font "Roman Simplex" at the size SI
-// or SR sets, in the direction of DI or DR, slanted by SL and placed by LO.
+// or SR sets, in the direction of DI or DR, slanted by SL and placed by LO; and the
+// characters a file draws itself (UC) in the same cell.
 
 #include <map>
 #include <memory>
 #include <set>
 #include <string_view>
+#include <vector>
 
 #include "host/geometry/glyph_source.h"
 
@@ -21,6 +23,13 @@ struct HpglTextStyle {
   double dSlant = 0;  // SL: the tangent of the slant
   int nOrigin = 1;    // LO
 };
+
+// DrawUserCharacter(v, style, plotter) -> 1 when UC drew a line, else 0. v: pen control
+// (99 and more put the pen down, -99 and less lift it; it starts up) and x, y increments in
+// grid units of the character cell, 6 across and 16 down (a character is 4 by 8), in the
+// label's direction and slant. The pen ends one cell on from where it started, up or down
+// as before.
+int DrawUserCharacter(const std::vector<double>& v, const HpglTextStyle& style, HpglPlotter& plotter);
 
 class HpglLabels {
 public:

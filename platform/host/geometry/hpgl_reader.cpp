@@ -48,6 +48,8 @@ public:
         return true;
       }
       drawn = 1;
+    } else if (name == "UC") {
+      drawn = DrawUserCharacter(v, m_style, m_plotter);
     } else if (name == "FP" || name == "EP") {
       drawn = m_plotter.DrawPolygon() ? 1 : 0;
     } else if (name == "XT" || name == "YT") {

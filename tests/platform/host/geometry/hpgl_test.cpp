@@ -347,6 +347,36 @@ TEST(HpglReader, LabelsInTheStrokeFont) {
   EXPECT_EQ(terminated.Text(), "2 LB read, Roman Simplex has no glyph for \u00a4");
 }
 
+// UC: a character drawn by its own strokes on the grid of the label cell (6 by 16 units
+// of SI's 4 mm by 8 mm character here), the pen one cell on afterwards.
+TEST(HpglReader, UserDefinedCharacters) {
+  using Lines = std::vector<std::vector<Pt2d>>;
+  const struct {
+    const char* commands;
+    Lines lines;  // millimetres
+  } cases[] = {
+      // A box on the character's 4 by 8 units; the pen goes on from the next cell (6 mm on).
+      {"PA1000,1000;UC99,4,0,0,8,-4,0,0,-8;PD;PR400,0;",
+       {{{25, 25}, {29, 25}, {29, 33}, {25, 33}, {25, 25}}, {{31, 25}, {41, 25}}}},
+      // Pen-up moves between strokes; the pen starts up.
+      {"UC2,0,99,0,8,-99,2,-8,99,0,8;", {{{2, 0}, {2, 8}}, {{4, 0}, {4, 8}}}},
+      // In the label's direction and slant.
+      {"DI0,1;UC99,4,0;PD;PR0,40;", {{{0, 0}, {0, 4}}, {{0, 6}, {0, 7}}}},
+      {"SL1;UC99,0,8;", {{{0, 0}, {8, 8}}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.commands);
+    ImportReport report;
+    const std::vector<Polyline> out = Read(std::string("IN;SI0.4,0.8;") + c.commands, report);
+    ASSERT_EQ(out.size(), c.lines.size());
+    for (size_t i = 0; i < out.size(); ++i) {
+      ASSERT_EQ(out[i].pts.size(), c.lines[i].size()) << i;
+      for (size_t k = 0; k < out[i].pts.size(); ++k) EXPECT_NEAR(Distance(out[i].pts[k], c.lines[i][k]), 0, 1e-9) << i << " " << k;
+    }
+    EXPECT_EQ(report.Text().rfind("1 UC read", 0), 0u) << report.Text();
+  }
+}
+
 // The real files of the corpus: each read whole, its report, its size in millimetres (the
 // sizes of the files without user units agree with hp2xx, see hp2xx_test).
 TEST(HpglReader, CorpusFilesReadWholeAtTheirSize) {
