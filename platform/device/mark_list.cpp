@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "device/json_text.h"
+#include "device/path_measure.h"
 #include "plugin/host_doc.h"
 #include "plugin/host_entity.h"
 
@@ -27,38 +28,6 @@ bool IsMarked(const CEntity& curve, const CEntity* root) {
 
 double Dist(const Pt2d& a, const Pt2d& b) { return std::hypot(b.x - a.x, b.y - a.y); }
 
-// The length of a tree's curves and the box around them, for comparing a drawing with
-// another reading of the same file.
-struct PathMeasure {
-  double length = 0;
-  double lo[2] = {0, 0}, hi[2] = {0, 0};
-  bool bAny = false;
-  // Add(pts) -> the length of pts alone, summed from the same segment lengths.
-  double Add(const std::vector<Pt2d>& pts) {
-    double own = 0;
-    for (size_t i = 0; i < pts.size(); ++i) {
-      const Pt2d& p = pts[i];
-      if (i) {
-        const double d = Dist(pts[i - 1], p);
-        length += d;
-        own += d;
-      }
-      if (!bAny) lo[0] = hi[0] = p.x, lo[1] = hi[1] = p.y;
-      lo[0] = std::fmin(lo[0], p.x), lo[1] = std::fmin(lo[1], p.y);
-      hi[0] = std::fmax(hi[0], p.x), hi[1] = std::fmax(hi[1], p.y);
-      bAny = true;
-    }
-    return own;
-  }
-  std::string Json() const {
-    std::string extent = "null";
-    if (bAny)
-      extent = "[" + JsonNumber(lo[0]) + "," + JsonNumber(lo[1]) + "," + JsonNumber(hi[0]) + "," +
-               JsonNumber(hi[1]) + "]";
-    return ",\"length\":" + JsonNumber(length) + ",\"extent\":" + extent;
-  }
-};
-
 double LengthOf(const std::vector<Pt2d>& pts) {
   double length = 0;
   for (size_t i = 1; i < pts.size(); ++i) length += Dist(pts[i - 1], pts[i]);
@@ -72,10 +41,29 @@ bool AllFinite(const std::vector<Pt2d>& pts) {
 }
 
 std::string SummaryJson(uint16_t kind, std::u16string_view name, int pen, size_t points,
-                        int64_t curves, const PathMeasure& path) {
+                        int64_t curves, const std::string& pathJson) {
   return "{\"kind\":" + JsonNumber(static_cast<int64_t>(kind)) + ",\"name\":" + JsonString(name) +
          ",\"pen\":" + JsonNumber(int64_t{pen}) + ",\"points\":" + JsonNumber(static_cast<int64_t>(points)) +
-         ",\"curves\":" + JsonNumber(curves) + path.Json() + "}";
+         ",\"curves\":" + JsonNumber(curves) + pathJson + "}";
+}
+
+// The curves of root's tree in walk order, and their points.
+struct TreeCurves {
+  std::vector<const CEntCurve2d*> curves;
+  std::vector<const std::vector<Pt2d>*> points;
+  size_t nPoints = 0;
+};
+
+TreeCurves CurvesOf(const CEntity& root) {
+  TreeCurves t;
+  for (const CEntity* n = &root; n; n = Next(n, &root)) {
+    if (const auto* curve = dynamic_cast<const CEntCurve2d*>(n)) {
+      t.curves.push_back(curve);
+      t.points.push_back(&curve->GetPoints());
+      t.nPoints += curve->GetPoints().size();
+    }
+  }
+  return t;
 }
 }  // namespace
 
@@ -85,53 +73,40 @@ int CopyEntity(const CEntity& entity, double dx, double dy, const CMatrix2d* mat
   ent.kind = entity.GetKind();
   ent.name = entity.GetName();
   ent.pen = entity.GetPen();
-  int code = std::isfinite(dx) && std::isfinite(dy) ? 0 : 2;
-  if (!code) ent.bWillChange = WillChange(entity);
-  // Points copied as they are: their segment lengths serve the summary and the copy.
+  const TreeCurves tree = CurvesOf(entity);
+  const PathMeasure measure = MeasureOf(tree.points);
+  summary = SummaryJson(ent.kind, ent.name, ent.pen, tree.nPoints, static_cast<int64_t>(tree.curves.size()),
+                        measure.json);
+  if (!std::isfinite(dx) || !std::isfinite(dy)) return 2;
+  ent.bWillChange = WillChange(entity);
+  // Points copied as they are keep the lengths measured for the summary.
   const bool bAsIs = !matrix && dx == 0 && dy == 0;
   const CPenBox* pens = gf_GetDataMgr()->GetPenBox();
-  size_t treePoints = 0;
-  int64_t curves = 0;
-  PathMeasure path;
-  for (const CEntity* n = &entity; n; n = Next(n, &entity)) {
-    const auto* curve = dynamic_cast<const CEntCurve2d*>(n);
-    if (!curve) continue;
-    const std::vector<Pt2d>& pts = curve->GetPoints();
-    ++curves;
-    treePoints += pts.size();
-    const double own = path.Add(pts);
-    if (code || pts.empty() || !IsMarked(*curve, &entity)) continue;
-    const CMarkPen* pen = pens->GetPen(curve->GetPen());
-    if (!pen || !std::isfinite(pen->m_dSpeed) || pen->m_dSpeed <= 0) {
-      code = 2;
-      continue;
-    }
+  for (size_t i = 0; i < tree.curves.size(); ++i) {
+    const CEntCurve2d& curve = *tree.curves[i];
+    const std::vector<Pt2d>& pts = curve.GetPoints();
+    if (pts.empty() || !IsMarked(curve, &entity)) continue;
+    const CMarkPen* pen = pens->GetPen(curve.GetPen());
+    if (!pen || !std::isfinite(pen->m_dSpeed) || pen->m_dSpeed <= 0) return 2;
     MarkedCurve mc;
-    mc.pen = curve->GetPen();
+    mc.pen = curve.GetPen();
     mc.speed = pen->m_dSpeed;
     mc.loops = pen->m_nLoopCount < 1 ? 1 : pen->m_nLoopCount;
     if (bAsIs) {
       mc.points = pts;
-      mc.length = own;
+      mc.length = measure.lengths[i];
     } else {
       mc.points.resize(pts.size());
-      for (size_t i = 0; i < pts.size(); ++i)
-        mc.points[i] = (matrix ? matrix->Apply(pts[i]) : pts[i]) + Pt2d(dx, dy);
+      for (size_t k = 0; k < pts.size(); ++k)
+        mc.points[k] = (matrix ? matrix->Apply(pts[k]) : pts[k]) + Pt2d(dx, dy);
       mc.length = LengthOf(mc.points);
     }
-    if (!AllFinite(mc.points)) {
-      code = 2;
-      continue;
-    }
+    if (!AllFinite(mc.points)) return 2;
     ent.points += mc.points.size();
-    if (ent.points > kMaxListPoints) {
-      code = 10;
-      continue;
-    }
+    if (ent.points > kMaxListPoints) return 10;
     ent.curves.push_back(std::move(mc));
   }
-  summary = SummaryJson(ent.kind, ent.name, ent.pen, treePoints, curves, path);
-  return code;
+  return 0;
 }
 
 bool WillChange(const CEntity& entity) {
@@ -148,25 +123,11 @@ bool WillChange(const CEntity& entity) {
   return false;
 }
 
-std::string EntitySummaryJson(const MarkedEnt& ent) {
-  PathMeasure path;
-  for (const MarkedCurve& c : ent.curves) path.Add(c.points);
-  return SummaryJson(ent.kind, ent.name, ent.pen, ent.points, static_cast<int64_t>(ent.curves.size()), path);
-}
-
 std::string EntitySummaryJson(const CEntity* entity) {
   if (!entity) return "null";
-  size_t points = 0;
-  int64_t curves = 0;
-  PathMeasure path;
-  for (const CEntity* n = entity; n; n = Next(n, entity)) {
-    if (const auto* curve = dynamic_cast<const CEntCurve2d*>(n)) {
-      points += curve->GetPoints().size();
-      path.Add(curve->GetPoints());
-      ++curves;
-    }
-  }
-  return SummaryJson(entity->GetKind(), entity->GetName(), entity->GetPen(), points, curves, path);
+  const TreeCurves tree = CurvesOf(*entity);
+  return SummaryJson(entity->GetKind(), entity->GetName(), entity->GetPen(), tree.nPoints,
+                     static_cast<int64_t>(tree.curves.size()), MeasureOf(tree.points).json);
 }
 
 double ItemMs(const ListItem& item, Pt2d& head, double jumpSpeed) {

@@ -51,12 +51,10 @@ int CopyEntity(const CEntity& entity, double dx, double dy, const CMatrix2d* mat
 // WillChange(entity) -> true when the tree holds a text with variable content or an entity
 // that regenerates.
 bool WillChange(const CEntity& entity);
-// EntitySummaryJson(ent) -> {"kind":K,"name":"N","pen":P,"points":N,"curves":C,
-// "length":L,"extent":[xmin,ymin,xmax,ymax]}: the length of its curves and the box around
-// them in drawing units (extent null when it has no points).
-std::string EntitySummaryJson(const MarkedEnt& ent);
-// EntitySummaryJson(entity) -> the same for a tree as it is (all its curves); null gives
-// null.
+// EntitySummaryJson(entity) -> {"kind":K,"name":"N","pen":P,"points":N,"curves":C,
+// "length":L,"extent":[xmin,ymin,xmax,ymax]} of the tree as it is (all its curves): the
+// length of its curves and the box around them in drawing units (extent null when it has
+// no points); null gives null.
 std::string EntitySummaryJson(const CEntity* entity);
 
 // ItemMs(item, head, jumpSpeed) -> the milliseconds the laser head takes over item

@@ -1,4 +1,5 @@
 // Ports, initialisation, laser, injected faults and the trace of the simulated controller.
+#include <cmath>
 #include <string>
 
 #include "device_fixture.h"
@@ -115,6 +116,32 @@ TEST_F(DeviceIoTest, TraceAsJsonLines) {
                 "\"ret\":0}\n"
                 "{\"seq\":5,\"t\":" +
                 t2 + ",\"op\":\"IsSleepTimeCloseLaser\",\"args\":[],\"ret\":null}\n");
+}
+
+// The summary of each tree is its own, however like the trees marked before it are: the same
+// points split into curves otherwise, a point one bit apart, and the first tree again.
+TEST_F(DeviceIoTest, EachTreeIsSummedAsItIs) {
+  using Tree = std::vector<std::vector<Pt2d>>;
+  const Tree split1 = {{{0, 0}, {3, 4}}, {{3, 8}, {6, 12}}};
+  const Tree split2 = {{{0, 0}}, {{3, 4}, {3, 8}, {6, 12}}};
+  const Tree apart = {{{0, 0}, {3, 4}}, {{3, 8}, {6, std::nextafter(12.0, 13.0)}}};
+  struct Case {
+    const Tree* tree;
+    std::string lengthAndExtent;
+  } cases[] = {
+      {&split1, "\"length\":10,\"extent\":[0,0,6,12]"},
+      {&split2, "\"length\":9,\"extent\":[0,0,6,12]"},
+      {&apart, "\"length\":10.000000000000002,\"extent\":[0,0,6,12.000000000000002]"},
+      {&split1, "\"length\":10,\"extent\":[0,0,6,12]"},
+  };
+  ASSERT_EQ(dev.PrepareList(1), 0);
+  for (const Case& c : cases) {
+    CEntGroup group;
+    for (const std::vector<Pt2d>& pts : *c.tree) (new CEntCurve2d(pts))->InsertToChildTail(&group);
+    ASSERT_EQ(dev.MarkEntArray(&group, 0, 0, 0, nullptr), 0);
+    EXPECT_EQ(Last().args.at(0), "{\"kind\":" + std::to_string(group.GetKind()) +
+                                     ",\"name\":\"\",\"pen\":0,\"points\":4,\"curves\":2," + c.lengthAndExtent + "}");
+  }
 }
 
 TEST_F(DeviceIoTest, TraceKeepsTheNewestEntriesWithinItsLimit) {
