@@ -19,9 +19,17 @@ struct Entry {
   std::vector<Polyline> lines;
 };
 
+// A word at a time: a region's hash is taken at every hatch. Equal hashes are compared in
+// full (Same), so the hash only has to tell most regions apart.
 void Mix(uint64_t& h, const void* p, size_t n) {
   const auto* b = static_cast<const unsigned char*>(p);
-  for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+  for (; n >= sizeof(uint64_t); n -= sizeof(uint64_t), b += sizeof(uint64_t)) {
+    uint64_t w;
+    std::memcpy(&w, b, sizeof w);
+    h = (h ^ w) * 1099511628211ull;
+    h ^= h >> 29;
+  }
+  for (; n; --n, ++b) h = (h ^ *b) * 1099511628211ull;
 }
 
 uint64_t HashOf(const std::vector<Ring>& rings, const HatchPlan& plan) {
