@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "fixture.h"
@@ -23,6 +24,25 @@ using tk::headless::CRasterDC;
 constexpr COLORREF kWhite = RGB(255, 255, 255), kRed = RGB(255, 0, 0), kBlue = RGB(0, 0, 255);
 
 int Count(const Raster& r, COLORREF c) { return int(std::count(r.pixels.begin(), r.pixels.end(), c)); }
+
+// The picture of the test dialog once act has run in its first step.
+Raster ShotOfDialog(const std::function<void(CWnd&)>& act) {
+  Session s;
+  CDialog dlg(kDlgId);
+  Raster shot;
+  s.driver.step = [&](CWnd& top) {
+    act(top);
+    shot = tk::headless::Snapshot(top);
+    return false;
+  };
+  dlg.DoModal();
+  return shot;
+}
+
+// Whether text t was drawn in the picture.
+bool Shows(const Raster& shot, const std::u16string& t) {
+  return std::any_of(shot.texts.begin(), shot.texts.end(), [&](const TextRecord& r) { return r.text == t; });
+}
 
 TEST(Drawing, ClipKeepsEveryDrawingInside) {
   Raster r;
@@ -262,10 +282,7 @@ TEST(Drawing, AListFilledWithRedrawOffIsDrawnOnceItIsOnAgain) {
 // then: a wait in between changes nothing in the picture, and a client DC draws over what the
 // control shows, not under a paint still to come.
 TEST(Drawing, ASystemDrawnControlIsPaintedWhenItsPixelsAreWanted) {
-  Session s;
-  CDialog dlg(kDlgId);
-  Raster shot;
-  s.driver.step = [&](CWnd& top) {
+  const Raster shot = ShotOfDialog([](CWnd& top) {
     top.SetDlgItemText(kEdit, u"first");
     tk::Wait(100);
     top.SetDlgItemText(kEdit, u"second");
@@ -275,16 +292,9 @@ TEST(Drawing, ASystemDrawnControlIsPaintedWhenItsPixelsAreWanted) {
       dc.SetPixel(1, 1, kRed);
     }
     tk::Wait(100);
-    shot = tk::headless::Snapshot(top);
-    tk::user::Click(top, IDCANCEL);
-    return true;
-  };
-  dlg.DoModal();
-  auto shows = [&](const std::u16string& t) {
-    return std::any_of(shot.texts.begin(), shot.texts.end(), [&](const TextRecord& r) { return r.text == t; });
-  };
-  EXPECT_TRUE(shows(u"second"));
-  EXPECT_FALSE(shows(u"first"));
+  });
+  EXPECT_TRUE(Shows(shot, u"second"));
+  EXPECT_FALSE(Shows(shot, u"first"));
   EXPECT_EQ(Count(shot, kRed), 1);
 }
 
@@ -374,23 +384,12 @@ std::string ReadAll(const std::string& path) {
 }
 
 TEST(Screenshot, DialogIsWrittenAsPpmAndPng) {
-  Session s;
-  CDialog dlg(kDlgId);
-  Raster shot;
-  s.driver.step = [&](CWnd& top) {
-    top.SetDlgItemText(kEdit, u"42");
-    shot = tk::headless::Snapshot(top);
-    return false;
-  };
-  dlg.DoModal();
+  const Raster shot = ShotOfDialog([](CWnd& top) { top.SetDlgItemText(kEdit, u"42"); });
   ASSERT_EQ(shot.width, 345);  // 230 dialog units at 6 pixels per 4
   ASSERT_EQ(shot.height, 244);
-  auto has = [&](const std::u16string& t) {
-    return std::any_of(shot.texts.begin(), shot.texts.end(), [&](const TextRecord& r) { return r.text == t; });
-  };
-  EXPECT_TRUE(has(u"42"));
-  EXPECT_TRUE(has(u"OK"));
-  EXPECT_FALSE(has(u"Hidden"));  // a hidden control is not in the picture
+  EXPECT_TRUE(Shows(shot, u"42"));
+  EXPECT_TRUE(Shows(shot, u"OK"));
+  EXPECT_FALSE(Shows(shot, u"Hidden"));  // a hidden control is not in the picture
   std::string dir = testing::TempDir();
   ASSERT_TRUE(tk::WritePpm(shot, dir + "shot.ppm"));
   ASSERT_TRUE(tk::WritePng(shot, dir + "shot.png"));
