@@ -74,14 +74,15 @@ int CopyEntity(const CEntity& entity, double dx, double dy, const CMatrix2d* mat
   ent.name = entity.GetName();
   ent.pen = entity.GetPen();
   const TreeCurves tree = CurvesOf(entity);
-  const PathMeasure measure = MeasureOf(tree.points);
+  const std::shared_ptr<const PathMeasure> measure = MeasureOf(tree.points);
   summary = SummaryJson(ent.kind, ent.name, ent.pen, tree.nPoints, static_cast<int64_t>(tree.curves.size()),
-                        measure.json);
+                        measure->json);
   if (!std::isfinite(dx) || !std::isfinite(dy)) return 2;
   ent.bWillChange = WillChange(entity);
   // Points copied as they are keep the lengths measured for the summary.
   const bool bAsIs = !matrix && dx == 0 && dy == 0;
   const CPenBox* pens = gf_GetDataMgr()->GetPenBox();
+  ent.curves.reserve(tree.curves.size());
   for (size_t i = 0; i < tree.curves.size(); ++i) {
     const CEntCurve2d& curve = *tree.curves[i];
     const std::vector<Pt2d>& pts = curve.GetPoints();
@@ -94,7 +95,7 @@ int CopyEntity(const CEntity& entity, double dx, double dy, const CMatrix2d* mat
     mc.loops = pen->m_nLoopCount < 1 ? 1 : pen->m_nLoopCount;
     if (bAsIs) {
       mc.points = pts;
-      mc.length = measure.lengths[i];
+      mc.length = measure->lengths[i];
     } else {
       mc.points.resize(pts.size());
       for (size_t k = 0; k < pts.size(); ++k)
@@ -127,7 +128,7 @@ std::string EntitySummaryJson(const CEntity* entity) {
   if (!entity) return "null";
   const TreeCurves tree = CurvesOf(*entity);
   return SummaryJson(entity->GetKind(), entity->GetName(), entity->GetPen(), tree.nPoints,
-                     static_cast<int64_t>(tree.curves.size()), MeasureOf(tree.points).json);
+                     static_cast<int64_t>(tree.curves.size()), MeasureOf(tree.points)->json);
 }
 
 double ItemMs(const ListItem& item, Pt2d& head, double jumpSpeed) {

@@ -14,7 +14,7 @@ struct Kept {
   uint64_t hash = 0;
   std::vector<size_t> counts;  // points of each curve
   std::vector<Pt2d> points;    // of all curves, in order
-  PathMeasure measure;
+  std::shared_ptr<const PathMeasure> measure;
 };
 
 std::mutex s_lock;
@@ -83,14 +83,14 @@ PathMeasure Measure(const std::vector<const std::vector<Pt2d>*>& curves) {
 }
 }  // namespace
 
-PathMeasure MeasureOf(const std::vector<const std::vector<Pt2d>*>& curves) {
+std::shared_ptr<const PathMeasure> MeasureOf(const std::vector<const std::vector<Pt2d>*>& curves) {
   const uint64_t hash = HashOf(curves);
   std::lock_guard<std::mutex> lock(s_lock);
   for (const Kept& k : s_kept)
     if (SameCurves(k, hash, curves)) return k.measure;
   Kept k;
   k.hash = hash;
-  k.measure = Measure(curves);
+  k.measure = std::make_shared<const PathMeasure>(Measure(curves));
   size_t points = 0;
   for (const std::vector<Pt2d>* c : curves) points += c->size();
   if (points > kMaxMeasuredPoints) return k.measure;

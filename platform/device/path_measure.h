@@ -8,6 +8,7 @@
 // points in all; past either, the oldest goes.
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,5 +25,5 @@ constexpr size_t kMaxMeasuredPoints = 1u << 20;
 
 // MeasureOf(curves) -> the measure of the curves' points, in order: the length of every
 // segment of each curve summed, and the box of all points.
-PathMeasure MeasureOf(const std::vector<const std::vector<Pt2d>*>& curves);
+std::shared_ptr<const PathMeasure> MeasureOf(const std::vector<const std::vector<Pt2d>*>& curves);
 }  // namespace device
