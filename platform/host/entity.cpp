@@ -1,22 +1,7 @@
-#include <cmath>
-
+#include "host/box_add.h"
 #include "plugin/host_entity.h"
 
-void Box2d::Add(const Pt2d& p) {
-  if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
-  if (bEmpty) {
-    x0 = x1 = p.x;
-    y0 = y1 = p.y;
-    bEmpty = false;
-    return;
-  }
-  // Both sides are finite here, where fmin and fmax are these comparisons (an equal pair,
-  // 0 and -0, gives the point's), without a call into the maths library for each point.
-  x0 = x0 < p.x ? x0 : p.x;
-  x1 = x1 > p.x ? x1 : p.x;
-  y0 = y0 < p.y ? y0 : p.y;
-  y1 = y1 > p.y ? y1 : p.y;
-}
+void Box2d::Add(const Pt2d& p) { host::AddToBox(*this, p); }
 
 void Box2d::Add(const Box2d& b) {
   if (b.bEmpty) return;

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "host/box_add.h"
 #include "plugin/host_entity.h"
 
 CEntCurve2d::CEntCurve2d(const Pt2d& p0, const Pt2d& p1) : CEntity(ENT_CURVE), m_points{p0, p1} { BoxPoints(); }
@@ -16,7 +17,7 @@ CEntCurve2d::CEntCurve2d(std::vector<Pt2d> points)
 
 void CEntCurve2d::BoxPoints() {
   m_ownBox = Box2d();
-  for (const Pt2d& p : m_points) m_ownBox.Add(p);
+  for (const Pt2d& p : m_points) host::AddToBox(m_ownBox, p);
 }
 
 bool CEntCurve2d::IsClosed() const {
@@ -37,7 +38,7 @@ void CEntCurve2d::AddOwnPoints(Box2d& box) const {
     box = m_ownBox;
     return;
   }
-  for (const Pt2d& p : m_points) box.Add(p);
+  for (const Pt2d& p : m_points) host::AddToBox(box, p);
 }
 
 void CEntCurve2d::TransformOwn(const CMatrix2d& matrix, int) {
