@@ -8,6 +8,7 @@
 
 #include "apps/tavrel/home_lock.h"
 #include "host/native_file.h"
+#include "host/shipped_files.h"
 #include "host/sim_host.h"
 #include "model/settings_file.h"
 #include "toolkit/utf8.h"
@@ -26,18 +27,6 @@ std::string DefaultHome(fs::path& dir) {
     return "";
   }
   return "no per-user folder (HOME is not set): give --home DIR";
-}
-
-// Copies the program's folder name into dir when dir has none. Missing sources are fine:
-// the host then simply has no such files.
-std::string Seed(const fs::path& dir, const char* name) {
-  const fs::path from = fs::path(host::NativePath(host::ProgramFolder())) / name;
-  std::error_code ec;
-  if (fs::exists(dir / name, ec) || !fs::is_directory(from, ec)) return "";
-  fs::copy(from, dir / name, fs::copy_options::recursive, ec);
-  return ec ? "cannot copy the host's " + std::string(name) + " into " + dir.string() + ": " +
-                  ec.message()
-            : "";
 }
 
 // A file made and removed in the plug-in folder: the plug-in writes its files there. It is
@@ -113,10 +102,9 @@ std::string PrepareHome(const std::string& option, fs::path& dir) {
     return "cannot use the home folder " + dir.string() + ": " + why;
   if (std::string why = LockHome(PlugFolder(dir)); !why.empty())
     return "cannot use the home folder " + dir.string() + ": " + why;
-  // Seeded under the lock: two first commands on a new home do not copy over each other.
-  for (const char* name : {"fonts", "lang"})
-    if (std::string why = Seed(dir, name); !why.empty()) return why;
-  return "";
+  // Installed under the lock: two first commands on a new home do not copy over each other.
+  return host::InstallShippedFiles(host::ProgramFolder(), host::FromNative(dir.string() + "/"),
+                                   {u"fonts", u"lang"});
 }
 
 void UseHome(const fs::path& dir, const std::string& document) {

@@ -1,14 +1,14 @@
 #pragma once
 // The host's work folder for one command: --home DIR, or a per-user folder. The plug-in
-// folder is its "plug/"; the host's shipped fonts and language texts are copied into it
-// when it has none, as installing the host would place them.
+// folder is its "plug/"; the host's shipped fonts and language texts are installed into it
+// (host/shipped_files.h), as installing the host would place them.
 
 #include <filesystem>
 #include <string>
 
 namespace cli {
 // PrepareHome(option, dir) -> empty when dir is the folder (option, or the per-user default
-// when option is empty), made, seeded, writable and locked for this command (home_lock.h);
+// when option is empty), made, its shipped files installed, writable and locked for this command (home_lock.h);
 // else why it cannot be used. A home that does not exist is made, with a line on the error
 // stream; one named by option only when the folder it goes in exists.
 std::string PrepareHome(const std::string& option, std::filesystem::path& dir);

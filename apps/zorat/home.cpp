@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "host/native_file.h"
+#include "host/shipped_files.h"
 #include "plugin/device.h"
 #include "toolkit/utf8.h"
 
@@ -11,7 +12,9 @@ namespace fs = std::filesystem;
 
 namespace zorat {
 namespace {
-std::string Seed(const fs::path& from, const fs::path& to) {
+// Copies what the program's plug-in folder holds into the home's, where the home has none of
+// it: there the home's own settings live beside the plug-in, so nothing there is replaced.
+std::string SeedPlugFolder(const fs::path& from, const fs::path& to) {
   std::error_code ec;
   if (!fs::is_directory(from, ec)) return "";
   fs::create_directories(to, ec);
@@ -47,9 +50,13 @@ std::string PrepareHome(const std::u16string& option, std::u16string& dir) {
   if (ec) return "cannot use the home folder " + tk::ToUtf8(option) + ": " + ec.message();
   fs::create_directories(home / "plug", ec);
   if (ec) return "cannot use the home folder " + home.string() + ": " + ec.message();
-  if (!fs::equivalent(home, program, ec))
-    for (const char* name : {"fonts", "lang", "plug"})
-      if (std::string why = Seed(program / name, home / name); !why.empty()) return why;
+  if (!fs::equivalent(home, program, ec)) {
+    if (std::string why = host::InstallShippedFiles(program.u16string() + u'/', home.u16string() + u'/',
+                                                    {u"fonts", u"lang"});
+        !why.empty())
+      return why;
+    if (std::string why = SeedPlugFolder(program / "plug", home / "plug"); !why.empty()) return why;
+  }
   if (std::string why = SeedWiring(home / "plug"); !why.empty()) return why;
   dir = home.u16string();
   if (dir.empty() || (dir.back() != u'\\' && dir.back() != u'/')) dir += u'\\';

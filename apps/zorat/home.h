@@ -1,7 +1,8 @@
 #pragma once
-// The host's work folder: --home DIR, or the program's own folder. A folder of one's own is
-// seeded from the program's folder with what installing the host would place there: its
-// fonts, its language texts and the plug-ins of its "plug\" folder. A home without a device
+// The host's work folder: --home DIR, or the program's own folder. A folder of one's own gets
+// what installing the host would place there: its fonts and language texts, installed as
+// host/shipped_files.h says, and the plug-ins of its "plug\" folder where the home's has none
+// of them. A home without a device
 // configuration gets the simulated machine's wiring: its start button on input 0, its
 // light button on input 1 and its stop button on input 2, each active high.
 
