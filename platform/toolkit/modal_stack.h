@@ -11,4 +11,17 @@ void Leave(CWnd& wnd);
 // Every open modal window is to end: the driver is done, or the program ends.
 void Abandon();
 bool Abandoned();
+
+// wnd is the top-most modal window for the scope's life, and off the stack again however the
+// scope ends: an exception of a handler leaves the stack as it was.
+class Scope {
+public:
+  explicit Scope(CWnd& wnd) : m_wnd(wnd) { Enter(wnd); }
+  ~Scope() { Leave(m_wnd); }
+  Scope(const Scope&) = delete;
+  Scope& operator=(const Scope&) = delete;
+
+private:
+  CWnd& m_wnd;
+};
 }  // namespace tk::modal

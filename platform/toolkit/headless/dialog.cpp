@@ -39,16 +39,15 @@ intptr_t CDialog::DoModal() {
   if (owner) w->rect.OffsetRect(owner->rect.left + (owner->rect.Width() - w->rect.Width()) / 2,
                                 owner->rect.top + (owner->rect.Height() - w->rect.Height()) / 2);
   driver->OnModalOpened(*this);
-  TkWindow* prevFocus = FocusWindow();
-  RunModal(
-      *this,
-      [&] {
-        if (TkDispatch::InitDialog(*this) && !m_bEnded && m_hWnd) FocusFirstControl(w);
-      },
-      [&] { return m_bEnded || !m_hWnd; }, [&] { EndDialog(IDCANCEL); });
-  if (tk::SessionDriver* d = tk::CurrentSessionDriver()) d->OnModalClosed(*this, m_nResult);
-  DestroyWindow();
-  SetFocusWindow(IsLive(prevFocus) ? prevFocus : nullptr);
+  {
+    ModalClose close(*this, m_nResult, true, FocusWindow());
+    RunModal(
+        *this,
+        [&] {
+          if (TkDispatch::InitDialog(*this) && !m_bEnded && m_hWnd) FocusFirstControl(w);
+        },
+        [&] { return m_bEnded || !m_hWnd; }, [&] { EndDialog(IDCANCEL); });
+  }
   return m_nResult;
 }
 

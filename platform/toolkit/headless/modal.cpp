@@ -29,9 +29,6 @@ bool TakesFocus(const TkWindow* c) {
 }
 }  // namespace
 
-namespace tk {
-}  // namespace tk
-
 namespace tk::backend {
 void ReportError(std::string_view text) {
   std::fprintf(stderr, "toolkit: %.*s\n", int(text.size()), text.data());
@@ -41,7 +38,7 @@ void ReportError(std::string_view text) {
 namespace tk::headless {
 void RunModal(CWnd& wnd, const std::function<void()>& init, const std::function<bool()>& ended,
               const std::function<void()>& cancel) {
-  tk::modal::Enter(wnd);
+  tk::modal::Scope modal(wnd);
   init();
   while (!ended()) {
     tk::SessionDriver* driver = tk::CurrentSessionDriver();
@@ -53,7 +50,12 @@ void RunModal(CWnd& wnd, const std::function<void()>& init, const std::function<
     if (ended()) break;
     if (!driver->Step(wnd)) tk::modal::Abandon();
   }
-  tk::modal::Leave(wnd);
+}
+
+ModalClose::~ModalClose() {
+  if (tk::SessionDriver* d = tk::CurrentSessionDriver()) d->OnModalClosed(m_wnd, m_result);
+  m_wnd.DestroyWindow();
+  if (m_restoreFocus) SetFocusWindow(IsLive(m_focus) ? m_focus : nullptr);
 }
 
 TkWindow* CreateDialogWindow(CWnd& dlg, const DialogTemplate& t, TkWindow* owner, TkWindow* parent) {

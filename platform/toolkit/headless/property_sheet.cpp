@@ -90,11 +90,12 @@ intptr_t CPropertySheet::DoModal() {
   m_nResult = IDCANCEL;
   m_nActive = -1;
   driver->OnModalOpened(*this);
-  RunModal(
-      *this, [&] { TkDispatch::InitSheet(*this); }, [&] { return m_bEnded || !m_hWnd; },
-      [&] { EndDialog(IDCANCEL); });
-  if (tk::SessionDriver* d = tk::CurrentSessionDriver()) d->OnModalClosed(*this, m_nResult);
-  DestroyWindow();
+  {
+    ModalClose close(*this, m_nResult, false, nullptr);
+    RunModal(
+        *this, [&] { TkDispatch::InitSheet(*this); }, [&] { return m_bEnded || !m_hWnd; },
+        [&] { EndDialog(IDCANCEL); });
+  }
   m_nActive = -1;
   return m_nResult;
 }

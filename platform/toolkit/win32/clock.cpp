@@ -15,7 +15,7 @@ unsigned s_systemPeriod = 0;
 CWnd* TimerObject(tk::timers::WindowKey w) { return tk::win32::ObjectOf(static_cast<HWND>(w)); }
 
 void CALLBACK SystemTimerProc(HWND, UINT, UINT_PTR, DWORD) {
-  if (!tk::IsVirtualClock()) tk::win32::FireDueTimers();
+  if (!tk::IsVirtualClock()) tk::win32::Guarded([] { tk::win32::FireDueTimers(); });
 }
 
 // The thread timer runs at the shortest period while any timer of ours runs.

@@ -107,7 +107,8 @@ void OnDrawItem(HWND dlg, const DRAWITEMSTRUCT* d) {
   target->DrawItem(&dis);
 }
 
-INT_PTR CALLBACK DialogProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
+namespace {
+INT_PTR DialogWork(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
   WinRecord* r = Record(h);
   if (!r && s_creating.obj) {
     r = &AddRecord(h);
@@ -146,6 +147,11 @@ INT_PTR CALLBACK DialogProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     default: return FALSE;
   }
 }
+}  // namespace
+
+INT_PTR CALLBACK DialogProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
+  return Guarded([&] { return DialogWork(h, msg, wp, lp); }, INT_PTR(FALSE));
+}
 }  // namespace tk::win32
 
 using namespace tk::win32;
@@ -166,23 +172,17 @@ intptr_t CDialog::DoModal() {
     return -1;
   }
   if (tk::SessionDriver* d = tk::CurrentSessionDriver()) d->OnModalOpened(*this);
-  HWND prevFocus = ::GetFocus();
-  bool ownerEnabled = owner && ::IsWindowEnabled(owner);
-  if (ownerEnabled) ::EnableWindow(owner, FALSE);
-  RunModal(
-      *this, h,
-      [&] {
-        bool focus = TkDispatch::InitDialog(*this);
-        if (m_hWnd) ::ShowWindow(h, SW_SHOW);
-        if (focus && !m_bEnded && m_hWnd) FocusFirstControl(h);
-      },
-      [&] { return m_bEnded || !m_hWnd; }, [&] { EndDialog(IDCANCEL); });
-  if (tk::SessionDriver* d = tk::CurrentSessionDriver()) d->OnModalClosed(*this, m_nResult);
-  if (ownerEnabled) ::EnableWindow(owner, TRUE);
-  DestroyWindow();
-  // The owner comes back to the front, not whichever window the system picks.
-  if (owner && IsWindow(owner)) SetActiveWindow(owner);
-  if (IsWindow(prevFocus)) ::SetFocus(prevFocus);
+  {
+    ModalClose close(*this, owner, m_nResult, ::GetFocus());
+    RunModal(
+        *this, h,
+        [&] {
+          bool focus = TkDispatch::InitDialog(*this);
+          if (m_hWnd) ::ShowWindow(h, SW_SHOW);
+          if (focus && !m_bEnded && m_hWnd) FocusFirstControl(h);
+        },
+        [&] { return m_bEnded || !m_hWnd; }, [&] { EndDialog(IDCANCEL); });
+  }
   return m_nResult;
 }
 

@@ -13,7 +13,7 @@ LRESULT CALLBACK ListProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
   if (msg == WM_MOUSEMOVE) {
     WinRecord* cr = Record(r->combo);
     if (auto* combo = cr ? dynamic_cast<CComboBox*>(cr->pObj) : nullptr)
-      combo->OnListMouseMove(CPoint(int(short(LOWORD(lp))), int(short(HIWORD(lp)))));
+      Guarded([&] { combo->OnListMouseMove(CPoint(int(short(LOWORD(lp))), int(short(HIWORD(lp))))); });
   }
   if (msg == WM_NCDESTROY) {
     SetWindowLongPtrW(h, GWLP_WNDPROC, LONG_PTR(old));

@@ -17,6 +17,7 @@ bool s_alt = false;
 // A scripted key that a pre-filter consumed: the character the script posted with it goes
 // as well, as the system would never have made one.
 bool s_dropScriptedChar = false;
+std::exception_ptr s_held;
 
 // The pre-filters of the window the key is bound for and of each window around it, up to
 // the top-most modal window; true when one consumed the key.
@@ -81,6 +82,14 @@ void SetScriptKeys(bool ctrl, bool alt) {
   s_alt = alt;
 }
 
+void Hold(std::exception_ptr e) {
+  if (!s_held) s_held = std::move(e);
+}
+
+void RethrowHeld() {
+  if (s_held) std::rethrow_exception(std::exchange(s_held, nullptr));
+}
+
 void DispatchPending() {
   MSG msg;
   while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
@@ -92,13 +101,15 @@ void DispatchPending() {
       return;
     }
     Dispatch(msg);
+    RethrowHeld();
   }
 }
 
 void RunModal(CWnd& wnd, HWND, const std::function<void()>& init, const std::function<bool()>& ended,
               const std::function<void()>& cancel) {
-  tk::modal::Enter(wnd);
+  tk::modal::Scope modal(wnd);
   init();
+  RethrowHeld();
   while (!ended()) {
     if (tk::modal::Abandoned()) {
       cancel();
@@ -109,13 +120,28 @@ void RunModal(CWnd& wnd, HWND, const std::function<void()>& init, const std::fun
     FireDueTimers();
     if (ended()) break;
     if (tk::SessionDriver* driver = tk::CurrentSessionDriver()) {
-      if (!driver->Step(wnd)) tk::modal::Abandon();
+      bool more = driver->Step(wnd);
+      RethrowHeld();
+      if (!more) tk::modal::Abandon();
     } else if (unsigned period = tk::ShortestTimerPeriod(); period && !tk::IsVirtualClock()) {
       MsgWaitForMultipleObjectsEx(0, nullptr, period, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
     } else {
       WaitMessage();
     }
   }
-  tk::modal::Leave(wnd);
+}
+
+ModalClose::ModalClose(CWnd& wnd, HWND owner, const intptr_t& result, HWND focus)
+    : m_wnd(wnd), m_owner(owner), m_result(result), m_focus(focus),
+      m_ownerEnabled(owner && ::IsWindowEnabled(owner)) {
+  if (m_ownerEnabled) ::EnableWindow(owner, FALSE);
+}
+
+ModalClose::~ModalClose() {
+  if (tk::SessionDriver* d = tk::CurrentSessionDriver()) d->OnModalClosed(m_wnd, m_result);
+  if (m_ownerEnabled) ::EnableWindow(m_owner, TRUE);
+  m_wnd.DestroyWindow();
+  if (m_owner && IsWindow(m_owner)) SetActiveWindow(m_owner);
+  if (m_focus && IsWindow(m_focus)) ::SetFocus(m_focus);
 }
 }  // namespace tk::win32

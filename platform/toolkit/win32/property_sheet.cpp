@@ -123,19 +123,16 @@ intptr_t CPropertySheet::DoModal() {
   m_nResult = IDCANCEL;
   m_nActive = -1;
   if (tk::SessionDriver* d = tk::CurrentSessionDriver()) d->OnModalOpened(*this);
-  bool ownerEnabled = owner && ::IsWindowEnabled(owner);
-  if (ownerEnabled) ::EnableWindow(owner, FALSE);
-  RunModal(
-      *this, h,
-      [&] {
-        TkDispatch::InitSheet(*this);
-        if (m_hWnd) ShowWindow(SW_SHOW);
-      },
-      [&] { return m_bEnded || !m_hWnd; }, [&] { EndDialog(IDCANCEL); });
-  if (tk::SessionDriver* d = tk::CurrentSessionDriver()) d->OnModalClosed(*this, m_nResult);
-  if (ownerEnabled) ::EnableWindow(owner, TRUE);
-  DestroyWindow();
-  if (owner && IsWindow(owner)) SetActiveWindow(owner);
+  {
+    ModalClose close(*this, owner, m_nResult, nullptr);
+    RunModal(
+        *this, h,
+        [&] {
+          TkDispatch::InitSheet(*this);
+          if (m_hWnd) ShowWindow(SW_SHOW);
+        },
+        [&] { return m_bEnded || !m_hWnd; }, [&] { EndDialog(IDCANCEL); });
+  }
   m_nActive = -1;
   return m_nResult;
 }

@@ -23,8 +23,7 @@ LRESULT CALLBACK ControlProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
   WinRecord* r = Record(h);
   WNDPROC old = r ? r->oldProc : nullptr;
   if (!old) return DefWindowProcW(h, msg, wp, lp);
-  if (msg == WM_DESTROY)
-    if (r->pObj) TkDispatch::Destroy(*r->pObj);
+  if (msg == WM_DESTROY && r->pObj) Guarded([&] { TkDispatch::Destroy(*r->pObj); });
   if (msg == WM_NCDESTROY) {
     SetWindowLongPtrW(h, GWLP_WNDPROC, LONG_PTR(old));
     DropRecord(h);

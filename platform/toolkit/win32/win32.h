@@ -18,6 +18,7 @@
 #undef DrawText
 #undef LoadIcon
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -88,11 +89,50 @@ HWND CreateDialogWindow(CWnd& obj, const DialogTemplate& t, HWND owner, HWND par
 // The procedure of every dialog (dialogs, pages, sheets) of the backend.
 INT_PTR CALLBACK DialogProc(HWND h, UINT msg, WPARAM wp, LPARAM lp);
 
+// An exception cannot pass the system's frames between a window procedure and the toolkit
+// code that made the system call it: a procedure's work runs in Guarded, which holds what
+// it throws (the first one) and gives the system fallback; RethrowHeld throws it again where
+// the toolkit has its own frames: after each message dispatched and each user action.
+void Hold(std::exception_ptr e);
+void RethrowHeld();
+template <class Work, class Result>
+Result Guarded(Work&& work, Result fallback) noexcept {
+  try {
+    return work();
+  } catch (...) {
+    Hold(std::current_exception());
+    return fallback;
+  }
+}
+template <class Work>
+void Guarded(Work&& work) noexcept {
+  Guarded([&] { return work(), true; }, false);
+}
+
 // Runs wnd (window h) modally until ended(): messages dispatched, timers run, and with a
 // session driver one user action each turn; when the driver has nothing more to do,
-// cancel() ends wnd and every modal window around it.
+// cancel() ends wnd and every modal window around it. An exception of a handler ends the
+// run (it leaves the stack of modal windows) and passes on.
 void RunModal(CWnd& wnd, HWND h, const std::function<void()>& init, const std::function<bool()>& ended,
               const std::function<void()>& cancel);
+// What ends a modal window's run however it ends, an exception of a handler included: made
+// as wnd opens, it disables wnd's owner; at its end the driver hears that wnd closed with
+// result, the owner is enabled again, wnd's window is destroyed, the owner comes back to
+// the front (not whichever window the system picks) and the focus back to focus.
+class ModalClose {
+public:
+  ModalClose(CWnd& wnd, HWND owner, const intptr_t& result, HWND focus);
+  ~ModalClose();
+  ModalClose(const ModalClose&) = delete;
+  ModalClose& operator=(const ModalClose&) = delete;
+
+private:
+  CWnd& m_wnd;
+  HWND m_owner;
+  const intptr_t& m_result;
+  HWND m_focus;
+  bool m_ownerEnabled;
+};
 // Dispatches every pending message through the key pre-filter and the dialog keys of the
 // top-most modal window.
 void DispatchPending();

@@ -25,13 +25,13 @@ LRESULT CALLBACK CustomProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
   switch (msg) {
     case WM_PAINT:
       if (obj) {
-        TkDispatch::Paint(*obj);
+        Guarded([&] { TkDispatch::Paint(*obj); });
         return 0;
       }
       break;
     case WM_MOUSEACTIVATE: return MA_NOACTIVATE;
     case WM_DESTROY:
-      if (obj) TkDispatch::Destroy(*obj);
+      if (obj) Guarded([&] { TkDispatch::Destroy(*obj); });
       break;
     case WM_NCDESTROY: DropRecord(h); break;
     default: break;
