@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Runs a command (the Windows tests) with one Wine server for its whole length, its services
+# started on the X display the command has, away from the command's output. Left to the
+# tests, the first test's Wine starts the server and the services, which hold that test's
+# output pipe open until the server ends (ctest counts the test running until the whole run
+# is over), and a test that starts just as the server of the one before it ends cannot reach
+# it. Usage, with tests/wine_prefix.sh sourced: xvfb-run -a tests/wine_run.sh COMMAND...
+set -u
+wineserver -p </dev/null >/dev/null 2>&1 || true  # one is running already: it serves
+wine cmd /c exit </dev/null >/dev/null 2>&1
+"$@"
+rc=$?
+wineserver -k
+exit $rc
