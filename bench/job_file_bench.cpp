@@ -10,8 +10,9 @@
 
 namespace {
 
-// A job of n conditions of every kind, with two-line texts and a hatch.
-CGradCondArray SampleJob(int n) {
+// A job of n conditions of every kind, with two-line texts and a hatch; with manyLines the
+// texts are 128 one-letter lines, as many as a condition's text holds.
+CGradCondArray SampleJob(int n, bool manyLines = false) {
   CGradCondArray job;
   for (int i = 0; i < n; ++i) {
     GradCond c;
@@ -23,6 +24,10 @@ CGradCondArray SampleJob(int n) {
     c.m_dLineWidth = 0.05;
     std::u16string text = u"Mark " + std::u16string(1, static_cast<char16_t>(u'A' + i % 26)) +
                           u"\nline two of condition";
+    if (manyLines) {
+      text = u"x";
+      while (text.size() + 2 <= static_cast<size_t>(kCondTextMax)) text += u"\nx";
+    }
     SetCondText(c.m_strText, text);
     SetCondText(c.m_strVectorFile, u"C:\\Marks\\logo.zrd");
     c.m_hatch.m_bHatchEnable = i % 2;
@@ -46,6 +51,18 @@ void BM_SaveJobFile(benchmark::State& state) {
     peak = bench::HeapPeakSinceReset();
   }
   state.counters["heap_peak_MiB"] = static_cast<double>(peak) / (1 << 20);
+  state.counters["conds/s"] =
+      benchmark::Counter(static_cast<double>(state.range(0)) * static_cast<double>(state.iterations()),
+                         benchmark::Counter::kIsRate);
+  std::filesystem::remove(std::filesystem::path(path));
+}
+
+// Each text line is a key of its own: a condition's section gets 128 keys in a row.
+void BM_SaveJobFileOfManyLineTexts(benchmark::State& state) {
+  CGradCondArray job = SampleJob(static_cast<int>(state.range(0)), true);
+  std::u16string path = BenchPath("tavrel_bench_save_lines.tavrel");
+  for (auto _ : state)
+    if (!WriteJobFile(path, job)) state.SkipWithError("write failed");
   state.counters["conds/s"] =
       benchmark::Counter(static_cast<double>(state.range(0)) * static_cast<double>(state.iterations()),
                          benchmark::Counter::kIsRate);
@@ -76,6 +93,7 @@ void BM_LoadJobFile(benchmark::State& state) {
 }
 
 BENCHMARK(BM_SaveJobFile)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveJobFileOfManyLineTexts)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadJobFile)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -110,6 +110,7 @@ IniImage& IniImage::operator=(IniImage&& other) noexcept {
   m_nameOff = std::move(other.m_nameOff);
   m_nameFold = std::move(other.m_nameFold);
   m_nameSlots = std::move(other.m_nameSlots);
+  m_nameTopSection = std::move(other.m_nameTopSection);
   m_records = std::move(other.m_records);
   m_garbage = other.m_garbage;
   m_keyCount = other.m_keyCount;
@@ -269,6 +270,7 @@ uint32_t IniImage::NameNumber(std::u16string_view name) {
   m_nameText += name;
   m_nameOff.push_back(static_cast<uint32_t>(m_nameText.size()));
   m_nameFold.push_back(fold == kNone ? i : fold);
+  m_nameTopSection.push_back(kNone);
   if (2 * m_nameFold.size() > m_nameSlots.size()) IndexNames(SlotsFor(m_nameFold.size(), 16));
   else PutInSlot(m_nameSlots, hash, i);
   return i;
@@ -330,7 +332,8 @@ uint32_t IniImage::Set(std::u16string_view section, std::u16string_view key,
   uint32_t s = FindSection(section, likely);
   if (s == kNone) s = AddSection(section, NameHash(section));
   const uint32_t name = NameNumber(key);
-  const uint32_t k = FindKeyByFold(s, m_nameFold[name]);
+  const uint32_t top = m_nameTopSection[m_nameFold[name]];
+  const uint32_t k = top == kNone || top < s ? kNone : FindKeyByFold(s, m_nameFold[name]);
   if (k == kNone) {
     AppendRecord(s, name, value, kNone);
     ++m_keyCount;
@@ -377,6 +380,10 @@ uint32_t IniImage::AddSection(std::u16string_view name, uint32_t hash) {
 // buffer is first copied to its end.
 bool IniImage::AppendRecord(uint32_t section, uint32_t name, std::u16string_view value, uint32_t skip) {
   Section& s = m_sections[section];
+  if (skip == kNone) {
+    uint32_t& top = m_nameTopSection[m_nameFold[name]];
+    if (top == kNone || top < section) top = section;
+  }
   if (skip == kNone && s.end + 1 == m_records.size()) {
     // Room first, so that running out of memory leaves the records as they were.
     m_records.reserve(m_records.size() + 10 + 2 * value.size());

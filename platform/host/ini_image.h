@@ -88,6 +88,10 @@ private:
   std::vector<uint32_t> m_nameOff;  // where name i starts in m_nameText; one more at the end
   std::vector<uint32_t> m_nameFold;
   std::vector<uint32_t> m_nameSlots;  // spellings by exact hash, kNone where free
+  // By folded name: the highest section holding a key of it, kNone while none does. No
+  // section above it holds one, so a key set in the newest section is added without a walk
+  // of the keys that section already has.
+  std::vector<uint32_t> m_nameTopSection;
   std::string m_records;
   size_t m_garbage = 0;  // bytes of m_records no section uses
   uint32_t m_keyCount = 0;
