@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <new>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -165,7 +166,8 @@ TEST(PlugEntry, CommandWithoutMemoryIsNullAndTheRecordStillFilled) {
 // The record's texts come from the language file: a longer text is cut to its field.
 TEST(PlugEntry, TextsLongerThanTheirFieldsAreCut) {
   namespace fs = std::filesystem;
-  const fs::path dir = fs::temp_directory_path() / "tavrel_entry_long_texts";
+  // A folder of this run's own: runs side by side on one machine must not share it.
+  const fs::path dir = fs::temp_directory_path() / ("tavrel_entry_long_texts." + std::to_string(std::random_device()()));
   fs::create_directories(dir / "lang");
   std::ofstream(dir / "zorat.ini", std::ios::binary) << "[CONFIG]\r\nLANGUAGE=xx\r\n";
   std::ofstream(dir / "lang" / "xx.lng", std::ios::binary)

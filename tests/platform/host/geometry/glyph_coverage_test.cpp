@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -87,7 +88,9 @@ TEST(StrokeFonts, MissingCharactersAreReported) {
 // The shipped fonts are what the generator makes of Debian's Hershey data, byte for byte.
 TEST(StrokeFonts, ShippedFontsAreTheGeneratorsOutput) {
   const std::filesystem::path fonts = std::filesystem::path(TAVREL_SOURCE_DIR) / "platform/host/fonts";
-  const std::filesystem::path out = std::filesystem::temp_directory_path() / "tavrel_generated.vxt";
+  // A file of this run's own: runs side by side on one machine must not share it.
+  const std::filesystem::path out =
+      std::filesystem::temp_directory_path() / ("tavrel_generated." + std::to_string(std::random_device()()) + ".vxt");
   const struct {
     const char* jhf;
     const char* file;
