@@ -19,12 +19,6 @@ std::vector<Kept> s_kept;  // the most recently used first
 size_t s_nPoints = 0;
 int64_t s_nSettleNs = kDefaultSettleNs;
 
-size_t PointsOf(const ImportedDrawing& d) {
-  size_t n = 0;
-  for (const Polyline& line : d.lines) n += line.pts.size();
-  return n;
-}
-
 void Drop(std::vector<Kept>::iterator it) {
   s_nPoints -= it->points;
   s_kept.erase(it);
@@ -48,7 +42,7 @@ std::shared_ptr<const ImportedDrawing> CachedDrawing(const std::u16string& path,
   }
   auto drawing = std::make_shared<const ImportedDrawing>(read(path));
   std::lock_guard<std::mutex> lock(s_lock);
-  const size_t points = PointsOf(*drawing);
+  const size_t points = PointCount(drawing->lines);
   const bool settled = stamp && std::max(stamp->modified, stamp->changed) <= now - s_nSettleNs;
   if (!settled || points > kMaxKeptPoints) return drawing;
   // Another thread may have kept the same file meanwhile.

@@ -65,12 +65,6 @@ size_t Points(const std::vector<Ring>& rings) {
   return n;
 }
 
-size_t Points(const std::vector<Polyline>& lines) {
-  size_t n = 0;
-  for (const Polyline& l : lines) n += l.pts.size();
-  return n;
-}
-
 std::mutex s_lock;
 std::list<Entry> s_entries;  // the one used last first
 }  // namespace
@@ -87,7 +81,7 @@ std::vector<Polyline> CachedHatchRegion(const std::vector<Ring>& rings, const Ha
     }
   }
   std::vector<Polyline> lines = HatchRegion(rings, plan);
-  if (Points(lines) <= kMaxPoints) {
+  if (PointCount(lines) <= kMaxPoints) {
     std::lock_guard<std::mutex> hold(s_lock);
     s_entries.push_front(Entry{hash, rings, plan, lines});
     if (s_entries.size() > kEntries) s_entries.pop_back();

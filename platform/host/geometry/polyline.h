@@ -2,6 +2,7 @@
 // A polyline as the geometry code passes it around: points in order, and whether the
 // last point joins back to the first.
 
+#include <cstddef>
 #include <vector>
 
 #include "plugin/host_geom.h"
@@ -14,4 +15,11 @@ struct Polyline {
 
 // A closed ring of a region: its vertices, without repeating the first at the end.
 using Ring = std::vector<Pt2d>;
+
+// PointCount(lines) -> the points of all of lines.
+inline size_t PointCount(const std::vector<Polyline>& lines) {
+  size_t n = 0;
+  for (const Polyline& line : lines) n += line.pts.size();
+  return n;
+}
 }  // namespace host::geo
