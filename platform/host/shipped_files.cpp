@@ -37,19 +37,17 @@ Versions ReadVersions(std::u16string_view file) {
   return versions;
 }
 
-std::string Shown(std::u16string_view path) { return tk::ToUtf8(path); }
-
 std::string InstallFolder(const std::u16string& source, const std::u16string& target) {
   const std::vector<std::u16string> names = ListFiles(source, u"");
   if (names.empty()) return "";
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(NativePath(target)), ec);
-  if (ec) return "cannot make " + Shown(target) + ": " + ec.message();
+  if (ec) return "cannot make " + tk::ToUtf8(target) + ": " + ec.message();
   const Versions earlier = ReadVersions(source + u".versions");
   for (const std::u16string& name : names) {
     if (name[0] == u'.') continue;
     std::string shipped;
-    if (!ReadWholeFile(source + name, kMaxFileBytes, shipped)) return "cannot read " + Shown(source + name);
+    if (!ReadWholeFile(source + name, kMaxFileBytes, shipped)) return "cannot read " + tk::ToUtf8(source + name);
     const std::u16string path = target + name;
     const bool present = PathExists(path);
     if (present) {
@@ -60,7 +58,8 @@ std::string InstallFolder(const std::u16string& source, const std::u16string& ta
     }
     // A file still there that cannot be replaced (in use, or a folder gone read-only) keeps
     // serving as it is, and the next start tries again; a missing one is an error.
-    if (!ReplaceFile(path, shipped) && !present) return "cannot copy " + Shown(source + name) + " to " + Shown(path);
+    if (!ReplaceFile(path, shipped) && !present)
+      return "cannot copy " + tk::ToUtf8(source + name) + " to " + tk::ToUtf8(path);
   }
   return "";
 }

@@ -12,16 +12,21 @@
 #include "toolkit/utf8.h"
 
 namespace {
+// The line of name's version holding bytes in its folder's ".versions".
+std::string VersionLine(const std::string& name, const std::string& bytes) {
+  char hash[17];
+  std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(host::ShippedHash(bytes)));
+  return std::string(hash) + " " + name + "\n";
+}
+
 class ShippedFiles : public WorkFolderTest {
 protected:
   // Ships bytes as the program's name, listing it among the versions of its folder.
   void Ship(const std::string& name, const std::string& bytes) {
     WriteBytes(m_dir / "program" / name, bytes);
     const std::filesystem::path p(name);
-    char hash[17];
-    std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(host::ShippedHash(bytes)));
     const std::filesystem::path list = m_dir / "program" / p.parent_path() / ".versions";
-    WriteBytes(list, ReadBytes(list) + hash + " " + p.filename().string() + "\n");
+    WriteBytes(list, ReadBytes(list) + VersionLine(p.filename().string(), bytes));
   }
   std::string Install() {
     return host::InstallShippedFiles(Folder() + u"program/", Folder() + u"home/", {u"fonts", u"lang"});
@@ -78,10 +83,7 @@ TEST_F(ShippedFiles, EveryFileTheHostShipsIsAmongItsFoldersVersions) {
     const std::string versions = ReadBytes(path / ".versions");
     for (const std::u16string& name : host::ListFiles(dir, u"")) {
       if (name[0] == u'.') continue;
-      char line[17];
-      std::snprintf(line, sizeof line, "%016llx",
-                    static_cast<unsigned long long>(host::ShippedHash(ReadBytes(path / host::NativePath(name)))));
-      const std::string want = std::string(line) + " " + tk::ToUtf8(name) + "\n";
+      const std::string want = VersionLine(tk::ToUtf8(name), ReadBytes(path / host::NativePath(name)));
       EXPECT_NE(std::string::npos, versions.find(want))
           << "add the line \"" << want.substr(0, want.size() - 1) << "\" to platform/host/" << folder << "/.versions";
     }
