@@ -19,7 +19,8 @@ runs=${2:-3}
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 work=$(mktemp -d /tmp/zorat_list_bench.XXXXXX)
 wm_pid=""
-trap '[ -z "$wm_pid" ] || kill "$wm_pid" 2>/dev/null; rm -rf "$work"' EXIT
+own_server=""
+trap '[ -z "$wm_pid" ] || kill "$wm_pid" 2>/dev/null; [ -z "$own_server" ] || wineserver -k; rm -rf "$work"' EXIT
 wm=${ZORAT_BENCH_WM-evilwm -fn fixed}
 if [ -n "$wm" ]; then
   command -v "${wm%% *}" > /dev/null ||
@@ -93,7 +94,9 @@ median_ms() {
   printf '%s\n' "${times[@]}" | sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'
 }
 
-wineserver -p 60 2>/dev/null || true  # one server for every session: no start-up in the figures
+# One server for every session, so no start-up is in the figures; stopped at the end when it
+# is ours (a server left running would keep the prefix, and `wineserver -w`, waiting).
+if wineserver -p 2>/dev/null; then own_server=1; fi
 median_ms open > /dev/null           # warms Wine's caches
 open=$(median_ms open)
 cancelfile=$(median_ms cancelfile)

@@ -6,9 +6,11 @@
 # is over), and a test that starts just as the server of the one before it ends cannot reach
 # it. Usage, with tests/wine_prefix.sh sourced: xvfb-run -a tests/wine_run.sh COMMAND...
 set -u
-wineserver -p </dev/null >/dev/null 2>&1 || true  # one is running already: it serves
+own_server=""
+# When one is running already it serves, and is left running at the end.
+if wineserver -p </dev/null >/dev/null 2>&1; then own_server=1; fi
 wine cmd /c exit </dev/null >/dev/null 2>&1
 "$@"
 rc=$?
-wineserver -k
+[ -z "$own_server" ] || wineserver -k
 exit $rc
