@@ -136,6 +136,11 @@ intptr_t CCondEditDlg::DoModal() {
   return CDialog::DoModal();
 }
 
+void CCondEditDlg::Reset(const GradCond& cond) {
+  m_cond = cond;
+  m_bLockRatio = 1;
+}
+
 void CCondEditDlg::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);
   DDX_Control(pDX, IDC_CE_FONT, m_comboFont);
@@ -231,7 +236,8 @@ bool CCondEditDlg::OnInitDialog() {
   m_bAlignRight = !m_bAlignLeft && !m_bAlignCenter;
   ShowAlignment();
 
-  m_wndPreview.Create();
+  // A kept window's preview is still there, hidden.
+  if (!m_wndPreview.m_hWnd) m_wndPreview.Create();
   if (tk::GetOsPlatformId() != kPlatformWin9x) m_comboFont.SetPreviewWnd(&m_wndPreview);
 
   ShowLockIcon();

@@ -5,6 +5,7 @@
 #include "toolkit/ddx.h"
 #include "toolkit/icon.h"
 #include "toolkit/user_input.h"
+#include "ui/cond_edit_dlg.h"
 
 int CMarkDlg::s_bContinuous = 0;
 
@@ -175,6 +176,7 @@ bool CMarkDlg::OnInitDialog() {
 
 void CMarkDlg::OnDestroy() {
   CDialog::OnDestroy();
+  m_pCondEditDlg.reset();
   if (m_pDev) {
     m_pDev->pStatusWnd = nullptr;
     // The device outlives the dialog: it must not keep a window that is going away.

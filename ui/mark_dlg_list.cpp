@@ -57,15 +57,18 @@ void SelectAsRebuilt(CListBox& list, int s) {
   list.SetCurSel(s);
 }
 
-// Runs the editor on cond; true (with cond edited) when it ended with OK.
-bool EditCond(GradCond& cond) {
-  CCondEditDlg editor;
-  editor.m_cond = cond;
-  if (editor.DoModal() != IDOK) return false;
-  cond = editor.m_cond;
+}  // namespace
+
+bool CMarkDlg::EditCond(GradCond& cond) {
+  if (!m_pCondEditDlg) {
+    m_pCondEditDlg = std::make_unique<CCondEditDlg>();
+    m_pCondEditDlg->KeepWindow();
+  }
+  m_pCondEditDlg->Reset(cond);
+  if (m_pCondEditDlg->DoModal() != IDOK) return false;
+  cond = m_pCondEditDlg->m_cond;
   return true;
 }
-}  // namespace
 
 std::u16string CMarkDlg::CondListLine(const GradCond& cond) {
   switch (cond.m_nType) {

@@ -7,6 +7,7 @@
 #include "toolkit/dispatch.h"
 #include "toolkit/headless/modal.h"
 #include "toolkit/headless/window.h"
+#include "toolkit/modal_stack.h"
 #include "toolkit/resources.h"
 #include "toolkit/session.h"
 
@@ -31,16 +32,21 @@ intptr_t CDialog::DoModal() {
     tk::backend::ReportError("dialog " + std::to_string(m_nTemplateId) + " opened with no one to answer it");
     return -1;
   }
-  if (m_hWnd) return -1;
+  TkWindow* owner = TopLevelOf(m_pParent ? m_pParent : tk::TopModal());
+  if (m_hWnd) {
+    // Only a window kept from an earlier run comes back, and only to the same owner.
+    if (!m_bKeepWindow || tk::modal::IsOpen(*this) || m_hWnd->visible) return -1;
+    if (m_hWnd->owner != owner) DestroyWindow();
+  }
   m_bEnded = false;
   m_nResult = IDCANCEL;
-  TkWindow* owner = TopLevelOf(m_pParent ? m_pParent : tk::TopModal());
-  TkWindow* w = CreateDialogWindow(*this, *t, owner, nullptr);
+  TkWindow* w = m_hWnd ? m_hWnd : CreateDialogWindow(*this, *t, owner, nullptr);
+  w->visible = true;
   if (owner) w->rect.OffsetRect(owner->rect.left + (owner->rect.Width() - w->rect.Width()) / 2,
                                 owner->rect.top + (owner->rect.Height() - w->rect.Height()) / 2);
   driver->OnModalOpened(*this);
   {
-    ModalClose close(*this, m_nResult, true, FocusWindow());
+    ModalClose close(*this, m_nResult, true, FocusWindow(), m_bKeepWindow ? t : nullptr);
     RunModal(
         *this,
         [&] {

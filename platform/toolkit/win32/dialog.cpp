@@ -6,6 +6,7 @@
 #include "toolkit/dc.h"
 #include "toolkit/dialog.h"
 #include "toolkit/dispatch.h"
+#include "toolkit/modal_stack.h"
 #include "toolkit/owner_draw.h"
 #include "toolkit/resources.h"
 #include "toolkit/session.h"
@@ -162,18 +163,26 @@ intptr_t CDialog::DoModal() {
     tk::backend::ReportError("dialog " + std::to_string(m_nTemplateId) + ": no template in the resource context");
     return -1;
   }
-  if (m_hWnd) return -1;
+  HWND owner = TopLevel(H(m_pParent ? m_pParent : tk::TopModal()));
+  if (m_hWnd) {
+    // Only a window kept from an earlier run comes back, and only to the same owner.
+    if (!m_bKeepWindow || tk::modal::IsOpen(*this) || ::IsWindowVisible(H(this))) return -1;
+    if (::GetWindow(H(this), GW_OWNER) != owner) DestroyWindow();
+  }
   m_bEnded = false;
   m_nResult = IDCANCEL;
-  HWND owner = TopLevel(H(m_pParent ? m_pParent : tk::TopModal()));
-  HWND h = CreateDialogWindow(*this, *t, owner, nullptr);
+  HWND h = H(this);
+  if (h)
+    CenterOn(h, owner);
+  else
+    h = CreateDialogWindow(*this, *t, owner, nullptr);
   if (!h) {
     tk::backend::ReportError("dialog " + std::to_string(m_nTemplateId) + " cannot be created");
     return -1;
   }
   if (tk::SessionDriver* d = tk::CurrentSessionDriver()) d->OnModalOpened(*this);
   {
-    ModalClose close(*this, owner, m_nResult, ::GetFocus());
+    ModalClose close(*this, owner, m_nResult, ::GetFocus(), m_bKeepWindow ? t : nullptr);
     RunModal(
         *this, h,
         [&] {

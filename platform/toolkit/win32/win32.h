@@ -121,7 +121,9 @@ void RunModal(CWnd& wnd, HWND h, const std::function<void()>& init, const std::f
 // the front (not whichever window the system picks) and the focus back to focus.
 class ModalClose {
 public:
-  ModalClose(CWnd& wnd, HWND owner, const intptr_t& result, HWND focus);
+  // Given the template keep, wnd's window is put away by PutAway instead when the run ends
+  // without an exception and it can be.
+  ModalClose(CWnd& wnd, HWND owner, const intptr_t& result, HWND focus, const DialogTemplate* keep = nullptr);
   ~ModalClose();
   ModalClose(const ModalClose&) = delete;
   ModalClose& operator=(const ModalClose&) = delete;
@@ -132,7 +134,14 @@ private:
   const intptr_t& m_result;
   HWND m_focus;
   bool m_ownerEnabled;
+  const DialogTemplate* m_keep;
+  int m_exceptions;
 };
+// Puts a kept dialog window h away as its run ends (CDialog::KeepWindow): an open list
+// closes as when the user closes it, h hides, its timers stop and its controls are put back
+// as t makes them, their notifications reaching no handler. false, changing nothing, when
+// h's controls are not t's.
+bool PutAway(HWND h, const DialogTemplate& t);
 // Dispatches every pending message through the key pre-filter and the dialog keys of the
 // top-most modal window.
 void DispatchPending();

@@ -6,18 +6,9 @@
 
 #include "fixture.h"
 #include "toolkit/user_input.h"
-#include "toolkit/wnd_class.h"
 
 namespace {
 using namespace fixture;
-
-class Owner : public CWnd {
-public:
-  void Create() {
-    tk::RegisterWndClass(u"TavrelTestOwner", 0, -1);
-    ASSERT_TRUE(CreateEx(0, u"TavrelTestOwner", u"Owner", WS_POPUP | WS_VISIBLE, CRect(0, 0, 600, 400), nullptr));
-  }
-};
 
 // OK throws; any other button opens the inner dialog.
 class Thrower : public CDialog {
@@ -36,7 +27,7 @@ protected:
 TEST(ModalUnwind, AHandlersExceptionLeavesEveryDialogAndTheToolkitWorksOn) {
   Session s;
   Owner owner;
-  owner.Create();
+  ASSERT_TRUE(owner.Create());
   Thrower outer(kDlgId, &owner);
   bool innerOpened = false;
   s.driver.step = [&](CWnd& top) {

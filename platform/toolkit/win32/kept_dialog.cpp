@@ -1,0 +1,97 @@
+// A kept dialog window put away at the end of its run, to be shown again by the next.
+#include "toolkit/win32/win32.h"
+
+namespace tk::win32 {
+namespace {
+// The controls of dialog h in z order when they are t's, in its order, and nothing else;
+// otherwise none.
+std::vector<HWND> TemplateControls(HWND h, const DialogTemplate& t) {
+  std::vector<HWND> controls;
+  for (HWND c = GetWindow(h, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+    const size_t i = controls.size();
+    const WinRecord* r = Record(c);
+    if (i >= t.controls.size() || !r || !r->isControl || r->kind != t.controls[i].kind ||
+        WORD(GetDlgCtrlID(c)) != WORD(t.controls[i].id))
+      return {};
+    controls.push_back(c);
+  }
+  if (controls.size() != t.controls.size()) return {};
+  return controls;
+}
+
+void PutButtonBack(HWND c, WinRecord& r, const ControlTemplate& ct) {
+  SendMessageW(c, BM_SETSTATE, FALSE, 0);
+  if (ct.kind == CtlKind::PushButton) {
+    const LONG_PTR style = GetWindowLongPtrW(c, GWL_STYLE);
+    const LONG_PTR type = (ct.styles & ctl::Default) ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
+    if ((style & BS_TYPEMASK) != type) SendMessageW(c, BM_SETSTYLE, WPARAM((style & ~BS_TYPEMASK) | type), FALSE);
+  } else {
+    SendMessageW(c, BM_SETCHECK, BST_UNCHECKED, 0);
+  }
+  if (r.icon) {
+    SendMessageW(c, BM_SETIMAGE, IMAGE_ICON, 0);
+    r.icon = nullptr;
+  }
+}
+
+// Control c of dialog h as the dialog manager made it from ct.
+void PutBack(HWND h, HWND c, const ControlTemplate& ct) {
+  KillWindowTimers(c);
+  WinRecord& r = *Record(c);
+  r.ctlStyles = ct.styles;
+  RECT want{ct.x(), ct.y(), ct.x() + ct.cx(), ct.y() + ct.cy()};
+  MapDialogRect(h, &want);
+  RECT now;
+  GetWindowRect(c, &now);
+  MapWindowPoints(nullptr, h, reinterpret_cast<POINT*>(&now), 2);
+  // A drop list's window is its face; the template's height is the open list's.
+  const bool placed = now.left == want.left && now.top == want.top && now.right == want.right &&
+                      (ct.kind == CtlKind::DropList || now.bottom == want.bottom);
+  if (!placed)
+    SetWindowPos(c, nullptr, want.left, want.top, want.right - want.left, want.bottom - want.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+  const bool bEnabled = !(ct.styles & ctl::Disabled), bVisible = !(ct.styles & ctl::Hidden);
+  if (bool(IsWindowEnabled(c)) != bEnabled) EnableWindow(c, bEnabled);
+  if (bool(GetWindowLongPtrW(c, GWL_STYLE) & WS_VISIBLE) != bVisible) ShowWindow(c, bVisible ? SW_SHOWNA : SW_HIDE);
+  switch (ct.kind) {
+    case CtlKind::ListBox: SendMessageW(c, LB_RESETCONTENT, 0, 0); return;
+    case CtlKind::DropList: SendMessageW(c, CB_RESETCONTENT, 0, 0); return;
+    case CtlKind::Edit:
+      SetText(c, ct.text ? ct.text : u"");
+      SendMessageW(c, EM_SETREADONLY, (ct.styles & ctl::ReadOnly) != 0, 0);
+      SendMessageW(c, EM_SETSEL, 0, 0);
+      SendMessageW(c, EM_EMPTYUNDOBUFFER, 0, 0);
+      SendMessageW(c, EM_SETMODIFY, FALSE, 0);
+      return;
+    case CtlKind::PushButton:
+    case CtlKind::CheckBox:
+    case CtlKind::RadioButton: PutButtonBack(c, r, ct); break;
+    default: break;
+  }
+  SetText(c, ct.text ? ct.text : u"");
+}
+}  // namespace
+
+bool PutAway(HWND h, const DialogTemplate& t) {
+  if (TemplateControls(h, t).empty()) return false;
+  for (HWND c : TemplateControls(h, t))
+    if (IsKind(c, CtlKind::DropList) && SendMessageW(c, CB_GETDROPPEDSTATE, 0, 0))
+      SendMessageW(c, CB_SHOWDROPDOWN, FALSE, 0);
+  const std::vector<HWND> controls = TemplateControls(h, t);
+  WinRecord* r = IsWindow(h) ? Record(h) : nullptr;
+  if (!r || controls.empty()) return false;
+  ShowWindow(h, SW_HIDE);
+  KillWindowTimers(h);
+  // What the controls say while they are put back reaches no handler of the program.
+  r->initDone = false;
+  SetWindowTextW(h, W(t.caption ? t.caption : u""));
+  int defId = 0;
+  for (size_t i = 0; i < controls.size(); ++i) {
+    if (t.controls[i].kind == CtlKind::PushButton && (t.controls[i].styles & ctl::Default)) defId = t.controls[i].id;
+    PutBack(h, controls[i], t.controls[i]);
+  }
+  SendMessageW(h, DM_SETDEFID, WPARAM(defId), 0);
+  r->initDone = true;
+  return true;
+}
+}  // namespace tk::win32

@@ -1,0 +1,125 @@
+// A dialog whose window is kept between runs: each run shows it as a new window is shown,
+// whatever the program did to it in the run before; it goes with its owner, and a run that
+// ends in an exception does not keep it.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "fixture.h"
+#include "tests/fixtures/dialog_state.h"
+#include "toolkit/button.h"
+#include "toolkit/combo_box.h"
+#include "toolkit/edit.h"
+#include "toolkit/list_box.h"
+
+namespace {
+using namespace fixture;
+
+// Changes every state DialogState shows, and leaves a list open.
+void Meddle(CDialog& d) {
+  d.SetWindowText(u"Changed");
+  d.SetDlgItemText(kEdit, u"typed");
+  static_cast<CEdit*>(d.GetDlgItem(kEdit))->SetSel(1, 3);
+  d.SetDlgItemText(kMultiEdit, u"two\r\nlines");
+  static_cast<CEdit*>(d.GetDlgItem(kReadOnlyEdit))->SetReadOnly(false);
+  d.SetDlgItemText(kReadOnlyEdit, u"changed");
+  d.CheckDlgButton(kCheck, BST_CHECKED);
+  d.CheckDlgButton(kTriCheck, BST_INDETERMINATE);
+  d.CheckRadioButton(kRadio1, kRadio2, kRadio2);
+  auto* list = static_cast<CListBox*>(d.GetDlgItem(kList));
+  for (const char16_t* line : {u"a", u"b", u"c", u"d", u"e", u"f", u"g", u"h"}) list->AddString(line);
+  list->SetCurSel(7);
+  list->SetTopIndex(5);
+  auto* drop = static_cast<CComboBox*>(d.GetDlgItem(kDrop));
+  drop->AddString(u"x");
+  drop->SetCurSel(0);
+  static_cast<CComboBox*>(d.GetDlgItem(kOwnerDrop))->AddString(u"y");
+  d.GetDlgItem(kPush)->EnableWindow(false);
+  d.GetDlgItem(kHiddenPush)->ShowWindow(SW_SHOW);
+  d.GetDlgItem(kDisabledPush)->EnableWindow(true);
+  static_cast<CButton*>(d.GetDlgItem(kIconPush))->SetIcon(&kIcon);
+  d.GetDlgItem(kStatic)->MoveWindow(5, 5, 40, 12);
+  d.GetDlgItem(IDCANCEL)->SetFocus();
+  drop->ShowDropDown(true);
+}
+
+TEST(KeptDialog, EachRunShowsTheWindowAsANewOneIsShown) {
+  Session s;
+  Owner owner, other;
+  ASSERT_TRUE(owner.Create());
+  ASSERT_TRUE(other.Create());
+  std::string look;
+
+  CDialog fresh(kDlgId, &owner);
+  s.driver.step = [&](CWnd& top) {
+    look = DialogState(static_cast<CDialog&>(top), kDialog);
+    static_cast<CDialog&>(top).EndDialog(IDOK);
+    return true;
+  };
+  ASSERT_EQ(fresh.DoModal(), IDOK);
+  const std::string made = look;
+
+  CDialog kept(kDlgId, &owner);
+  kept.KeepWindow();
+  const void* window = nullptr;
+  for (int run = 0; run < 3; ++run) {
+    SCOPED_TRACE("run " + std::to_string(run));
+    const intptr_t result = run == 1 ? IDCANCEL : IDOK;
+    s.driver.step = [&](CWnd& top) {
+      auto& d = static_cast<CDialog&>(top);
+      look = DialogState(d, kDialog);
+      Meddle(d);
+      d.EndDialog(result);
+      return true;
+    };
+    s.driver.events.clear();
+    ASSERT_EQ(kept.DoModal(), result);
+    EXPECT_EQ(look, made);
+    EXPECT_EQ(s.driver.events, (std::vector<std::string>{"open Fixture", "close Changed " + std::to_string(result)}));
+    ASSERT_NE(kept.m_hWnd, nullptr);
+    EXPECT_FALSE(kept.IsWindowVisible());
+    EXPECT_TRUE(owner.IsWindowEnabled());
+    if (run == 0) window = kept.m_hWnd;
+    EXPECT_EQ(kept.m_hWnd, window);
+  }
+
+  // The window goes with its owner.
+  owner.DestroyWindow();
+  EXPECT_EQ(kept.m_hWnd, nullptr);
+}
+
+TEST(KeptDialog, AnotherOwnerGetsANewWindowAndAThrowKeepsNone) {
+  Session s;
+  CDialog loose(kDlgId);
+  loose.KeepWindow();
+  s.driver.step = [](CWnd& top) {
+    static_cast<CDialog&>(top).EndDialog(IDOK);
+    return true;
+  };
+  ASSERT_EQ(loose.DoModal(), IDOK);
+  ASSERT_NE(loose.m_hWnd, nullptr);
+
+  // Run from inside another dialog, it is owned by that one: the window kept without an
+  // owner goes, and the new one goes with that dialog.
+  CDialog outer(kOtherDlgId);
+  s.driver.step = [&](CWnd& top) {
+    if (&top == &outer) {
+      EXPECT_EQ(loose.DoModal(), IDOK);
+      EXPECT_NE(loose.m_hWnd, nullptr);
+    }
+    static_cast<CDialog&>(top).EndDialog(IDOK);
+    return true;
+  };
+  s.driver.events.clear();
+  ASSERT_EQ(outer.DoModal(), IDOK);
+  EXPECT_EQ(s.driver.events,
+            (std::vector<std::string>{"open Other", "open Fixture", "close Fixture 1", "close Other 1"}));
+  EXPECT_EQ(loose.m_hWnd, nullptr);
+
+  ASSERT_EQ(loose.DoModal(), IDOK);
+  s.driver.step = [](CWnd&) -> bool { throw std::runtime_error("no paper"); };
+  EXPECT_THROW(loose.DoModal(), std::runtime_error);
+  EXPECT_EQ(loose.m_hWnd, nullptr);
+  EXPECT_EQ(tk::ModalDepth(), 0);
+}
+}  // namespace
