@@ -272,11 +272,17 @@ void CCondEditDlg::FillFontList() {
 }
 
 void CCondEditDlg::FillPenLists() {
+  // Filled without drawing: a list that draws each entry as it comes costs the system a
+  // scroll bar update per entry.
+  m_comboPen.SetRedraw(false);
+  m_comboHatchPen.SetRedraw(false);
   for (int n = 0; n < CPenBox::PEN_COUNT; ++n) {
     const std::u16string number = DecimalText(n);
     m_comboPen.AddString(number);
     m_comboHatchPen.AddString(number);
   }
+  m_comboPen.SetRedraw(true);
+  m_comboHatchPen.SetRedraw(true);
   m_comboPen.SetCurSel(m_cond.m_nPen);
   m_comboHatchPen.SetCurSel(m_cond.m_hatch.m_nHatchPen);
 }

@@ -169,6 +169,7 @@ bool CMarkDlg::OnInitDialog() {
   if (!m_strJobFile.empty() && LoadJobFile(m_strJobFile)) SetWindowText(m_strJobFile);
 
   SetTimer(kMarkTimerId, kMarkTimerMs);
+  SetTimer(kEditorTimerId, kEditorTimerMs);
   UpdateData(false);
   SetStatusText(gf_Str(u"READY", u"Ready"));
   return true;
@@ -184,6 +185,7 @@ void CMarkDlg::OnDestroy() {
   }
   WriteSettings();
   KillTimer(kMarkTimerId);
+  KillTimer(kEditorTimerId);
   m_entGroup.DestroyAllChild();
   s_bContinuous = m_bContinuous;
   m_pDev = nullptr;

@@ -162,8 +162,9 @@ public:
 private:
   // Runs the condition editor on cond; true (with cond edited) when it ended with OK.
   bool EditCond(GradCond& cond);
+  // The condition editor of Add and Edit, made at the first use. Its window is kept between
+  // them, sparing the system making it again each time, and goes with this dialog's.
+  CCondEditDlg& CondEditor();
 
-  // The condition editor of Add and Edit, made at the first of them; its window is kept
-  // between them, sparing the system making it again each time, and goes with this one's.
   std::unique_ptr<CCondEditDlg> m_pCondEditDlg;
 };

@@ -59,14 +59,19 @@ void SelectAsRebuilt(CListBox& list, int s) {
 
 }  // namespace
 
-bool CMarkDlg::EditCond(GradCond& cond) {
+CCondEditDlg& CMarkDlg::CondEditor() {
   if (!m_pCondEditDlg) {
     m_pCondEditDlg = std::make_unique<CCondEditDlg>();
     m_pCondEditDlg->KeepWindow();
   }
-  m_pCondEditDlg->Reset(cond);
-  if (m_pCondEditDlg->DoModal() != IDOK) return false;
-  cond = m_pCondEditDlg->m_cond;
+  return *m_pCondEditDlg;
+}
+
+bool CMarkDlg::EditCond(GradCond& cond) {
+  CCondEditDlg& editor = CondEditor();
+  editor.Reset(cond);
+  if (editor.DoModal() != IDOK) return false;
+  cond = editor.m_cond;
   return true;
 }
 

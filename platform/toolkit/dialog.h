@@ -26,6 +26,10 @@ public:
   // controls no longer match the template, a new window is made. The window goes with
   // DestroyWindow, the object or its owner, and is not kept when a handler throws.
   void KeepWindow(bool bKeep = true) { m_bKeepWindow = bKeep; }
+  // Makes the window of a dialog that keeps it ahead of its first run, hidden, under the
+  // owner a run would now give it, so that the first run is as quick as the next ones.
+  // true when the dialog has its window (made now or before).
+  bool CreateKeptWindow();
 
   // Data exchange (DoDataExchange) from the controls into the fields (true) or from the
   // fields into the controls (false); false when a field refused its control's text (the

@@ -176,9 +176,9 @@ TEST_F(MarkDlgTest, AnEditLeavesTheListAsARebuildWould) {
   Open();
 }
 
-// The editor of Add and Edit keeps its window between them, yet each time opens as a new
-// editor on the same condition opens, whatever the user did in it the time before; it goes
-// with the marking dialog.
+// The editor of Add and Edit has its window made once the marking dialog is up and kept
+// between them, yet each time opens as a new editor on the same condition opens, whatever
+// the user did in it the time before; it goes with the marking dialog.
 TEST_F(MarkDlgTest, TheEditorOpensAsANewOneEachTime) {
   GradCond odd = Cond(7, 12.5, -3);  // a kind the editor shows none of
   SetCondText(odd.m_strText, u"first\nsecond");
@@ -213,6 +213,12 @@ TEST_F(MarkDlgTest, TheEditorOpensAsANewOneEachTime) {
   Then([&] {
     dlg->m_condArray.Add(odd);
     dlg->RefreshCondList();
+    // Once the dialog is up, the editor's window is made, hidden, ahead of the first Add.
+    tk::Wait(kEditorTimerMs);
+    const auto& tops = tk::headless::TopLevelWindows();
+    ASSERT_EQ(2u, tops.size());
+    EXPECT_FALSE(tops[1]->visible);
+    window = tops[1].get();
   });
   for (int i = 0; i < 4; ++i) {
     if (i < 2) {
@@ -223,10 +229,7 @@ TEST_F(MarkDlgTest, TheEditorOpensAsANewOneEachTime) {
     }
     user.actions.push_back([&, i](CWnd& top) {
       kept.push_back(state(top));
-      if (i == 1) window = top.m_hWnd;
-      if (i > 1) {
-        EXPECT_EQ(top.m_hWnd, window) << "the window is made once";
-      }
+      EXPECT_EQ(top.m_hWnd, window) << "the window is made once";
       meddle(top, i == 3);
     });
   }

@@ -57,6 +57,15 @@ intptr_t CDialog::DoModal() {
   return m_nResult;
 }
 
+bool CDialog::CreateKeptWindow() {
+  if (!m_bKeepWindow) return false;
+  if (m_hWnd) return true;
+  const DialogTemplate* t = FindDialogTemplate(m_nTemplateId);
+  if (!t) return false;
+  CreateDialogWindow(*this, *t, TopLevelOf(m_pParent ? m_pParent : tk::TopModal()), nullptr)->visible = false;
+  return true;
+}
+
 namespace tk::backend {
 bool AttachControl(CWnd& dlg, int id, CWnd& object) {
   if (!dlg.m_hWnd || object.m_hWnd) return false;

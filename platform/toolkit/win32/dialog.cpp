@@ -2,6 +2,8 @@
 // loop, and their messages dispatched to the dialog objects.
 #include "toolkit/win32/win32.h"
 
+#include <utility>
+
 #include "toolkit/backend.h"
 #include "toolkit/dc.h"
 #include "toolkit/dialog.h"
@@ -25,6 +27,7 @@ void RecordControls(HWND h, const DialogTemplate& t) {
   HWND c = GetWindow(h, GW_CHILD);
   for (const ControlTemplate& ct : t.controls) {
     if (!c) break;
+    Record(h)->controls.push_back(c);
     WinRecord& r = AddRecord(c);
     r.isControl = true;
     r.kind = ct.kind;
@@ -186,13 +189,28 @@ intptr_t CDialog::DoModal() {
     RunModal(
         *this, h,
         [&] {
+          Record(h)->focusOnShow = nullptr;
           bool focus = TkDispatch::InitDialog(*this);
           if (m_hWnd) ::ShowWindow(h, SW_SHOW);
-          if (focus && !m_bEnded && m_hWnd) FocusFirstControl(h);
+          if (!m_hWnd || m_bEnded) return;
+          // The focus OnInitDialog chose goes last: the system gives a dialog, as it
+          // activates, the focus the window had when it was last put away, or its first control.
+          HWND chosen = std::exchange(Record(h)->focusOnShow, nullptr);
+          if (focus)
+            FocusFirstControl(h);
+          else if (chosen && IsWindow(chosen) && IsChild(h, chosen))
+            ::SetFocus(chosen);
         },
         [&] { return m_bEnded || !m_hWnd; }, [&] { EndDialog(IDCANCEL); });
   }
   return m_nResult;
+}
+
+bool CDialog::CreateKeptWindow() {
+  if (!m_bKeepWindow) return false;
+  if (m_hWnd) return true;
+  const DialogTemplate* t = FindDialogTemplate(m_nTemplateId);
+  return t && CreateDialogWindow(*this, *t, TopLevel(H(m_pParent ? m_pParent : tk::TopModal())), nullptr);
 }
 
 namespace tk::backend {

@@ -3,20 +3,17 @@
 
 namespace tk::win32 {
 namespace {
-// The controls of dialog h in z order when they are t's, in its order, and nothing else;
-// otherwise none.
-std::vector<HWND> TemplateControls(HWND h, const DialogTemplate& t) {
-  std::vector<HWND> controls;
-  for (HWND c = GetWindow(h, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
-    const size_t i = controls.size();
-    const WinRecord* r = Record(c);
-    if (i >= t.controls.size() || !r || !r->isControl || r->kind != t.controls[i].kind ||
-        WORD(GetDlgCtrlID(c)) != WORD(t.controls[i].id))
-      return {};
-    controls.push_back(c);
+// The controls of dialog h made from t, when each is still there; otherwise nothing.
+// (Nothing of the toolkit changes their z order, which is their tab order.)
+std::optional<std::vector<HWND>> TemplateControls(HWND h, const DialogTemplate& t) {
+  const WinRecord* d = IsWindow(h) ? Record(h) : nullptr;
+  if (!d || d->controls.size() != t.controls.size()) return std::nullopt;
+  for (size_t i = 0; i < t.controls.size(); ++i) {
+    const HWND c = d->controls[i];
+    const WinRecord* r = IsWindow(c) ? Record(c) : nullptr;
+    if (!r || !r->isControl || r->kind != t.controls[i].kind) return std::nullopt;
   }
-  if (controls.size() != t.controls.size()) return {};
-  return controls;
+  return d->controls;
 }
 
 void PutButtonBack(HWND c, WinRecord& r, const ControlTemplate& ct) {
@@ -39,17 +36,16 @@ void PutBack(HWND h, HWND c, const ControlTemplate& ct) {
   KillWindowTimers(c);
   WinRecord& r = *Record(c);
   r.ctlStyles = ct.styles;
-  RECT want{ct.x(), ct.y(), ct.x() + ct.cx(), ct.y() + ct.cy()};
+  // Place and size each in pixels, as the dialog manager maps them (not the far corner).
+  RECT want{ct.x(), ct.y(), ct.cx(), ct.cy()};
   MapDialogRect(h, &want);
   RECT now;
   GetWindowRect(c, &now);
   MapWindowPoints(nullptr, h, reinterpret_cast<POINT*>(&now), 2);
   // A drop list's window is its face; the template's height is the open list's.
-  const bool placed = now.left == want.left && now.top == want.top && now.right == want.right &&
-                      (ct.kind == CtlKind::DropList || now.bottom == want.bottom);
-  if (!placed)
-    SetWindowPos(c, nullptr, want.left, want.top, want.right - want.left, want.bottom - want.top,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+  const bool placed = now.left == want.left && now.top == want.top && now.right - now.left == want.right &&
+                      (ct.kind == CtlKind::DropList || now.bottom - now.top == want.bottom);
+  if (!placed) SetWindowPos(c, nullptr, want.left, want.top, want.right, want.bottom, SWP_NOZORDER | SWP_NOACTIVATE);
   const bool bEnabled = !(ct.styles & ctl::Disabled), bVisible = !(ct.styles & ctl::Hidden);
   if (bool(IsWindowEnabled(c)) != bEnabled) EnableWindow(c, bEnabled);
   if (bool(GetWindowLongPtrW(c, GWL_STYLE) & WS_VISIBLE) != bVisible) ShowWindow(c, bVisible ? SW_SHOWNA : SW_HIDE);
@@ -73,13 +69,16 @@ void PutBack(HWND h, HWND c, const ControlTemplate& ct) {
 }  // namespace
 
 bool PutAway(HWND h, const DialogTemplate& t) {
-  if (TemplateControls(h, t).empty()) return false;
-  for (HWND c : TemplateControls(h, t))
+  const std::optional<std::vector<HWND>> made = TemplateControls(h, t);
+  if (!made) return false;
+  for (HWND c : *made)
     if (IsKind(c, CtlKind::DropList) && SendMessageW(c, CB_GETDROPPEDSTATE, 0, 0))
       SendMessageW(c, CB_SHOWDROPDOWN, FALSE, 0);
-  const std::vector<HWND> controls = TemplateControls(h, t);
-  WinRecord* r = IsWindow(h) ? Record(h) : nullptr;
-  if (!r || controls.empty()) return false;
+  // What the program heard may have changed the window.
+  const std::optional<std::vector<HWND>> found = TemplateControls(h, t);
+  if (!found) return false;
+  const std::vector<HWND>& controls = *found;
+  WinRecord* r = Record(h);
   ShowWindow(h, SW_HIDE);
   KillWindowTimers(h);
   // What the controls say while they are put back reaches no handler of the program.

@@ -46,6 +46,8 @@ struct WinRecord {
   WNDPROC oldProc = nullptr;         // a subclassed control's own procedure
   HWND combo = nullptr;              // the open list of a drop list: that drop list
   std::optional<std::u16string> text;  // given with line breaks of ours: the text as set
+  std::vector<HWND> controls;        // a dialog: its template's controls, in template order
+  HWND focusOnShow = nullptr;        // a hidden window: the control the program gave the focus
 };
 
 namespace tk::win32 {

@@ -188,7 +188,17 @@ void CWnd::UpdateWindow() {
 
 CWnd* CWnd::SetFocus() {
   HWND prev = ::GetFocus();
-  if (m_hWnd && ::IsWindowEnabled(H(this)) && ::IsWindowVisible(H(this))) ::SetFocus(H(this));
+  HWND h = H(this);
+  if (h && ::IsWindowEnabled(h)) {
+    if (::IsWindowVisible(h)) {
+      ::SetFocus(h);
+    } else if (WinRecord* top = Record(TopLevel(h));
+               top && top != Record(h) && (::GetWindowLongPtrW(h, GWL_STYLE) & WS_VISIBLE)) {
+      // A control of a window not yet shown (a dialog in OnInitDialog) gets the focus as
+      // the window is shown.
+      top->focusOnShow = h;
+    }
+  }
   return ObjectOf(prev);
 }
 

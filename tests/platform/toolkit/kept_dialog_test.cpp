@@ -1,6 +1,6 @@
-// A dialog whose window is kept between runs: each run shows it as a new window is shown,
-// whatever the program did to it in the run before; it goes with its owner, and a run that
-// ends in an exception does not keep it.
+// A dialog whose window is kept between runs, or made ahead of the first: each run shows it
+// as a new window is shown, whatever the program did to it in the run before; it goes with
+// its owner, and a run that ends in an exception does not keep it.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -83,9 +83,60 @@ TEST(KeptDialog, EachRunShowsTheWindowAsANewOneIsShown) {
     EXPECT_EQ(kept.m_hWnd, window);
   }
 
-  // The window goes with its owner.
+  // A window made ahead of the first run, hidden, runs as a new one.
+  CDialog ahead(kDlgId, &owner);
+  EXPECT_FALSE(ahead.CreateKeptWindow()) << "only a dialog that keeps its window makes it ahead";
+  ahead.KeepWindow();
+  s.driver.events.clear();
+  ASSERT_TRUE(ahead.CreateKeptWindow());
+  EXPECT_FALSE(ahead.IsWindowVisible());
+  EXPECT_TRUE(s.driver.events.empty());
+  window = ahead.m_hWnd;
+  s.driver.step = [&](CWnd& top) {
+    look = DialogState(static_cast<CDialog&>(top), kDialog);
+    static_cast<CDialog&>(top).EndDialog(IDOK);
+    return true;
+  };
+  ASSERT_EQ(ahead.DoModal(), IDOK);
+  EXPECT_EQ(look, made);
+  EXPECT_EQ(ahead.m_hWnd, window);
+
+  // The windows go with their owner.
   owner.DestroyWindow();
   EXPECT_EQ(kept.m_hWnd, nullptr);
+  EXPECT_EQ(ahead.m_hWnd, nullptr);
+}
+
+// Sets the focus itself, as a dialog may.
+class ChoosesFocus : public CDialog {
+public:
+  using CDialog::CDialog;
+
+protected:
+  bool OnInitDialog() override {
+    CDialog::OnInitDialog();
+    GetDlgItem(kPlainCheck)->SetFocus();
+    return false;
+  }
+};
+
+TEST(KeptDialog, TheFocusOnInitDialogChoseStandsOverTheOneOfTheLastRun) {
+  Session s;
+  Owner owner;
+  ASSERT_TRUE(owner.Create());
+  ChoosesFocus d(kDlgId, &owner);
+  d.KeepWindow();
+  std::vector<int> focus;
+  s.driver.step = [&](CWnd& top) {
+    CWnd* f = CWnd::GetFocus();
+    focus.push_back(f ? f->GetDlgCtrlID() : 0);
+    top.GetDlgItem(IDCANCEL)->SetFocus();
+    static_cast<CDialog&>(top).EndDialog(IDOK);
+    return true;
+  };
+  for (int run = 0; run < 3; ++run) ASSERT_EQ(d.DoModal(), IDOK);
+  EXPECT_EQ(focus, (std::vector<int>{kPlainCheck, kPlainCheck, kPlainCheck}));
+  owner.DestroyWindow();
 }
 
 TEST(KeptDialog, AnotherOwnerGetsANewWindowAndAThrowKeepsNone) {
