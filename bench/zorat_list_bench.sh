@@ -79,25 +79,31 @@ session move "$(load 10000)
 $(repeat 'click 17128
 ')"
 
-# median_ms NAME: the median wall time of RUNS sessions, each in a fresh home.
-median_ms() {
-  local times=()
-  for ((r = 0; r < runs; r++)); do
-    rm -rf "$work/home"
-    local t0 t1
-    t0=$(date +%s%N)
-    wine "$bin/zorat.exe" --home "$(win "$work/home")" --script "$(win "$work/$1.script")" > "$work/$1.out" 2>&1 ||
-      { echo "session $1 failed:" >&2; cat "$work/$1.out" >&2; exit 1; }
-    t1=$(date +%s%N)
-    times+=($(((t1 - t0) / 1000000)))
-  done
-  printf '%s\n' "${times[@]}" | sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'
+# One session in a fresh home; its wall time in ms is added to the list of its name.
+declare -A times
+run_session() {
+  rm -rf "$work/home"
+  local t0 t1
+  t0=$(date +%s%N)
+  wine "$bin/zorat.exe" --home "$(win "$work/home")" --script "$(win "$work/$1.script")" > "$work/$1.out" 2>&1 ||
+    { echo "session $1 failed:" >&2; cat "$work/$1.out" >&2; exit 1; }
+  t1=$(date +%s%N)
+  times[$1]+="$(((t1 - t0) / 1000000)) "
 }
+# median_ms NAME: the median of its sessions' wall times.
+median_ms() { printf '%s\n' ${times[$1]} | sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
 
 # One server for every session, so no start-up is in the figures; stopped at the end when it
 # is ours (a server left running would keep the prefix, and `wineserver -w`, waiting).
 if wineserver -p 2>/dev/null; then own_server=1; fi
-median_ms open > /dev/null           # warms Wine's caches
+sessions=(open cancelfile load1000 load10000 selected canceleditor add delete move)
+run_session open  # warms Wine's caches
+times[open]=""
+# The sessions take turns, RUNS rounds of all of them, so that the machine's speed, which
+# drifts on a shared machine, weighs on each session and the one it is set beside alike.
+for ((r = 0; r < runs; r++)); do
+  for s in "${sessions[@]}"; do run_session "$s"; done
+done
 open=$(median_ms open)
 cancelfile=$(median_ms cancelfile)
 selected=$(median_ms selected)
