@@ -1,6 +1,8 @@
 #include "apps/zorat/home.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 #include "host/native_file.h"
@@ -12,15 +14,35 @@ namespace fs = std::filesystem;
 
 namespace zorat {
 namespace {
-// Copies what the program's plug-in folder holds into the home's, where the home has none of
-// it: there the home's own settings live beside the plug-in, so nothing there is replaced.
+constexpr uint64_t kMaxModuleBytes = 64u << 20;
+
+bool IsModule(const fs::path& file) {
+  std::u16string ext = file.extension().u16string();
+  for (char16_t& c : ext)
+    if (c >= u'A' && c <= u'Z') c = char16_t(c - u'A' + u'a');
+  return ext == u".dll";
+}
+
+// Copies what the program's plug-in folder holds into the home's. A plug-in module the home
+// holds is replaced, whole, when it is not the program's own: a home made by an earlier
+// build would otherwise run that build's plug-in. Anything else is copied only where the
+// home has none: there the home's own settings live beside the plug-in, never replaced.
 std::string SeedPlugFolder(const fs::path& from, const fs::path& to) {
   std::error_code ec;
   if (!fs::is_directory(from, ec)) return "";
   fs::create_directories(to, ec);
   for (const fs::directory_entry& e : fs::directory_iterator(from, ec)) {
     const fs::path target = to / e.path().filename();
-    if (fs::exists(target, ec)) continue;
+    if (fs::exists(target, ec)) {
+      std::string shipped, held;
+      if (!IsModule(target) || !e.is_regular_file(ec) ||
+          !host::ReadWholeFile(e.path().u16string(), kMaxModuleBytes, shipped) ||
+          (host::ReadWholeFile(target.u16string(), kMaxModuleBytes, held) && held == shipped))
+        continue;
+      // One in use (another session of this home) keeps serving; the next start tries again.
+      host::ReplaceFile(target.u16string(), shipped);
+      continue;
+    }
     fs::copy(e.path(), target, fs::copy_options::recursive, ec);
     if (ec) return "cannot copy " + e.path().string() + " into " + to.string() + ": " + ec.message();
   }

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "apps/zorat/home.h"
 #include "apps/zorat/main_window.h"
 #include "apps/zorat/plugins.h"
 #include "device/sim_device.h"
@@ -82,3 +83,30 @@ TEST(ZoratShell, WhatIsNotAPluginIsNamedWithTheReason) {
   fs::remove_all(dir, ec);
 }
 }  // namespace
+
+// A home made by an earlier build is given this build's plug-in, whole; the settings beside
+// it stay as the user left them.
+TEST(ZoratShell, AHomeFromAnEarlierBuildGetsThisPlugInAndKeepsItsSettings) {
+  const fs::path home =
+      fs::temp_directory_path() / ("tavrel_zorat_home_" + std::to_string(GetCurrentProcessId()));
+  fs::remove_all(home);
+  fs::create_directories(home / "plug");
+  const std::string settings = "[HOME]\r\nHOMELONG=12.5\r\n";
+  std::ofstream(home / "plug" / "Tavrel.dll", std::ios::binary) << "the plug-in of an earlier build";
+  std::ofstream(home / "plug" / "home.par", std::ios::binary) << settings;
+
+  std::u16string dir;
+  ASSERT_EQ("", zorat::PrepareHome(home.u16string(), dir));
+  const uint64_t kMax = 64u << 20;
+  std::string shipped, held, kept;
+  ASSERT_TRUE(host::ReadWholeFile(host::ProgramFolder() + u"plug\\Tavrel.dll", kMax, shipped));
+  ASSERT_TRUE(host::ReadWholeFile((home / "plug" / "Tavrel.dll").u16string(), kMax, held));
+  EXPECT_TRUE(held == shipped) << "the home still holds the earlier build's plug-in";
+  ASSERT_TRUE(host::ReadWholeFile((home / "plug" / "home.par").u16string(), kMax, kept));
+  EXPECT_EQ(settings, kept);
+  std::vector<std::string> errors;
+  EXPECT_EQ(1u, zorat::LoadPlugins(dir + u"plug\\", errors).size());
+  EXPECT_TRUE(errors.empty()) << errors.front();
+  std::error_code ec;
+  fs::remove_all(home, ec);
+}
