@@ -5,6 +5,7 @@
 #include <string>
 #include <system_error>
 
+#include "host/ascii.h"
 #include "host/native_file.h"
 #include "host/shipped_files.h"
 #include "plugin/device.h"
@@ -15,13 +16,6 @@ namespace fs = std::filesystem;
 namespace zorat {
 namespace {
 constexpr uint64_t kMaxModuleBytes = 64u << 20;
-
-bool IsModule(const fs::path& file) {
-  std::u16string ext = file.extension().u16string();
-  for (char16_t& c : ext)
-    if (c >= u'A' && c <= u'Z') c = char16_t(c - u'A' + u'a');
-  return ext == u".dll";
-}
 
 // Copies what the program's plug-in folder holds into the home's. A plug-in module the home
 // holds is replaced, whole, when it is not the program's own: a home made by an earlier
@@ -35,7 +29,7 @@ std::string SeedPlugFolder(const fs::path& from, const fs::path& to) {
     const fs::path target = to / e.path().filename();
     if (fs::exists(target, ec)) {
       std::string shipped, held;
-      if (!IsModule(target) || !e.is_regular_file(ec) ||
+      if (!host::EndsWithNoCase(target.filename().u16string(), u".dll") || !e.is_regular_file(ec) ||
           !host::ReadWholeFile(e.path().u16string(), kMaxModuleBytes, shipped) ||
           (host::ReadWholeFile(target.u16string(), kMaxModuleBytes, held) && held == shipped))
         continue;
