@@ -19,6 +19,10 @@ TkWindow* TopLevelOf(CWnd* w) {
   while (t && t->parent) t = t->parent;
   return t;
 }
+
+// The owner a dialog of parent gets as it runs: parent's top-level window, or the top-most
+// modal window's when it has none.
+TkWindow* RunOwner(CWnd* parent) { return TopLevelOf(parent ? parent : tk::TopModal()); }
 }  // namespace
 
 intptr_t CDialog::DoModal() {
@@ -32,7 +36,7 @@ intptr_t CDialog::DoModal() {
     tk::backend::ReportError("dialog " + std::to_string(m_nTemplateId) + " opened with no one to answer it");
     return -1;
   }
-  TkWindow* owner = TopLevelOf(m_pParent ? m_pParent : tk::TopModal());
+  TkWindow* owner = RunOwner(m_pParent);
   if (m_hWnd) {
     // Only a window kept from an earlier run comes back, and only to the same owner.
     if (!m_bKeepWindow || tk::modal::IsOpen(*this) || m_hWnd->visible) return -1;
@@ -62,7 +66,7 @@ bool CDialog::CreateKeptWindow() {
   if (m_hWnd) return true;
   const DialogTemplate* t = FindDialogTemplate(m_nTemplateId);
   if (!t) return false;
-  CreateDialogWindow(*this, *t, TopLevelOf(m_pParent ? m_pParent : tk::TopModal()), nullptr)->visible = false;
+  CreateDialogWindow(*this, *t, RunOwner(m_pParent), nullptr)->visible = false;
   return true;
 }
 

@@ -97,8 +97,6 @@ bool RunFileDialog(bool open, HWND owner, const std::u16string& filter, const st
   return ok;
 }
 
-HWND OwnerOf(CWnd* pOwner) { return TopLevel(H(pOwner ? pOwner : tk::TopModal())); }
-
 // The input box for a person: caption, prompt, an edit (masked for passwords), OK, Cancel.
 struct InputState {
   std::u16string prompt;

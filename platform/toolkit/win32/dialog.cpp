@@ -60,6 +60,8 @@ bool TakesFocus(HWND c) {
 
 HWND TopLevel(HWND h) { return h ? GetAncestor(h, GA_ROOT) : nullptr; }
 
+HWND OwnerOf(CWnd* parent) { return TopLevel(H(parent ? parent : tk::TopModal())); }
+
 HWND CreateDialogWindow(CWnd& obj, const DialogTemplate& t, HWND owner, HWND parent) {
   auto bytes = BuildTemplate(t, parent != nullptr);
   Creating prev = s_creating;
@@ -166,7 +168,7 @@ intptr_t CDialog::DoModal() {
     tk::backend::ReportError("dialog " + std::to_string(m_nTemplateId) + ": no template in the resource context");
     return -1;
   }
-  HWND owner = TopLevel(H(m_pParent ? m_pParent : tk::TopModal()));
+  HWND owner = OwnerOf(m_pParent);
   if (m_hWnd) {
     // Only a window kept from an earlier run comes back, and only to the same owner.
     if (!m_bKeepWindow || tk::modal::IsOpen(*this) || ::IsWindowVisible(H(this))) return -1;
@@ -210,7 +212,7 @@ bool CDialog::CreateKeptWindow() {
   if (!m_bKeepWindow) return false;
   if (m_hWnd) return true;
   const DialogTemplate* t = FindDialogTemplate(m_nTemplateId);
-  return t && CreateDialogWindow(*this, *t, TopLevel(H(m_pParent ? m_pParent : tk::TopModal())), nullptr);
+  return t && CreateDialogWindow(*this, *t, OwnerOf(m_pParent), nullptr);
 }
 
 namespace tk::backend {

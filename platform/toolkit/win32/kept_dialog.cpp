@@ -49,22 +49,27 @@ void PutBack(HWND h, HWND c, const ControlTemplate& ct) {
   const bool bEnabled = !(ct.styles & ctl::Disabled), bVisible = !(ct.styles & ctl::Hidden);
   if (bool(IsWindowEnabled(c)) != bEnabled) EnableWindow(c, bEnabled);
   if (bool(GetWindowLongPtrW(c, GWL_STYLE) & WS_VISIBLE) != bVisible) ShowWindow(c, bVisible ? SW_SHOWNA : SW_HIDE);
+  if (ct.kind == CtlKind::ListBox) {
+    SendMessageW(c, LB_RESETCONTENT, 0, 0);
+    return;
+  }
+  if (ct.kind == CtlKind::DropList) {
+    SendMessageW(c, CB_RESETCONTENT, 0, 0);
+    return;
+  }
+  SetText(c, ct.text ? ct.text : u"");
   switch (ct.kind) {
-    case CtlKind::ListBox: SendMessageW(c, LB_RESETCONTENT, 0, 0); return;
-    case CtlKind::DropList: SendMessageW(c, CB_RESETCONTENT, 0, 0); return;
     case CtlKind::Edit:
-      SetText(c, ct.text ? ct.text : u"");
       SendMessageW(c, EM_SETREADONLY, (ct.styles & ctl::ReadOnly) != 0, 0);
       SendMessageW(c, EM_SETSEL, 0, 0);
       SendMessageW(c, EM_EMPTYUNDOBUFFER, 0, 0);
       SendMessageW(c, EM_SETMODIFY, FALSE, 0);
-      return;
+      break;
     case CtlKind::PushButton:
     case CtlKind::CheckBox:
     case CtlKind::RadioButton: PutButtonBack(c, r, ct); break;
     default: break;
   }
-  SetText(c, ct.text ? ct.text : u"");
 }
 }  // namespace
 

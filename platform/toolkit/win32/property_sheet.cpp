@@ -106,7 +106,7 @@ intptr_t CPropertySheet::DoModal() {
   };
   const DialogTemplate t{0, width, height, dlg::Caption | dlg::ModalFrame | dlg::SysMenu, m_strCaption.c_str(),
                          first->fontFace, first->fontPointSize, buttons};
-  HWND owner = TopLevel(H(m_pParentWnd ? m_pParentWnd : tk::TopModal()));
+  HWND owner = OwnerOf(m_pParentWnd);
   HWND h = CreateDialogWindow(*this, t, owner, nullptr);
   if (!h) return -1;
   Record(h)->isSheet = true;

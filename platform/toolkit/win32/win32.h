@@ -173,4 +173,7 @@ std::unique_ptr<CDC> WrapDC(HDC hdc);
 bool OnSheetNotify(HWND sheet, const NMHDR* nm);
 // The top-level window around h (h itself for a top-level one).
 HWND TopLevel(HWND h);
+// The owner a modal window of parent gets: parent's top-level window, or the top-most modal
+// window's when it has none.
+HWND OwnerOf(CWnd* parent);
 }  // namespace tk::win32
