@@ -8,6 +8,7 @@
 #include "toolkit/icon.h"
 #include "toolkit/os_version.h"
 #include "ui/decimal_text.h"
+#include "ui/no_redraw.h"
 
 int CCondEditDlg::s_bRatioSync = 1;
 
@@ -262,27 +263,27 @@ void CCondEditDlg::FillFontList() {
   CFontMgr* pFontMgr = gf_GetFontMgr();
   const std::u16string_view wanted = GetCondText(m_cond.m_strFontName);
   int nMatch = -1;
-  for (int i = 0; i < pFontMgr->GetFontNumber(); ++i) {
-    const FontRecord* pRecord = pFontMgr->GetFontRecord(i);
-    if (!pRecord || (pRecord->m_nAttrib & FONT_ATTRIB_BARCODE)) continue;
-    const int nEntry = m_comboFont.AddString(pRecord->m_strName);
-    if (nEntry >= 0 && pRecord->m_strName == wanted) nMatch = nEntry;
+  {
+    NoRedraw quiet(m_comboFont);
+    for (int i = 0; i < pFontMgr->GetFontNumber(); ++i) {
+      const FontRecord* pRecord = pFontMgr->GetFontRecord(i);
+      if (!pRecord || (pRecord->m_nAttrib & FONT_ATTRIB_BARCODE)) continue;
+      const int nEntry = m_comboFont.AddString(pRecord->m_strName);
+      if (nEntry >= 0 && pRecord->m_strName == wanted) nMatch = nEntry;
+    }
   }
   m_comboFont.SetCurSel(nMatch >= 0 ? nMatch : 0);
 }
 
 void CCondEditDlg::FillPenLists() {
-  // Filled without drawing: a list that draws each entry as it comes costs the system a
-  // scroll bar update per entry.
-  m_comboPen.SetRedraw(false);
-  m_comboHatchPen.SetRedraw(false);
-  for (int n = 0; n < CPenBox::PEN_COUNT; ++n) {
-    const std::u16string number = DecimalText(n);
-    m_comboPen.AddString(number);
-    m_comboHatchPen.AddString(number);
+  {
+    NoRedraw quietPen(m_comboPen), quietHatchPen(m_comboHatchPen);
+    for (int n = 0; n < CPenBox::PEN_COUNT; ++n) {
+      const std::u16string number = DecimalText(n);
+      m_comboPen.AddString(number);
+      m_comboHatchPen.AddString(number);
+    }
   }
-  m_comboPen.SetRedraw(true);
-  m_comboHatchPen.SetRedraw(true);
   m_comboPen.SetCurSel(m_cond.m_nPen);
   m_comboHatchPen.SetCurSel(m_cond.m_hatch.m_nHatchPen);
 }

@@ -10,6 +10,7 @@
 #include "ui/cond_edit_dlg.h"
 #include "ui/decimal_text.h"
 #include "ui/mark_dlg.h"
+#include "ui/no_redraw.h"
 
 namespace {
 // "(a,b)" with two decimals each.
@@ -32,18 +33,6 @@ int Selected(const CListBox& list, const CGradCondArray& conds) {
 
 // About how much text a line holds, for making the list's room before a fill.
 constexpr int kLineBytes = 40 * sizeof(char16_t);
-
-// Turns the list's drawing off for the life of the object.
-class NoRedraw {
-public:
-  explicit NoRedraw(CListBox& list) : m_list(list) { m_list.SetRedraw(false); }
-  ~NoRedraw() { m_list.SetRedraw(true); }
-  NoRedraw(const NoRedraw&) = delete;
-  NoRedraw& operator=(const NoRedraw&) = delete;
-
-private:
-  CListBox& m_list;
-};
 
 // Line i shows element i again.
 void ReplaceLine(CListBox& list, const CGradCondArray& conds, int i) {

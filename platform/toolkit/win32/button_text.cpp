@@ -39,11 +39,18 @@ std::u16string Broken(HDC dc, std::u16string_view text, int width) {
 }
 }  // namespace
 
-void SetText(HWND h, std::u16string_view text) {
+void SetText(HWND h, std::u16string_view given) {
   WinRecord* r = Record(h);
+  const std::u16string text(given);  // given may be the owed text, dropped here
+  // A text owed since the window was put away gives way to this one; only an edit is told
+  // of a text set again, so any other window is left alone when its text stays the same.
+  if (r && r->owedText) {
+    r->owedText.reset();
+    if (!(r->isControl && r->kind == CtlKind::Edit) && TextOf(h) == text) return;
+  }
   if (!BreaksItsLines(r) || text.find_first_of(u"\r\n") != std::u16string_view::npos) {
     if (r) r->text.reset();
-    SetWindowTextW(h, W(std::u16string(text)));
+    SetWindowTextW(h, W(text));
     return;
   }
   RECT box;
@@ -54,12 +61,13 @@ void SetText(HWND h, std::u16string_view text) {
   const std::u16string shown = Broken(dc, text, width);
   SelectObject(dc, old);
   ReleaseDC(h, dc);
-  r->text = std::u16string(text);
+  r->text = text;
   SetWindowTextW(h, W(shown));
 }
 
 std::u16string TextOf(HWND h) {
   const WinRecord* r = Record(h);
+  if (r && r->owedText) return *r->owedText;
   return r && r->text ? *r->text : WindowText(h);
 }
 }  // namespace tk::win32

@@ -2,6 +2,7 @@
 // loop, and their messages dispatched to the dialog objects.
 #include "toolkit/win32/win32.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "toolkit/backend.h"
@@ -74,7 +75,7 @@ HWND CreateDialogWindow(CWnd& obj, const DialogTemplate& t, HWND owner, HWND par
 }
 
 void FocusFirstControl(HWND h) {
-  for (HWND c = GetWindow(h, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
+  for (HWND c : TemplateChildren(h))
     if (TakesFocus(c)) {
       SetFocus(c);
       return;
@@ -193,6 +194,7 @@ intptr_t CDialog::DoModal() {
         [&] {
           Record(h)->focusOnShow = nullptr;
           bool focus = TkDispatch::InitDialog(*this);
+          if (m_hWnd) GiveOwedTexts(h);
           if (m_hWnd) ::ShowWindow(h, SW_SHOW);
           if (!m_hWnd || m_bEnded) return;
           // The focus OnInitDialog chose goes last: the system gives a dialog, as it
@@ -218,7 +220,7 @@ bool CDialog::CreateKeptWindow() {
 namespace tk::backend {
 bool AttachControl(CWnd& dlg, int id, CWnd& object) {
   if (!dlg.m_hWnd || object.m_hWnd) return false;
-  HWND c = GetDlgItem(H(&dlg), id);
+  HWND c = DlgItem(H(&dlg), id);
   WinRecord* r = c ? Record(c) : nullptr;
   if (!r || !r->isControl || r->pObj) return false;
   r->pObj = &object;
@@ -228,8 +230,10 @@ bool AttachControl(CWnd& dlg, int id, CWnd& object) {
 
 std::vector<CWnd*> RadioGroup(CWnd& dlg, int id) {
   std::vector<CWnd*> group;
-  HWND c = dlg.m_hWnd ? GetDlgItem(H(&dlg), id) : nullptr;
-  for (; c; c = GetWindow(c, GW_HWNDNEXT)) {
+  const std::vector<HWND> controls = dlg.m_hWnd ? TemplateChildren(H(&dlg)) : std::vector<HWND>();
+  auto first = std::find(controls.begin(), controls.end(), DlgItem(H(&dlg), id));
+  for (auto it = first; it != controls.end(); ++it) {
+    HWND c = *it;
     WinRecord* r = Record(c);
     if (!r || !IsKind(c, CtlKind::RadioButton)) break;
     if (!group.empty() && (r->ctlStyles & ctl::Group)) break;

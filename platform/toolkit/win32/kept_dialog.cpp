@@ -57,19 +57,22 @@ void PutBack(HWND h, HWND c, const ControlTemplate& ct) {
     SendMessageW(c, CB_RESETCONTENT, 0, 0);
     return;
   }
-  SetText(c, ct.text ? ct.text : u"");
-  switch (ct.kind) {
-    case CtlKind::Edit:
+  const char16_t* text = ct.text ? ct.text : u"";
+  if (ct.kind == CtlKind::Edit) {
+    SetText(c, text);
+    if (bool(GetWindowLongPtrW(c, GWL_STYLE) & ES_READONLY) != bool(ct.styles & ctl::ReadOnly))
       SendMessageW(c, EM_SETREADONLY, (ct.styles & ctl::ReadOnly) != 0, 0);
-      SendMessageW(c, EM_SETSEL, 0, 0);
-      SendMessageW(c, EM_EMPTYUNDOBUFFER, 0, 0);
-      SendMessageW(c, EM_SETMODIFY, FALSE, 0);
-      break;
-    case CtlKind::PushButton:
-    case CtlKind::CheckBox:
-    case CtlKind::RadioButton: PutButtonBack(c, r, ct); break;
-    default: break;
+    SendMessageW(c, EM_SETSEL, 0, 0);
+    SendMessageW(c, EM_EMPTYUNDOBUFFER, 0, 0);
+    SendMessageW(c, EM_SETMODIFY, FALSE, 0);
+    return;
   }
+  // Only an edit tells the program its text was set; any other text waits for the end of
+  // set-up, which gives most of them one of its own (the language's): each is set once, if
+  // at all, and not when it is already the text shown.
+  r.owedText = text;
+  if (ct.kind == CtlKind::PushButton || ct.kind == CtlKind::CheckBox || ct.kind == CtlKind::RadioButton)
+    PutButtonBack(c, r, ct);
 }
 }  // namespace
 
@@ -88,7 +91,7 @@ bool PutAway(HWND h, const DialogTemplate& t) {
   KillWindowTimers(h);
   // What the controls say while they are put back reaches no handler of the program.
   r->initDone = false;
-  SetWindowTextW(h, W(t.caption ? t.caption : u""));
+  r->owedText = t.caption ? t.caption : u"";
   int defId = 0;
   for (size_t i = 0; i < controls.size(); ++i) {
     if (t.controls[i].kind == CtlKind::PushButton && (t.controls[i].styles & ctl::Default)) defId = t.controls[i].id;
@@ -97,5 +100,11 @@ bool PutAway(HWND h, const DialogTemplate& t) {
   SendMessageW(h, DM_SETDEFID, WPARAM(defId), 0);
   r->initDone = true;
   return true;
+}
+
+void GiveOwedTexts(HWND h) {
+  for (HWND c : TemplateChildren(h))
+    if (WinRecord* r = Record(c); r && r->owedText) SetText(c, *r->owedText);
+  if (WinRecord* r = Record(h); r && r->owedText) SetText(h, *r->owedText);
 }
 }  // namespace tk::win32

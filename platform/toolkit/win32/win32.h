@@ -48,6 +48,8 @@ struct WinRecord {
   std::optional<std::u16string> text;  // given with line breaks of ours: the text as set
   std::vector<HWND> controls;        // a dialog: its template's controls, in template order
   HWND focusOnShow = nullptr;        // a hidden window: the control the program gave the focus
+  std::optional<std::u16string> owedText;  // a kept window put away: its template text, given
+                                           // when set-up ends unless the program sets its own
 };
 
 namespace tk::win32 {
@@ -75,6 +77,13 @@ CWnd* ObjectOf(HWND h);
 bool IsKind(HWND h, CtlKind k);
 // The controls of top a user sees: a sheet's active page's first, then the window's own.
 std::vector<HWND> Controls(CWnd& top);
+// The template controls of dialog h still there, in template (and z) order: the backend
+// walks these rather than the system's list of children, which Wine fetches from its server
+// for every GetWindow and GetDlgItem. (Nothing of the toolkit changes a control's z order,
+// and every other child comes after them.)
+std::vector<HWND> TemplateChildren(HWND h);
+// Child id of dialog h, as GetDlgItem finds it.
+HWND DlgItem(HWND h, int id);
 
 // Subclasses control h so that its destruction is seen.
 void WatchControl(HWND h);
@@ -144,6 +153,9 @@ private:
 // as t makes them, their notifications reaching no handler. false, changing nothing, when
 // h's controls are not t's.
 bool PutAway(HWND h, const DialogTemplate& t);
+// Gives the system the texts a put-away window h and its controls still owe it (see
+// WinRecord::owedText): when set-up ends, before h is shown.
+void GiveOwedTexts(HWND h);
 // Dispatches every pending message through the key pre-filter and the dialog keys of the
 // top-most modal window.
 void DispatchPending();

@@ -96,7 +96,7 @@ CWnd* CWnd::GetParent() const {
   return ObjectOf(p);
 }
 
-CWnd* CWnd::GetDlgItem(int id) const { return m_hWnd ? ObjectOf(::GetDlgItem(H(this), id)) : nullptr; }
+CWnd* CWnd::GetDlgItem(int id) const { return m_hWnd ? ObjectOf(DlgItem(H(this), id)) : nullptr; }
 
 uint32_t CWnd::GetStyle() const { return m_hWnd ? uint32_t(GetWindowLongW(H(this), GWL_STYLE)) : 0; }
 uint32_t CWnd::GetExStyle() const { return m_hWnd ? uint32_t(GetWindowLongW(H(this), GWL_EXSTYLE)) : 0; }
@@ -108,10 +108,13 @@ void CWnd::SetWindowText(std::u16string_view text) {
 std::u16string CWnd::GetWindowText() const { return m_hWnd ? TextOf(H(this)) : std::u16string(); }
 
 void CWnd::CheckDlgButton(int id, int state) {
-  if (m_hWnd) ::CheckDlgButton(H(this), id, UINT(state));
+  if (HWND c = m_hWnd ? DlgItem(H(this), id) : nullptr) SendMessageW(c, BM_SETCHECK, WPARAM(state), 0);
 }
 
-int CWnd::IsDlgButtonChecked(int id) const { return m_hWnd ? int(::IsDlgButtonChecked(H(this), id)) : BST_UNCHECKED; }
+int CWnd::IsDlgButtonChecked(int id) const {
+  HWND c = m_hWnd ? DlgItem(H(this), id) : nullptr;
+  return c ? int(SendMessageW(c, BM_GETCHECK, 0, 0)) : BST_UNCHECKED;
+}
 
 void CWnd::CheckRadioButton(int idFirst, int idLast, int idCheck) {
   for (int id = idFirst; id <= idLast; ++id)

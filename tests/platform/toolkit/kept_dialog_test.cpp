@@ -139,6 +139,57 @@ TEST(KeptDialog, TheFocusOnInitDialogChoseStandsOverTheOneOfTheLastRun) {
   owner.DestroyWindow();
 }
 
+// Reads a label as set-up begins and sets it to what it read, and gives a button a text of
+// its own, as a dialog sets its texts from a language.
+class SetsTexts : public CDialog {
+public:
+  using CDialog::CDialog;
+  std::vector<std::u16string> seen;
+
+protected:
+  bool OnInitDialog() override {
+    CDialog::OnInitDialog();
+    seen.push_back(GetDlgItem(kStatic)->GetWindowText());
+    SetDlgItemText(kStatic, seen.back());
+    SetDlgItemText(kPush, u"Set up");
+    return true;
+  }
+};
+
+TEST(KeptDialog, SetUpReadsAndSetsTextsAsInANewWindow) {
+  Session s;
+  Owner owner;
+  ASSERT_TRUE(owner.Create());
+  std::string look;
+  SetsTexts fresh(kDlgId, &owner);
+  s.driver.step = [&](CWnd& top) {
+    look = DialogState(static_cast<CDialog&>(top), kDialog);
+    static_cast<CDialog&>(top).EndDialog(IDOK);
+    return true;
+  };
+  ASSERT_EQ(fresh.DoModal(), IDOK);
+  const std::string made = look;
+
+  SetsTexts kept(kDlgId, &owner);
+  kept.KeepWindow();
+  for (int run = 0; run < 3; ++run) {
+    SCOPED_TRACE("run " + std::to_string(run));
+    s.driver.step = [&](CWnd& top) {
+      auto& d = static_cast<CDialog&>(top);
+      look = DialogState(d, kDialog);
+      // The second run leaves the texts as set-up set them.
+      if (run != 1) d.SetDlgItemText(kStatic, u"Meddled");
+      if (run != 1) d.SetDlgItemText(kPush, u"Meddled");
+      d.EndDialog(IDOK);
+      return true;
+    };
+    ASSERT_EQ(kept.DoModal(), IDOK);
+    EXPECT_EQ(look, made);
+    EXPECT_EQ(kept.seen.back(), fresh.seen.front());
+  }
+  owner.DestroyWindow();
+}
+
 TEST(KeptDialog, AnotherOwnerGetsANewWindowAndAThrowKeepsNone) {
   Session s;
   CDialog loose(kDlgId);
