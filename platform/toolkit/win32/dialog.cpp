@@ -145,6 +145,14 @@ INT_PTR DialogWork(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     }
     case WM_NOTIFY:
       return r->isSheet && OnSheetNotify(h, reinterpret_cast<const NMHDR*>(lp));
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+      // The system's own colours, answered here: the system's default asks its server about
+      // the theme of the dialog first, once for each control painted.
+      SetTextColor(reinterpret_cast<HDC>(wp), GetSysColor(COLOR_WINDOWTEXT));
+      SetBkColor(reinterpret_cast<HDC>(wp), GetSysColor(COLOR_3DFACE));
+      return reinterpret_cast<INT_PTR>(GetSysColorBrush(COLOR_3DFACE));
     case WM_MEASUREITEM: OnMeasureItem(h, reinterpret_cast<MEASUREITEMSTRUCT*>(lp)); return TRUE;
     case WM_DRAWITEM: OnDrawItem(h, reinterpret_cast<const DRAWITEMSTRUCT*>(lp)); return TRUE;
     case WM_DESTROY:
@@ -194,7 +202,7 @@ intptr_t CDialog::DoModal() {
         [&] {
           Record(h)->focusOnShow = nullptr;
           bool focus = TkDispatch::InitDialog(*this);
-          if (m_hWnd) GiveOwedTexts(h);
+          if (m_hWnd) GiveOwed(h);
           if (m_hWnd) ::ShowWindow(h, SW_SHOW);
           if (!m_hWnd || m_bEnded) return;
           // The focus OnInitDialog chose goes last: the system gives a dialog, as it

@@ -1,6 +1,8 @@
 // A kept dialog window put away at the end of its run, to be shown again by the next.
 #include "toolkit/win32/win32.h"
 
+#include <utility>
+
 namespace tk::win32 {
 namespace {
 // The controls of dialog h made from t, when each is still there; otherwise nothing.
@@ -47,7 +49,8 @@ void PutBack(HWND h, HWND c, const ControlTemplate& ct) {
                       (ct.kind == CtlKind::DropList || now.bottom - now.top == want.bottom);
   if (!placed) SetWindowPos(c, nullptr, want.left, want.top, want.right, want.bottom, SWP_NOZORDER | SWP_NOACTIVATE);
   const bool bEnabled = !(ct.styles & ctl::Disabled), bVisible = !(ct.styles & ctl::Hidden);
-  if (bool(IsWindowEnabled(c)) != bEnabled) EnableWindow(c, bEnabled);
+  // Enabling tells the program nothing either: set-up most often sets the state again.
+  if (bool(IsWindowEnabled(c)) != bEnabled) r.owedEnabled = bEnabled;
   if (bool(GetWindowLongPtrW(c, GWL_STYLE) & WS_VISIBLE) != bVisible) ShowWindow(c, bVisible ? SW_SHOWNA : SW_HIDE);
   if (ct.kind == CtlKind::ListBox) {
     SendMessageW(c, LB_RESETCONTENT, 0, 0);
@@ -102,9 +105,18 @@ bool PutAway(HWND h, const DialogTemplate& t) {
   return true;
 }
 
-void GiveOwedTexts(HWND h) {
-  for (HWND c : TemplateChildren(h))
-    if (WinRecord* r = Record(c); r && r->owedText) SetText(c, *r->owedText);
+void GiveOwed(HWND h) {
+  for (HWND c : TemplateChildren(h)) {
+    WinRecord* r = Record(c);
+    if (!r) continue;
+    if (r->owedText) SetText(c, *r->owedText);
+    if (r->owedEnabled) EnableWindow(c, *std::exchange(r->owedEnabled, std::nullopt));
+  }
   if (WinRecord* r = Record(h); r && r->owedText) SetText(h, *r->owedText);
+}
+
+bool Enabled(HWND h) {
+  const WinRecord* r = Record(h);
+  return r && r->owedEnabled ? *r->owedEnabled : bool(IsWindowEnabled(h));
 }
 }  // namespace tk::win32

@@ -48,8 +48,10 @@ struct WinRecord {
   std::optional<std::u16string> text;  // given with line breaks of ours: the text as set
   std::vector<HWND> controls;        // a dialog: its template's controls, in template order
   HWND focusOnShow = nullptr;        // a hidden window: the control the program gave the focus
-  std::optional<std::u16string> owedText;  // a kept window put away: its template text, given
-                                           // when set-up ends unless the program sets its own
+  // A kept window put away: what its template makes it, given to the system when set-up
+  // ends unless the program sets its own first (see GiveOwed).
+  std::optional<std::u16string> owedText;
+  std::optional<bool> owedEnabled;
 };
 
 namespace tk::win32 {
@@ -153,9 +155,11 @@ private:
 // as t makes them, their notifications reaching no handler. false, changing nothing, when
 // h's controls are not t's.
 bool PutAway(HWND h, const DialogTemplate& t);
-// Gives the system the texts a put-away window h and its controls still owe it (see
+// Gives the system what a put-away window h and its controls still owe it (see
 // WinRecord::owedText): when set-up ends, before h is shown.
-void GiveOwedTexts(HWND h);
+void GiveOwed(HWND h);
+// Whether h is enabled, as its owed state says while it owes one.
+bool Enabled(HWND h);
 // Dispatches every pending message through the key pre-filter and the dialog keys of the
 // top-most modal window.
 void DispatchPending();

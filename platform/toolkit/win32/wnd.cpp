@@ -98,7 +98,11 @@ CWnd* CWnd::GetParent() const {
 
 CWnd* CWnd::GetDlgItem(int id) const { return m_hWnd ? ObjectOf(DlgItem(H(this), id)) : nullptr; }
 
-uint32_t CWnd::GetStyle() const { return m_hWnd ? uint32_t(GetWindowLongW(H(this), GWL_STYLE)) : 0; }
+uint32_t CWnd::GetStyle() const {
+  if (!m_hWnd) return 0;
+  const uint32_t style = uint32_t(GetWindowLongW(H(this), GWL_STYLE)) & ~uint32_t(WS_DISABLED);
+  return Enabled(H(this)) ? style : style | WS_DISABLED;
+}
 uint32_t CWnd::GetExStyle() const { return m_hWnd ? uint32_t(GetWindowLongW(H(this), GWL_EXSTYLE)) : 0; }
 
 void CWnd::SetWindowText(std::u16string_view text) {
@@ -121,8 +125,16 @@ void CWnd::CheckRadioButton(int idFirst, int idLast, int idCheck) {
     if (GetDlgItem(id)) CheckDlgButton(id, id == idCheck ? BST_CHECKED : BST_UNCHECKED);
 }
 
-bool CWnd::EnableWindow(bool bEnable) { return m_hWnd && ::EnableWindow(H(this), bEnable); }
-bool CWnd::IsWindowEnabled() const { return m_hWnd && ::IsWindowEnabled(H(this)); }
+bool CWnd::EnableWindow(bool bEnable) {
+  HWND h = H(this);
+  if (!h) return false;
+  const bool wasDisabled = !Enabled(h);
+  if (WinRecord* r = Record(h)) r->owedEnabled.reset();
+  // The system does nothing for a window already in that state.
+  if (bool(::IsWindowEnabled(h)) != bEnable) ::EnableWindow(h, bEnable);
+  return wasDisabled;
+}
+bool CWnd::IsWindowEnabled() const { return m_hWnd && Enabled(H(this)); }
 
 bool CWnd::ShowWindow(int nCmdShow) { return m_hWnd && ::ShowWindow(H(this), nCmdShow); }
 bool CWnd::IsWindowVisible() const { return m_hWnd && ::IsWindowVisible(H(this)); }
@@ -192,7 +204,7 @@ void CWnd::UpdateWindow() {
 CWnd* CWnd::SetFocus() {
   HWND prev = ::GetFocus();
   HWND h = H(this);
-  if (h && ::IsWindowEnabled(h)) {
+  if (h && Enabled(h)) {
     if (::IsWindowVisible(h)) {
       ::SetFocus(h);
     } else if (WinRecord* top = Record(TopLevel(h));

@@ -11,6 +11,7 @@
 #include "toolkit/combo_box.h"
 #include "toolkit/edit.h"
 #include "toolkit/list_box.h"
+#include "toolkit/utf8.h"
 
 namespace {
 using namespace fixture;
@@ -139,29 +140,34 @@ TEST(KeptDialog, TheFocusOnInitDialogChoseStandsOverTheOneOfTheLastRun) {
   owner.DestroyWindow();
 }
 
-// Reads a label as set-up begins and sets it to what it read, and gives a button a text of
-// its own, as a dialog sets its texts from a language.
-class SetsTexts : public CDialog {
+// Reads a label and a button's state as set-up begins, sets the label to what it read, gives
+// a button a text of its own and disables it, as a dialog sets its texts from a language
+// and its controls from what it edits.
+class SetsUp : public CDialog {
 public:
   using CDialog::CDialog;
-  std::vector<std::u16string> seen;
+  std::vector<std::string> seen;
 
 protected:
   bool OnInitDialog() override {
     CDialog::OnInitDialog();
-    seen.push_back(GetDlgItem(kStatic)->GetWindowText());
-    SetDlgItemText(kStatic, seen.back());
+    const std::u16string label = GetDlgItem(kStatic)->GetWindowText();
+    SetDlgItemText(kStatic, label);
     SetDlgItemText(kPush, u"Set up");
+    CWnd* disabled = GetDlgItem(kDisabledPush);
+    const bool wasDisabled = GetDlgItem(kPush)->EnableWindow(false);
+    seen.push_back(tk::ToUtf8(label) + (disabled->IsWindowEnabled() ? " enabled" : " disabled") +
+                   ((disabled->GetStyle() & WS_DISABLED) ? " WS_DISABLED" : "") + (wasDisabled ? " was disabled" : ""));
     return true;
   }
 };
 
-TEST(KeptDialog, SetUpReadsAndSetsTextsAsInANewWindow) {
+TEST(KeptDialog, SetUpReadsAndSetsAsInANewWindow) {
   Session s;
   Owner owner;
   ASSERT_TRUE(owner.Create());
   std::string look;
-  SetsTexts fresh(kDlgId, &owner);
+  SetsUp fresh(kDlgId, &owner);
   s.driver.step = [&](CWnd& top) {
     look = DialogState(static_cast<CDialog&>(top), kDialog);
     static_cast<CDialog&>(top).EndDialog(IDOK);
@@ -170,16 +176,20 @@ TEST(KeptDialog, SetUpReadsAndSetsTextsAsInANewWindow) {
   ASSERT_EQ(fresh.DoModal(), IDOK);
   const std::string made = look;
 
-  SetsTexts kept(kDlgId, &owner);
+  SetsUp kept(kDlgId, &owner);
   kept.KeepWindow();
   for (int run = 0; run < 3; ++run) {
     SCOPED_TRACE("run " + std::to_string(run));
     s.driver.step = [&](CWnd& top) {
       auto& d = static_cast<CDialog&>(top);
       look = DialogState(d, kDialog);
-      // The second run leaves the texts as set-up set them.
-      if (run != 1) d.SetDlgItemText(kStatic, u"Meddled");
-      if (run != 1) d.SetDlgItemText(kPush, u"Meddled");
+      // The second run leaves the controls as set-up set them.
+      if (run != 1) {
+        d.SetDlgItemText(kStatic, u"Meddled");
+        d.SetDlgItemText(kPush, u"Meddled");
+        d.GetDlgItem(kPush)->EnableWindow(true);
+        d.GetDlgItem(kDisabledPush)->EnableWindow(true);
+      }
       d.EndDialog(IDOK);
       return true;
     };
