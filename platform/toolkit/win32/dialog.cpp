@@ -3,6 +3,7 @@
 #include "toolkit/win32/win32.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 #include "toolkit/backend.h"
@@ -39,6 +40,8 @@ void RecordControls(HWND h, const DialogTemplate& t) {
   }
 }
 
+constexpr int kFrameSlack = 2;  // pixels
+
 void CenterOn(HWND h, HWND owner) {
   RECT r, o;
   GetWindowRect(h, &r);
@@ -46,9 +49,13 @@ void CenterOn(HWND h, HWND owner) {
     GetWindowRect(owner, &o);
   else
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &o, 0);
-  int x = o.left + ((o.right - o.left) - (r.right - r.left)) / 2;
-  int y = o.top + ((o.bottom - o.top) - (r.bottom - r.top)) / 2;
-  SetWindowPos(h, nullptr, x > 0 ? x : 0, y > 0 ? y : 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  const int x = std::max<int>(0, o.left + ((o.right - o.left) - (r.right - r.left)) / 2);
+  const int y = std::max<int>(0, o.top + ((o.bottom - o.top) - (r.bottom - r.top)) / 2);
+  // A kept window centred before is left where it is when it is still centred but for the
+  // frame border a window manager may have moved it by: moving it again costs Wine a round
+  // of configure events with the window manager, which moves it back.
+  if (std::abs(r.left - x) <= kFrameSlack && std::abs(r.top - y) <= kFrameSlack) return;
+  SetWindowPos(h, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 bool TakesFocus(HWND c) {
