@@ -42,11 +42,12 @@ std::u16string Broken(HDC dc, std::u16string_view text, int width) {
 void SetText(HWND h, std::u16string_view given) {
   WinRecord* r = Record(h);
   const std::u16string text(given);  // given may be the owed text, dropped here
-  // A text owed since the window was put away gives way to this one; only an edit is told
-  // of a text set again, so any other window is left alone when its text stays the same.
+  // A text owed since the window was put away gives way to this one, and is not set again
+  // when it is the text shown.
+  if (SetOwingEdit(h, text)) return;
   if (r && r->owedText) {
     r->owedText.reset();
-    if (!(r->isControl && r->kind == CtlKind::Edit) && TextOf(h) == text) return;
+    if (TextOf(h) == text) return;
   }
   if (!BreaksItsLines(r) || text.find_first_of(u"\r\n") != std::u16string_view::npos) {
     if (r) r->text.reset();

@@ -42,20 +42,31 @@ const IconResource* CButton::GetIcon() const {
 }
 
 void CEdit::SetReadOnly(bool bReadOnly) {
+  SettleEdit(H(this));
   Send(this, EM_SETREADONLY, bReadOnly);
   if (WinRecord* r = m_hWnd ? Record(H(this)) : nullptr)
     r->ctlStyles = bReadOnly ? (r->ctlStyles | ctl::ReadOnly) : (r->ctlStyles & ~ctl::ReadOnly);
 }
 bool CEdit::IsReadOnly() const { return m_hWnd && (GetStyle() & ES_READONLY); }
-int CEdit::GetLineCount() const { return m_hWnd ? int(Send(this, EM_GETLINECOUNT)) : 0; }
-void CEdit::SetSel(int nStart, int nEnd) { Send(this, EM_SETSEL, WPARAM(nStart), LPARAM(nEnd)); }
+int CEdit::GetLineCount() const {
+  SettleEdit(H(this));
+  return m_hWnd ? int(Send(this, EM_GETLINECOUNT)) : 0;
+}
+void CEdit::SetSel(int nStart, int nEnd) {
+  SettleEdit(H(this));
+  Send(this, EM_SETSEL, WPARAM(nStart), LPARAM(nEnd));
+}
 void CEdit::GetSel(int& nStart, int& nEnd) const {
+  SettleEdit(H(this));
   DWORD a = 0, b = 0;
   if (m_hWnd) Send(this, EM_GETSEL, reinterpret_cast<WPARAM>(&a), reinterpret_cast<LPARAM>(&b));
   nStart = int(a);
   nEnd = int(b);
 }
-void CEdit::ReplaceSel(std::u16string_view text) { Send(this, EM_REPLACESEL, TRUE, Text(std::u16string(text))); }
+void CEdit::ReplaceSel(std::u16string_view text) {
+  SettleEdit(H(this));
+  Send(this, EM_REPLACESEL, TRUE, Text(std::u16string(text)));
+}
 
 int CListBox::AddString(std::u16string_view text) { return int(Send(this, LB_ADDSTRING, 0, Text(std::u16string(text)))); }
 int CListBox::InsertString(int nIndex, std::u16string_view text) {

@@ -84,6 +84,9 @@ HWND CreateDialogWindow(CWnd& obj, const DialogTemplate& t, HWND owner, HWND par
 void FocusFirstControl(HWND h) {
   for (HWND c : TemplateChildren(h))
     if (TakesFocus(c)) {
+      // As the dialog manager gives a dialog's first control the focus, an edit's text all
+      // selected: Wine does so for a new dialog as it activates, not for one shown again.
+      if (SendMessageW(c, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) SendMessageW(c, EM_SETSEL, 0, -1);
       SetFocus(c);
       return;
     }

@@ -60,22 +60,25 @@ void PutBack(HWND h, HWND c, const ControlTemplate& ct) {
     SendMessageW(c, CB_RESETCONTENT, 0, 0);
     return;
   }
-  const char16_t* text = ct.text ? ct.text : u"";
-  if (ct.kind == CtlKind::Edit) {
-    SetText(c, text);
-    if (bool(GetWindowLongPtrW(c, GWL_STYLE) & ES_READONLY) != bool(ct.styles & ctl::ReadOnly))
-      SendMessageW(c, EM_SETREADONLY, (ct.styles & ctl::ReadOnly) != 0, 0);
-    SendMessageW(c, EM_SETSEL, 0, 0);
-    SendMessageW(c, EM_EMPTYUNDOBUFFER, 0, 0);
-    SendMessageW(c, EM_SETMODIFY, FALSE, 0);
-    return;
-  }
-  // Only an edit tells the program its text was set; any other text waits for the end of
-  // set-up, which gives most of them one of its own (the language's): each is set once, if
-  // at all, and not when it is already the text shown.
-  r.owedText = text;
+  // Texts wait for the end of set-up, which gives most of them one of its own (the
+  // language's, the values edited): each is set once, if at all, and not when it is
+  // already the text shown. An edit owes a new edit's state with it (see SettleEdit).
+  r.owedText = ct.text ? ct.text : u"";
+  if (ct.kind == CtlKind::Edit && bool(GetWindowLongPtrW(c, GWL_STYLE) & ES_READONLY) != bool(ct.styles & ctl::ReadOnly))
+    SendMessageW(c, EM_SETREADONLY, (ct.styles & ctl::ReadOnly) != 0, 0);
   if (ct.kind == CtlKind::PushButton || ct.kind == CtlKind::CheckBox || ct.kind == CtlKind::RadioButton)
     PutButtonBack(c, r, ct);
+}
+
+bool OwesEdit(const WinRecord* r) { return r && r->owedText && r->isControl && r->kind == CtlKind::Edit; }
+
+// An edit as a text just given leaves it: the caret at the start, in view, nothing to undo,
+// not modified.
+void ClearEdit(HWND c) {
+  SendMessageW(c, EM_SETSEL, 0, 0);
+  SendMessageW(c, EM_SCROLLCARET, 0, 0);
+  SendMessageW(c, EM_EMPTYUNDOBUFFER, 0, 0);
+  SendMessageW(c, EM_SETMODIFY, FALSE, 0);
 }
 }  // namespace
 
@@ -105,11 +108,44 @@ bool PutAway(HWND h, const DialogTemplate& t) {
   return true;
 }
 
+void SettleEdit(HWND c) {
+  WinRecord* r = Record(c);
+  if (!OwesEdit(r)) return;
+  const std::u16string text = *std::exchange(r->owedText, std::nullopt);
+  // As when it was put away, the program hears nothing of it.
+  WinRecord* dlg = Record(GetParent(c));
+  const bool heard = dlg && dlg->initDone;
+  if (dlg) dlg->initDone = false;
+  if (WindowText(c) != text) SetWindowTextW(c, W(text));
+  ClearEdit(c);
+  if (dlg) dlg->initDone = heard;
+}
+
+bool SetOwingEdit(HWND c, const std::u16string& text) {
+  WinRecord* r = Record(c);
+  if (!OwesEdit(r)) return false;
+  r->owedText.reset();
+  SendMessageW(c, EM_EMPTYUNDOBUFFER, 0, 0);
+  if (WindowText(c) != text) return false;
+  // The text is the one shown: the edit is left as the system leaves one given a text, and
+  // the program hears what the system tells it then (a single-line edit's EN_UPDATE and
+  // EN_CHANGE).
+  ClearEdit(c);
+  if (!(GetWindowLongPtrW(c, GWL_STYLE) & ES_MULTILINE)) {
+    Notify(c, EN_UPDATE);
+    Notify(c, EN_CHANGE);
+  }
+  return true;
+}
+
 void GiveOwed(HWND h) {
   for (HWND c : TemplateChildren(h)) {
     WinRecord* r = Record(c);
     if (!r) continue;
-    if (r->owedText) SetText(c, *r->owedText);
+    if (OwesEdit(r))
+      SettleEdit(c);
+    else if (r->owedText)
+      SetText(c, *r->owedText);
     if (r->owedEnabled) EnableWindow(c, *std::exchange(r->owedEnabled, std::nullopt));
   }
   if (WinRecord* r = Record(h); r && r->owedText) SetText(h, *r->owedText);

@@ -158,6 +158,12 @@ bool PutAway(HWND h, const DialogTemplate& t);
 // Gives the system what a put-away window h and its controls still owe it (see
 // WinRecord::owedText): when set-up ends, before h is shown.
 void GiveOwed(HWND h);
+// An edit put away owes its template text and a new edit's state: SettleEdit gives them
+// (silently, as putting it away did) before anything else the program does with it;
+// SetOwingEdit sets the edit's text in their place, as the system would, and tells whether
+// it did (false: not an owing edit, or the caller sets the text as usual).
+void SettleEdit(HWND c);
+bool SetOwingEdit(HWND c, const std::u16string& text);
 // Whether h is enabled, as its owed state says while it owes one.
 bool Enabled(HWND h);
 // Dispatches every pending message through the key pre-filter and the dialog keys of the

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <utility>
 
 #include "fixture.h"
 #include "tests/fixtures/dialog_state.h"
@@ -140,9 +141,10 @@ TEST(KeptDialog, TheFocusOnInitDialogChoseStandsOverTheOneOfTheLastRun) {
   owner.DestroyWindow();
 }
 
-// Reads a label and a button's state as set-up begins, sets the label to what it read, gives
-// a button a text of its own and disables it, as a dialog sets its texts from a language
-// and its controls from what it edits.
+// Reads a label, an edit and a button's state as set-up begins, sets the label to what it
+// read, gives a button a text of its own and disables it, and gives the edits a value, as a
+// dialog sets its texts from a language and its controls from what it edits; what it hears
+// from its controls meanwhile is noted with what it read.
 class SetsUp : public CDialog {
 public:
   using CDialog::CDialog;
@@ -151,15 +153,31 @@ public:
 protected:
   bool OnInitDialog() override {
     CDialog::OnInitDialog();
+    m_settingUp = true;
     const std::u16string label = GetDlgItem(kStatic)->GetWindowText();
     SetDlgItemText(kStatic, label);
     SetDlgItemText(kPush, u"Set up");
     CWnd* disabled = GetDlgItem(kDisabledPush);
     const bool wasDisabled = GetDlgItem(kPush)->EnableWindow(false);
-    seen.push_back(tk::ToUtf8(label) + (disabled->IsWindowEnabled() ? " enabled" : " disabled") +
-                   ((disabled->GetStyle() & WS_DISABLED) ? " WS_DISABLED" : "") + (wasDisabled ? " was disabled" : ""));
+    m_seen += tk::ToUtf8(label + u" " + GetDlgItemText(kEdit)) + (disabled->IsWindowEnabled() ? " enabled" : " disabled") +
+              ((disabled->GetStyle() & WS_DISABLED) ? " WS_DISABLED" : "") + (wasDisabled ? " was disabled" : "");
+    SetDlgItemText(kEdit, u"value");
+    SetDlgItemText(kMultiEdit, u"two\r\nlines");
+    int start = -1, end = -1;
+    static_cast<CEdit*>(GetDlgItem(kEdit))->GetSel(start, end);
+    m_seen += " sel " + std::to_string(start) + "-" + std::to_string(end);
+    seen.push_back(std::exchange(m_seen, {}));
+    m_settingUp = false;
     return true;
   }
+  bool OnCommand(int id, int code) override {
+    if (m_settingUp) m_seen += " heard " + std::to_string(id) + ":" + std::to_string(code);
+    return CDialog::OnCommand(id, code);
+  }
+
+private:
+  bool m_settingUp = false;
+  std::string m_seen;
 };
 
 TEST(KeptDialog, SetUpReadsAndSetsAsInANewWindow) {
@@ -183,13 +201,15 @@ TEST(KeptDialog, SetUpReadsAndSetsAsInANewWindow) {
     s.driver.step = [&](CWnd& top) {
       auto& d = static_cast<CDialog&>(top);
       look = DialogState(d, kDialog);
-      // The second run leaves the controls as set-up set them.
+      // The second run leaves the texts and states as set-up set them.
       if (run != 1) {
         d.SetDlgItemText(kStatic, u"Meddled");
         d.SetDlgItemText(kPush, u"Meddled");
+        d.SetDlgItemText(kEdit, u"typed");
         d.GetDlgItem(kPush)->EnableWindow(true);
         d.GetDlgItem(kDisabledPush)->EnableWindow(true);
       }
+      static_cast<CEdit*>(d.GetDlgItem(kEdit))->SetSel(1, 3);
       d.EndDialog(IDOK);
       return true;
     };
