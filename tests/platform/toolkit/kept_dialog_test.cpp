@@ -45,21 +45,26 @@ void Meddle(CDialog& d) {
   drop->ShowDropDown(true);
 }
 
-TEST(KeptDialog, EachRunShowsTheWindowAsANewOneIsShown) {
-  Session s;
-  Owner owner, other;
-  ASSERT_TRUE(owner.Create());
-  ASSERT_TRUE(other.Create());
+// The state d shows in a run that only looks at it; empty when the run does not end in OK.
+std::string LookOfARun(Session& s, CDialog& d) {
   std::string look;
-
-  CDialog fresh(kDlgId, &owner);
   s.driver.step = [&](CWnd& top) {
     look = DialogState(static_cast<CDialog&>(top), kDialog);
     static_cast<CDialog&>(top).EndDialog(IDOK);
     return true;
   };
-  ASSERT_EQ(fresh.DoModal(), IDOK);
-  const std::string made = look;
+  return d.DoModal() == IDOK ? look : std::string();
+}
+
+TEST(KeptDialog, EachRunShowsTheWindowAsANewOneIsShown) {
+  Session s;
+  Owner owner, other;
+  ASSERT_TRUE(owner.Create());
+  ASSERT_TRUE(other.Create());
+  CDialog fresh(kDlgId, &owner);
+  const std::string made = LookOfARun(s, fresh);
+  ASSERT_FALSE(made.empty());
+  std::string look;
 
   CDialog kept(kDlgId, &owner);
   kept.KeepWindow();
@@ -94,13 +99,7 @@ TEST(KeptDialog, EachRunShowsTheWindowAsANewOneIsShown) {
   EXPECT_FALSE(ahead.IsWindowVisible());
   EXPECT_TRUE(s.driver.events.empty());
   window = ahead.m_hWnd;
-  s.driver.step = [&](CWnd& top) {
-    look = DialogState(static_cast<CDialog&>(top), kDialog);
-    static_cast<CDialog&>(top).EndDialog(IDOK);
-    return true;
-  };
-  ASSERT_EQ(ahead.DoModal(), IDOK);
-  EXPECT_EQ(look, made);
+  EXPECT_EQ(LookOfARun(s, ahead), made);
   EXPECT_EQ(ahead.m_hWnd, window);
 
   // The windows go with their owner.
@@ -184,15 +183,10 @@ TEST(KeptDialog, SetUpReadsAndSetsAsInANewWindow) {
   Session s;
   Owner owner;
   ASSERT_TRUE(owner.Create());
-  std::string look;
   SetsUp fresh(kDlgId, &owner);
-  s.driver.step = [&](CWnd& top) {
-    look = DialogState(static_cast<CDialog&>(top), kDialog);
-    static_cast<CDialog&>(top).EndDialog(IDOK);
-    return true;
-  };
-  ASSERT_EQ(fresh.DoModal(), IDOK);
-  const std::string made = look;
+  const std::string made = LookOfARun(s, fresh);
+  ASSERT_FALSE(made.empty());
+  std::string look;
 
   SetsUp kept(kDlgId, &owner);
   kept.KeepWindow();
