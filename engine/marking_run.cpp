@@ -8,8 +8,8 @@
 
 #include "engine/mark_events.h"
 #include "engine/port_bit.h"
-#include "plugin/device.h"
-#include "plugin/host.h"
+#include "seam/device.h"
+#include "seam/host.h"
 #include "toolkit/clock.h"
 #include "toolkit/defs.h"
 #include "ui/mark_dlg.h"

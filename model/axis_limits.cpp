@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "plugin/device.h"
+#include "seam/device.h"
 
 namespace {
 // A value of the record and the one it is held against: a fixed floor, or the minimum

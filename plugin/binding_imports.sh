@@ -3,7 +3,7 @@
 # Lists every function and class table that Tavrel.dll imports from the host's and the
 # controller's libraries, from its import table (objdump -p), one line each, by seam:
 #   seam <TAB> library <TAB> crossing <TAB> name
-# seam      host (plugin/host*.h), geometry (plugin/host_geom.h), device (plugin/device.h),
+# seam      host (seam/host*.h), geometry (seam/host_geom.h), device (seam/device.h),
 #           or toolkit (platform/toolkit/: in this build inside DataMgr.dll; a real host
 #           gives the plug-in Win32, so a real build links the toolkit into the plug-in)
 # crossing  c:     a free function whose arguments and result are plain C types

@@ -5,7 +5,7 @@
 #include <new>
 #include <string>
 
-#include "plugin/host.h"
+#include "seam/host.h"
 #include "plugin/mark_command.h"
 
 namespace {

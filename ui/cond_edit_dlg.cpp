@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "plugin/host.h"
+#include "seam/host.h"
 #include "toolkit/ddx.h"
 #include "toolkit/file_dialog.h"
 #include "toolkit/icon.h"

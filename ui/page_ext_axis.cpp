@@ -5,8 +5,8 @@
 #include <string>
 
 #include "model/axis_limits.h"
-#include "plugin/device.h"
-#include "plugin/host.h"
+#include "seam/device.h"
+#include "seam/host.h"
 #include "toolkit/defs.h"
 #include "ui/decimal_text.h"
 

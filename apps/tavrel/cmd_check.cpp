@@ -21,8 +21,8 @@
 #include "apps/tavrel/run_options.h"
 #include "apps/tavrel/scratch_home.h"
 #include "apps/tavrel/sphere_svg.h"
-#include "plugin/device.h"
-#include "plugin/host.h"
+#include "seam/device.h"
+#include "seam/host.h"
 #include "toolkit/clock.h"
 
 namespace fs = std::filesystem;

@@ -15,7 +15,7 @@
 #include "apps/tavrel/home.h"
 #include "engine/port_bit.h"
 #include "model/axis_limits.h"
-#include "plugin/device.h"
+#include "seam/device.h"
 #include "toolkit/trim.h"
 #include "toolkit/utf8.h"
 

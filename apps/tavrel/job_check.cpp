@@ -10,7 +10,7 @@
 #include "apps/tavrel/mark_watch.h"
 #include "apps/tavrel/text_out.h"
 #include "model/job_keys.h"
-#include "plugin/host.h"
+#include "seam/host.h"
 #include "toolkit/utf8.h"
 
 namespace cli {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "device/sim_device.h"
-#include "plugin/device.h"
+#include "seam/device.h"
 #include "toolkit/clock.h"
 #include "ui/mark_dlg.h"
 

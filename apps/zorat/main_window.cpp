@@ -5,7 +5,7 @@
 #include "apps/zorat/device_panel.h"
 #include "apps/zorat/document_view.h"
 #include "host/sim_host.h"
-#include "plugin/host.h"
+#include "seam/host.h"
 #include "toolkit/utf8.h"
 
 namespace zorat {

@@ -2,7 +2,7 @@
 
 #include "device/cfg_text.h"
 #include "host/native_file.h"
-#include "plugin/device.h"
+#include "seam/device.h"
 
 namespace {
 constexpr uint64_t kMaxCfgFileBytes = 1024 * 1024;

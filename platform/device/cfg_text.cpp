@@ -10,7 +10,7 @@
 #include "toolkit/int_text.h"
 #include "toolkit/trim.h"
 #include "toolkit/utf8.h"
-#include "plugin/device.h"
+#include "seam/device.h"
 
 namespace device {
 namespace {

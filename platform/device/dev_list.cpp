@@ -4,7 +4,7 @@
 #include "device/mark_list.h"
 #include "device/motion.h"
 #include "device/sim_state.h"
-#include "plugin/host_entity.h"
+#include "seam/host_entity.h"
 #include "toolkit/clock.h"
 
 using namespace device;

@@ -1,8 +1,8 @@
 // The device library's own dialogs, built with the toolkit so that scripts answer them.
 #include <optional>
 
-#include "plugin/device.h"
-#include "plugin/host.h"
+#include "seam/device.h"
+#include "seam/host.h"
 #include "toolkit/defs.h"
 #include "toolkit/input_box.h"
 #include "toolkit/message_box.h"

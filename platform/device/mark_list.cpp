@@ -4,8 +4,8 @@
 
 #include "device/json_text.h"
 #include "device/path_measure.h"
-#include "plugin/host_doc.h"
-#include "plugin/host_entity.h"
+#include "seam/host_doc.h"
+#include "seam/host_entity.h"
 
 namespace device {
 namespace {

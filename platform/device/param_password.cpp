@@ -6,7 +6,7 @@
 
 #include "device/crypto.h"
 #include "toolkit/utf8.h"
-#include "plugin/device.h"
+#include "seam/device.h"
 
 namespace device {
 namespace {

@@ -7,7 +7,7 @@
 #include <chrono>
 #include <thread>
 
-#include "plugin/host.h"
+#include "seam/host.h"
 #include "tests/apps/tavrel_cli_fixture.h"
 
 namespace {

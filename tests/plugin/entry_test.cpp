@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "host/sim_host.h"
-#include "plugin/host.h"
+#include "seam/host.h"
 
 // Memory running out: while set, the next array allocation of the program fails.
 bool g_bFailArrayNew = false;

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "host/geometry/text_layout.h"
-#include "plugin/host_entity.h"
-#include "plugin/host_font.h"
+#include "seam/host_entity.h"
+#include "seam/host_font.h"
 
 namespace host::geo::dxf {
 namespace {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "host/geometry/hatch_cache.h"
-#include "plugin/host_entity.h"
+#include "seam/host_entity.h"
 
 namespace {
 using host::geo::Ring;

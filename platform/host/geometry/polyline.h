@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "plugin/host_geom.h"
+#include "seam/host_geom.h"
 
 namespace host::geo {
 struct Polyline {

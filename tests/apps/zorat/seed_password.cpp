@@ -5,7 +5,7 @@
 #include <string>
 
 #include "model/device_cfg_file.h"
-#include "plugin/device.h"
+#include "seam/device.h"
 #include "toolkit/utf8.h"
 
 int main(int argc, char** argv) {

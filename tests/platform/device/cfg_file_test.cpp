@@ -9,7 +9,7 @@
 
 #include "device/cfg_text.h"
 #include "host/sim_host.h"
-#include "plugin/device.h"
+#include "seam/device.h"
 #include "tests/model/model_test_files.h"
 
 namespace {

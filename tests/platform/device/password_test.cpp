@@ -7,7 +7,7 @@
 
 #include "device/crypto.h"
 #include "device/param_password.h"
-#include "plugin/device.h"
+#include "seam/device.h"
 
 namespace {
 std::string Hex(const uint8_t* p, size_t n) {

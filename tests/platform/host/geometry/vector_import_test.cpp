@@ -6,7 +6,7 @@
 #include "host/geometry/drawing_cache.h"
 #include "host/geometry/vector_readers.h"
 #include "host/sim_host.h"
-#include "plugin/host.h"
+#include "seam/host.h"
 #include "tests/fixtures/work_folder.h"
 #include "tests/platform/host/geometry/geometry_helpers.h"
 

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "plugin/host_clock.h"
+#include "seam/host_clock.h"
 
 class CWnd;
 class CEntity;

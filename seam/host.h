@@ -9,14 +9,14 @@
 #include <cstdint>
 #include <string>
 
-#include "plugin/host_clock.h"
-#include "plugin/host_command.h"
-#include "plugin/host_doc.h"
-#include "plugin/host_entity.h"
-#include "plugin/host_file.h"
-#include "plugin/host_font.h"
-#include "plugin/host_geom.h"
-#include "plugin/host_text.h"
+#include "seam/host_clock.h"
+#include "seam/host_command.h"
+#include "seam/host_doc.h"
+#include "seam/host_entity.h"
+#include "seam/host_file.h"
+#include "seam/host_font.h"
+#include "seam/host_geom.h"
+#include "seam/host_text.h"
 
 class CWnd;  // a window of the toolkit (platform/toolkit)
 
