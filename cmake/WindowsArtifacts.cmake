@@ -1,6 +1,7 @@
 # The Windows artifacts, side by side in bin/, under the names of the libraries that a real
 # host and controller ship, so that the plug-in's import table is the one a real build has:
-#   mathlib.dll  the host's 2-D geometry (Pt2d, CMatrix2d);
+#   mathlib.dll  the host's 2-D geometry (Pt2d, CMatrix2d), in the host vendor's ABI: built
+#                by clang in MSVC mode (platform/vendor/), forwarding into ZoratSim.dll;
 #   DataMgr.dll  the simulated host services, with the window toolkit that the host shell,
 #                the controller's dialogs and the plug-in share (one clock, one session);
 #   Qtc1.dll     the simulated marking controller;
@@ -25,15 +26,30 @@ function(tavrel_sim_dll target name)
   endif()
 endfunction()
 
-tavrel_sim_dll(mathlib mathlib WHOLE zorat_math)
-tavrel_sim_dll(DataMgr DataMgr WHOLE zorat_host zorat_toolkit_win32 LINK mathlib)
-tavrel_sim_dll(Qtc1 Qtc1 WHOLE zorat_device LINK DataMgr mathlib)
-# What the host shell links: the three libraries of the platform.
-add_library(zorat_sim_dlls INTERFACE)
-target_link_libraries(zorat_sim_dlls INTERFACE DataMgr mathlib Qtc1)
+# The plug-in's adapter to the host's libraries in the vendor's ABI, and the import
+# libraries generated from what it calls.
+include(cmake/ClangMsvc.cmake)
+tavrel_msvc_object(plugin/adapter/mathlib.cpp adapter_mathlib)
+tavrel_msvc_imports(mathlib ${adapter_mathlib})
+add_subdirectory(platform/vendor)
 
-add_library(Tavrel SHARED ${CMAKE_SOURCE_DIR}/plugin/Tavrel.def)
-target_link_libraries(Tavrel PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,tavrel_core>" zorat_sim_dlls)
+# The simulated host and controller in GCC's ABI, each with its own copy of the stateless
+# geometry.
+tavrel_sim_dll(DataMgr DataMgr WHOLE zorat_host zorat_toolkit_win32 LINK zorat_math)
+tavrel_sim_dll(Qtc1 Qtc1 WHOLE zorat_device LINK DataMgr zorat_math)
+# What the host shell links: the libraries of the platform.
+add_library(zorat_sim_dlls INTERFACE)
+target_link_libraries(zorat_sim_dlls INTERFACE DataMgr Qtc1 zorat_math)
+
+# The plug-in: its own code, the GCC side of the bindings in the vendor's ABI and the
+# adapter's objects; it imports the host's libraries.
+add_library(Tavrel SHARED ${CMAKE_SOURCE_DIR}/plugin/Tavrel.def
+  ${CMAKE_SOURCE_DIR}/plugin/host_geom_binding.cpp ${adapter_mathlib})
+set_source_files_properties(${adapter_mathlib} PROPERTIES EXTERNAL_OBJECT TRUE GENERATED TRUE)
+target_include_directories(Tavrel PRIVATE ${TAVREL_SEAM_INCLUDE})
+target_link_libraries(Tavrel PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,tavrel_core>" ${mathlib_IMPLIB}
+  DataMgr Qtc1)
+add_dependencies(Tavrel mathlib_imports mathlib)
 # The plug-in's own copy of the platform must not be linked in: it imports the host's and
 # the controller's libraries.
 set_target_properties(Tavrel PROPERTIES PREFIX "" OUTPUT_NAME Tavrel LINKER_LANGUAGE CXX)

@@ -1,0 +1,85 @@
+# The pieces that speak the host vendor's ABI (MSVC decoration, class layout, thiscall),
+# compiled by clang in MSVC mode and linked by lld-link inside the MinGW build: the
+# plug-in's adapter (objects linked into Tavrel.dll) and the stand-in host libraries.
+# They use no C++ standard library, no exceptions and no run-time type information.
+find_program(TAVREL_CLANG clang++ REQUIRED)
+find_program(TAVREL_LLD_LINK lld-link REQUIRED)
+find_program(TAVREL_DLLTOOL llvm-dlltool REQUIRED)
+find_program(TAVREL_LLVM_NM llvm-nm REQUIRED)
+set(TAVREL_MSVC_DIR ${CMAKE_BINARY_DIR}/msvc)
+file(MAKE_DIRECTORY ${TAVREL_MSVC_DIR})
+set(TAVREL_MSVC_FLAGS --target=i686-pc-windows-msvc -std=c++20 -nostdinc++ -ffreestanding
+    -fno-exceptions -fno-rtti -fno-threadsafe-statics -O2 -msse2 -Wall -Wextra -Werror
+    -I${CMAKE_SOURCE_DIR})
+
+# tavrel_msvc_object(SOURCE OUT_VAR): compiles SOURCE (relative to the source tree) to an
+# object in the vendor's ABI; OUT_VAR names it.
+function(tavrel_msvc_object source out_var)
+  string(REPLACE "/" "_" stem ${source})
+  get_filename_component(stem ${stem} NAME_WE)
+  set(obj ${TAVREL_MSVC_DIR}/${stem}.obj)
+  add_custom_command(OUTPUT ${obj}
+    COMMAND ${TAVREL_CLANG} ${TAVREL_MSVC_FLAGS} -MD -MF ${obj}.d -c ${CMAKE_SOURCE_DIR}/${source} -o ${obj}
+    DEPENDS ${CMAKE_SOURCE_DIR}/${source} DEPFILE ${obj}.d
+    COMMENT "clang (MSVC ABI) ${source}" VERBATIM)
+  set(${out_var} ${obj} PARENT_SCOPE)
+endfunction()
+
+# tavrel_msvc_imports(LIB OBJECT): LIB.def, the names that OBJECT (the adapter's part for
+# the host library LIB.dll, compiled from the seam's declarations) needs from LIB.dll,
+# and from it the import library LIB.imp.a (llvm-dlltool). Sets LIB_DEF and LIB_IMPLIB.
+function(tavrel_msvc_imports lib object)
+  set(def ${TAVREL_MSVC_DIR}/${lib}.def)
+  set(implib ${TAVREL_MSVC_DIR}/${lib}.imp.a)
+  add_custom_command(OUTPUT ${def} ${implib}
+    COMMAND ${CMAKE_COMMAND} -DNM=${TAVREL_LLVM_NM} -DOBJECT=${object} -DLIB=${lib}.dll
+            -DDEF=${def} -P ${CMAKE_SOURCE_DIR}/cmake/msvc_def.cmake
+    COMMAND ${TAVREL_DLLTOOL} -m i386 -D ${lib}.dll -d ${def} -l ${implib}
+    DEPENDS ${object} ${CMAKE_SOURCE_DIR}/cmake/msvc_def.cmake
+    COMMENT "imports of ${lib}.dll in the vendor's ABI" VERBATIM)
+  add_custom_target(${lib}_imports DEPENDS ${def} ${implib})
+  set(${lib}_DEF ${def} PARENT_SCOPE)
+  set(${lib}_IMPLIB ${implib} PARENT_SCOPE)
+endfunction()
+
+# tavrel_msvc_dll(TARGET NAME DEF def SOURCES sources... LINK libraries...): NAME.dll in
+# bin/, exporting exactly the names of def, built from sources in the vendor's ABI and
+# importing LINK (import libraries, given as files or generator expressions), after the
+# targets DEPENDS.
+function(tavrel_msvc_dll target name)
+  cmake_parse_arguments(D "" "DEF" "SOURCES;LINK;DEPENDS" ${ARGN})
+  set(objs "")
+  foreach(source IN LISTS D_SOURCES)
+    tavrel_msvc_object(${source} obj)
+    list(APPEND objs ${obj})
+  endforeach()
+  set(dll ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${name}.dll)
+  add_custom_command(OUTPUT ${dll}
+    COMMAND ${TAVREL_LLD_LINK} /nologo /dll /noentry /nodefaultlib /safeseh:no /machine:x86
+            /def:${D_DEF} /out:${dll} /implib:${TAVREL_MSVC_DIR}/${name}.lib ${objs} ${D_LINK}
+    DEPENDS ${objs} ${D_DEF}
+    COMMENT "lld-link (MSVC ABI) ${name}.dll" VERBATIM)
+  add_custom_target(${target} ALL DEPENDS ${dll})
+  add_dependencies(${target} ${D_DEPENDS})
+  set_target_properties(${target} PROPERTIES TAVREL_DLL ${dll})
+endfunction()
+
+# tavrel_msvc_exe(TARGET NAME ENTRY entry SOURCES sources...): NAME.exe in bin/, a console
+# program in the vendor's ABI without a C runtime, starting at the C function entry, with
+# the system's kernel32.dll.
+function(tavrel_msvc_exe target name)
+  cmake_parse_arguments(E "" "ENTRY" "SOURCES" ${ARGN})
+  set(objs "")
+  foreach(source IN LISTS E_SOURCES)
+    tavrel_msvc_object(${source} obj)
+    list(APPEND objs ${obj})
+  endforeach()
+  set(exe ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${name}.exe)
+  add_custom_command(OUTPUT ${exe}
+    COMMAND ${TAVREL_LLD_LINK} /nologo /entry:${E_ENTRY} /subsystem:console /nodefaultlib
+            /safeseh:no /machine:x86 /out:${exe} ${objs} ${CMAKE_FIND_ROOT_PATH}/lib/libkernel32.a
+    DEPENDS ${objs}
+    COMMENT "lld-link (MSVC ABI) ${name}.exe" VERBATIM)
+  add_custom_target(${target} ALL DEPENDS ${exe})
+  set_target_properties(${target} PROPERTIES TAVREL_EXE ${exe})
+endfunction()

@@ -1,0 +1,19 @@
+#pragma once
+// The simulation's plain-C face (ZoratSim.dll, built by GCC with the rest of the simulated
+// host and device): what the stand-in libraries in the host vendor's ABI forward to. Only
+// C types and the seam's plain structures cross here, so both compilers agree on every
+// call.
+
+#include "seam/host_geom.h"
+
+extern "C" {
+
+// ---- 2-D geometry, for the stand-in mathlib.dll --------------------------------------
+
+void zsim_Pt2d_Normalize(Pt2d* p);
+void zsim_Pt2d_Rotate(Pt2d* p, double angle);
+void zsim_CMatrix2d_Identity(CMatrix2d* m);
+void zsim_CMatrix2d_Rotate(CMatrix2d* m, double x, double y, double angle);
+void zsim_CMatrix2d_Move(CMatrix2d* m, double dx, double dy);
+
+}

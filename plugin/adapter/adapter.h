@@ -1,0 +1,19 @@
+#pragma once
+// The adapter's plain-C face: what the plug-in's GCC-built side calls, implemented by the
+// objects of plugin/adapter/ that clang builds in the host vendor's ABI and that call the
+// host's libraries by their decorated names. Only C types cross here (cdecl; the seam's
+// plain structures, which both compilers lay out alike).
+
+#include "seam/host_geom.h"
+
+extern "C" {
+
+// ---- mathlib.dll: Pt2d and CMatrix2d, whose layout is the host's (two and six doubles) --
+
+void tva_Pt2d_Normalize(Pt2d* p);
+void tva_Pt2d_Rotate(Pt2d* p, double angle);
+void tva_CMatrix2d_Identity(CMatrix2d* m);
+void tva_CMatrix2d_Rotate(CMatrix2d* m, double x, double y, double angle);
+void tva_CMatrix2d_Move(CMatrix2d* m, double dx, double dy);
+
+}
