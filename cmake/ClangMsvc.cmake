@@ -42,44 +42,46 @@ function(tavrel_msvc_imports lib object)
   set(${lib}_IMPLIB ${implib} PARENT_SCOPE)
 endfunction()
 
-# tavrel_msvc_dll(TARGET NAME DEF def SOURCES sources... LINK libraries...): NAME.dll in
-# bin/, exporting exactly the names of def, built from sources in the vendor's ABI and
-# importing LINK (import libraries, given as files or generator expressions), after the
-# targets DEPENDS.
-function(tavrel_msvc_dll target name)
-  cmake_parse_arguments(D "" "DEF" "SOURCES;LINK;DEPENDS" ${ARGN})
+# tavrel_msvc_link(TARGET FILE SOURCES sources... FLAGS flags... LINK libs... DEPENDS
+# targets...): FILE linked by lld-link from sources compiled in the vendor's ABI, without a
+# C runtime, importing LINK (import libraries, as files or generator expressions), after
+# the targets DEPENDS; TARGET builds it.
+function(tavrel_msvc_link target file)
+  cmake_parse_arguments(L "" "" "SOURCES;FLAGS;LINK;DEPENDS;FILE_DEPENDS" ${ARGN})
   set(objs "")
-  foreach(source IN LISTS D_SOURCES)
+  foreach(source IN LISTS L_SOURCES)
     tavrel_msvc_object(${source} obj)
     list(APPEND objs ${obj})
   endforeach()
+  get_filename_component(name ${file} NAME)
+  add_custom_command(OUTPUT ${file}
+    COMMAND ${TAVREL_LLD_LINK} /nologo /nodefaultlib /safeseh:no /machine:x86 ${L_FLAGS}
+            /out:${file} ${objs} ${L_LINK}
+    DEPENDS ${objs} ${L_FILE_DEPENDS}
+    COMMENT "lld-link (MSVC ABI) ${name}" VERBATIM)
+  add_custom_target(${target} ALL DEPENDS ${file})
+  if(L_DEPENDS)
+    add_dependencies(${target} ${L_DEPENDS})
+  endif()
+endfunction()
+
+# tavrel_msvc_dll(TARGET NAME DEF def SOURCES sources... LINK libs... DEPENDS targets...):
+# NAME.dll in bin/, exporting exactly the names of def (its TAVREL_DLL property names it).
+function(tavrel_msvc_dll target name)
+  cmake_parse_arguments(D "" "DEF" "SOURCES;LINK;DEPENDS" ${ARGN})
   set(dll ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${name}.dll)
-  add_custom_command(OUTPUT ${dll}
-    COMMAND ${TAVREL_LLD_LINK} /nologo /dll /noentry /nodefaultlib /safeseh:no /machine:x86
-            /def:${D_DEF} /out:${dll} /implib:${TAVREL_MSVC_DIR}/${name}.lib ${objs} ${D_LINK}
-    DEPENDS ${objs} ${D_DEF}
-    COMMENT "lld-link (MSVC ABI) ${name}.dll" VERBATIM)
-  add_custom_target(${target} ALL DEPENDS ${dll})
-  add_dependencies(${target} ${D_DEPENDS})
+  tavrel_msvc_link(${target} ${dll} SOURCES ${D_SOURCES} LINK ${D_LINK} DEPENDS ${D_DEPENDS}
+    FLAGS /dll /noentry /def:${D_DEF} /implib:${TAVREL_MSVC_DIR}/${name}.lib FILE_DEPENDS ${D_DEF})
   set_target_properties(${target} PROPERTIES TAVREL_DLL ${dll})
 endfunction()
 
 # tavrel_msvc_exe(TARGET NAME ENTRY entry SOURCES sources...): NAME.exe in bin/, a console
-# program in the vendor's ABI without a C runtime, starting at the C function entry, with
-# the system's kernel32.dll.
+# program starting at the C function entry, with the system's kernel32.dll (its TAVREL_EXE
+# property names it).
 function(tavrel_msvc_exe target name)
   cmake_parse_arguments(E "" "ENTRY" "SOURCES" ${ARGN})
-  set(objs "")
-  foreach(source IN LISTS E_SOURCES)
-    tavrel_msvc_object(${source} obj)
-    list(APPEND objs ${obj})
-  endforeach()
   set(exe ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${name}.exe)
-  add_custom_command(OUTPUT ${exe}
-    COMMAND ${TAVREL_LLD_LINK} /nologo /entry:${E_ENTRY} /subsystem:console /nodefaultlib
-            /safeseh:no /machine:x86 /out:${exe} ${objs} ${CMAKE_FIND_ROOT_PATH}/lib/libkernel32.a
-    DEPENDS ${objs}
-    COMMENT "lld-link (MSVC ABI) ${name}.exe" VERBATIM)
-  add_custom_target(${target} ALL DEPENDS ${exe})
+  tavrel_msvc_link(${target} ${exe} SOURCES ${E_SOURCES} FLAGS /entry:${E_ENTRY} /subsystem:console
+    LINK ${CMAKE_FIND_ROOT_PATH}/lib/libkernel32.a)
   set_target_properties(${target} PROPERTIES TAVREL_EXE ${exe})
 endfunction()
