@@ -4,9 +4,12 @@
 #                by clang in MSVC mode (platform/vendor/), forwarding into ZoratSim.dll;
 #   DataMgr.dll  the simulated host services, with the window toolkit that the host shell,
 #                the controller's dialogs and the plug-in share (one clock, one session);
-#   Qtc1.dll     the simulated marking controller;
+#   Qtc1.dll     the marking controller's free functions, in the host vendor's ABI like
+#                mathlib.dll, forwarding into ZoratSim.dll;
+#   ZoratSim.dll the simulated controller (GCC), and the plain-C face of the simulation
+#                that the libraries in the vendor's ABI forward to;
 #   Tavrel.dll   the plug-in, exporting only Zorat2PlugMain (see plugin/Tavrel.def).
-# The host shell and the plug-in import the same libraries, so both see one device and one
+# The host shell and the plug-in reach the same simulation, so both see one device and one
 # document.
 
 # tavrel_sim_dll(TARGET NAME WHOLE libs... [LINK libs...] [DIR folder])
@@ -30,26 +33,29 @@ endfunction()
 # libraries generated from what it calls.
 include(cmake/ClangMsvc.cmake)
 tavrel_msvc_object(plugin/adapter/mathlib.cpp adapter_mathlib)
+tavrel_msvc_object(plugin/adapter/qtc1.cpp adapter_qtc1)
 tavrel_msvc_imports(mathlib ${adapter_mathlib})
+tavrel_msvc_imports(Qtc1 ${adapter_qtc1})
+set(TAVREL_ADAPTER_OBJECTS ${adapter_mathlib} ${adapter_qtc1})
 add_subdirectory(platform/vendor)
 
-# The simulated host and controller in GCC's ABI, each with its own copy of the stateless
-# geometry.
+# The simulated host in GCC's ABI, with its own copy of the stateless geometry.
 tavrel_sim_dll(DataMgr DataMgr WHOLE zorat_host zorat_toolkit_win32 LINK zorat_math)
-tavrel_sim_dll(Qtc1 Qtc1 WHOLE zorat_device LINK DataMgr zorat_math)
-# What the host shell links: the libraries of the platform.
+# What the host shell links: the simulation itself.
 add_library(zorat_sim_dlls INTERFACE)
-target_link_libraries(zorat_sim_dlls INTERFACE DataMgr Qtc1 zorat_math)
+target_link_libraries(zorat_sim_dlls INTERFACE DataMgr ZoratSim zorat_math)
 
 # The plug-in: its own code, the GCC side of the bindings in the vendor's ABI and the
-# adapter's objects; it imports the host's libraries.
+# adapter's objects; it imports the host's libraries. The parameter password is checked on
+# its side.
 add_library(Tavrel SHARED ${CMAKE_SOURCE_DIR}/plugin/Tavrel.def
-  ${CMAKE_SOURCE_DIR}/plugin/host_geom_binding.cpp ${adapter_mathlib})
-set_source_files_properties(${adapter_mathlib} PROPERTIES EXTERNAL_OBJECT TRUE GENERATED TRUE)
+  ${CMAKE_SOURCE_DIR}/plugin/host_geom_binding.cpp ${CMAKE_SOURCE_DIR}/plugin/device_binding.cpp
+  ${TAVREL_ADAPTER_OBJECTS})
+set_source_files_properties(${TAVREL_ADAPTER_OBJECTS} PROPERTIES EXTERNAL_OBJECT TRUE GENERATED TRUE)
 target_include_directories(Tavrel PRIVATE ${TAVREL_SEAM_INCLUDE})
 target_link_libraries(Tavrel PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,tavrel_core>" ${mathlib_IMPLIB}
-  DataMgr Qtc1)
-add_dependencies(Tavrel mathlib_imports mathlib)
+  ${Qtc1_IMPLIB} zorat_password DataMgr)
+add_dependencies(Tavrel mathlib_imports Qtc1_imports mathlib Qtc1)
 # The plug-in's own copy of the platform must not be linked in: it imports the host's and
 # the controller's libraries.
 set_target_properties(Tavrel PROPERTIES PREFIX "" OUTPUT_NAME Tavrel LINKER_LANGUAGE CXX)

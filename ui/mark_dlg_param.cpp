@@ -3,6 +3,7 @@
 #include "model/device_cfg_file.h"
 #include "seam/device.h"
 #include "seam/host.h"
+#include "seam/param_password.h"
 #include "toolkit/defs.h"
 #include "ui/mark_dlg.h"
 #include "ui/param_sheet.h"

@@ -4,6 +4,7 @@
 // C types and the seam's plain structures cross here, so both compilers agree on every
 // call.
 
+#include "seam/device.h"
 #include "seam/host_geom.h"
 
 extern "C" {
@@ -15,5 +16,16 @@ void zsim_Pt2d_Rotate(Pt2d* p, double angle);
 void zsim_CMatrix2d_Identity(CMatrix2d* m);
 void zsim_CMatrix2d_Rotate(CMatrix2d* m, double x, double y, double angle);
 void zsim_CMatrix2d_Move(CMatrix2d* m, double dx, double dy);
+
+// ---- The marking controller, for the stand-in Qtc1.dll -------------------------------
+// The device object is the simulation's; its operations are called through its own table,
+// whose slots the host's compiler lays out alike (seam/device.h).
+
+CQtcDev* zsim_GetQtcDev();
+void zsim_InitQtcCfg(QtcCfg* cfg);
+int zsim_ReadQtcCfg(QtcCfg* cfg, const HostChar* path);
+int zsim_SaveQtcCfg(const QtcCfg* cfg, const HostChar* path);
+int zsim_DlgInputPassword(HostChar* text, int size);
+int zsim_StartMarkDlg(const HostChar* caption, const HostChar* question);
 
 }

@@ -4,6 +4,7 @@
 // host's libraries by their decorated names. Only C types cross here (cdecl; the seam's
 // plain structures, which both compilers lay out alike).
 
+#include "seam/device.h"
 #include "seam/host_geom.h"
 
 extern "C" {
@@ -15,5 +16,15 @@ void tva_Pt2d_Rotate(Pt2d* p, double angle);
 void tva_CMatrix2d_Identity(CMatrix2d* m);
 void tva_CMatrix2d_Rotate(CMatrix2d* m, double x, double y, double angle);
 void tva_CMatrix2d_Move(CMatrix2d* m, double dx, double dy);
+
+// ---- Qtc1.dll: the controller's free functions; texts as zero-terminated UTF-16 -------
+// The device object it gives is the controller's, called through its own table.
+
+CQtcDev* tva_GetQtcDev();
+void tva_InitQtcCfg(QtcCfg* cfg);
+int tva_ReadQtcCfg(QtcCfg* cfg, const HostChar* path);
+int tva_SaveQtcCfg(const QtcCfg* cfg, const HostChar* path);
+int tva_DlgInputPassword(HostChar* text, int size);
+int tva_StartMarkDlg(const HostChar* caption, const HostChar* question);
 
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/device_cfg_file.h"
+#include "device/param_password.h"
 #include "seam/device.h"
 #include "toolkit/utf8.h"
 
