@@ -40,21 +40,21 @@ set(TAVREL_ADAPTER_OBJECTS ${adapter_mathlib} ${adapter_qtc1})
 add_subdirectory(platform/vendor)
 
 # The simulated host in GCC's ABI, with its own copy of the stateless geometry.
-tavrel_sim_dll(DataMgr DataMgr WHOLE zorat_host zorat_toolkit_win32 LINK zorat_math)
+tavrel_sim_dll(DataMgr DataMgr WHOLE zorat_host zorat_os zorat_toolkit_win32 LINK zorat_math)
 # What the host shell links: the simulation itself.
 add_library(zorat_sim_dlls INTERFACE)
 target_link_libraries(zorat_sim_dlls INTERFACE DataMgr ZoratSim zorat_math)
 
 # The plug-in: its own code, the GCC side of the bindings in the vendor's ABI and the
 # adapter's objects; it imports the host's libraries. The parameter password is checked on
-# its side.
+# its side, and the operating system's services are its own.
 add_library(Tavrel SHARED ${CMAKE_SOURCE_DIR}/plugin/Tavrel.def
   ${CMAKE_SOURCE_DIR}/plugin/host_geom_binding.cpp ${CMAKE_SOURCE_DIR}/plugin/device_binding.cpp
   ${TAVREL_ADAPTER_OBJECTS})
 set_source_files_properties(${TAVREL_ADAPTER_OBJECTS} PROPERTIES EXTERNAL_OBJECT TRUE GENERATED TRUE)
 target_include_directories(Tavrel PRIVATE ${TAVREL_SEAM_INCLUDE})
 target_link_libraries(Tavrel PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,tavrel_core>" ${mathlib_IMPLIB}
-  ${Qtc1_IMPLIB} zorat_password DataMgr)
+  ${Qtc1_IMPLIB} zorat_password zorat_os DataMgr)
 add_dependencies(Tavrel mathlib_imports Qtc1_imports mathlib Qtc1)
 # The plug-in's own copy of the platform must not be linked in: it imports the host's and
 # the controller's libraries.

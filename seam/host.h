@@ -17,6 +17,7 @@
 #include "seam/host_font.h"
 #include "seam/host_geom.h"
 #include "seam/host_text.h"
+#include "seam/os.h"
 
 class CWnd;  // a window of the toolkit (platform/toolkit)
 
@@ -53,28 +54,7 @@ struct CZoratCfg {
 CZoratCfg* gf_GetCfg();
 
 // ---- Marking mutex -------------------------------------------------------------------
-
-// A handle of a named mutex shared between processes: the Win32 mutex on Windows, a
-// named lock on Linux that is released when its holding process ends. Ownership is per
-// thread and recursive, as a Win32 mutex.
-using MutexHandle = void*;
-constexpr uint32_t MUTEX_INFINITE = 0xFFFFFFFF;
-constexpr uint32_t MUTEX_WAIT_OBJECT_0 = 0x000;  // acquired
-constexpr uint32_t MUTEX_WAIT_ABANDONED = 0x080; // acquired; the last holder died with it
-constexpr uint32_t MUTEX_WAIT_TIMEOUT = 0x102;
-constexpr uint32_t MUTEX_WAIT_FAILED = 0xFFFFFFFF;
-
-// gf_CreateMutex(name) -> a handle of the mutex of that name, made when none exists, not
-// owned by the caller (CreateMutexW(null, FALSE, name)); null on failure.
-MutexHandle gf_CreateMutex(const char16_t* name);
-// gf_WaitForMutex(handle, ms) -> MUTEX_WAIT_* : waits up to ms milliseconds
-// (MUTEX_INFINITE: no limit) until the calling thread owns the mutex.
-uint32_t gf_WaitForMutex(MutexHandle handle, uint32_t ms);
-// gf_ReleaseMutex(handle) -> nonzero when the calling thread owned it and gave up one
-// level of ownership.
-int gf_ReleaseMutex(MutexHandle handle);
-// gf_CloseMutex(handle): closes the handle (releasing what this thread still owns).
-void gf_CloseMutex(MutexHandle handle);
+// The mutex itself is the operating system's (seam/os.h); the host keeps its handle.
 
 // The name of the marking mutex that the host and its plug-ins share.
 constexpr char16_t kMarkMutexName[] = u"ZORAT2MUTEX_MARKING";
