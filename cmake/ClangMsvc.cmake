@@ -75,13 +75,13 @@ function(tavrel_msvc_dll target name)
   set_target_properties(${target} PROPERTIES TAVREL_DLL ${dll})
 endfunction()
 
-# tavrel_msvc_exe(TARGET NAME ENTRY entry SOURCES sources...): NAME.exe in bin/, a console
-# program starting at the C function entry, with the system's kernel32.dll (its TAVREL_EXE
-# property names it).
+# tavrel_msvc_exe(TARGET NAME ENTRY entry SOURCES sources... LINK libs...): NAME.exe in
+# bin/, a console program starting at the C function entry, with the system's kernel32.dll
+# and LINK (its TAVREL_EXE property names it).
 function(tavrel_msvc_exe target name)
-  cmake_parse_arguments(E "" "ENTRY" "SOURCES" ${ARGN})
+  cmake_parse_arguments(E "" "ENTRY" "SOURCES;LINK" ${ARGN})
   set(exe ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${name}.exe)
   tavrel_msvc_link(${target} ${exe} SOURCES ${E_SOURCES} FLAGS /entry:${E_ENTRY} /subsystem:console
-    LINK ${CMAKE_FIND_ROOT_PATH}/lib/libkernel32.a)
+    LINK ${CMAKE_FIND_ROOT_PATH}/lib/libkernel32.a ${E_LINK})
   set_target_properties(${target} PROPERTIES TAVREL_EXE ${exe})
 endfunction()
