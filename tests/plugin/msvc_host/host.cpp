@@ -8,8 +8,7 @@
 // the user through window messages alone: two conditions added in the editor, Mark, Quit.
 // Afterwards every heap of the process must be whole. It prints each failed check and exits
 // with the number of them.
-#include <stddef.h>
-#include <stdint.h>
+#include "tests/plugin/host_tables.h"
 
 extern "C" {
 __declspec(dllimport) void* __stdcall LoadLibraryW(const wchar_t* name);
@@ -74,14 +73,6 @@ public:
 
 namespace {
 
-struct PlugMsg {
-  int32_t nType;
-  int32_t nValue;
-  void* pData;
-};
-static_assert(sizeof(PlugMsg) == 12);
-using PlugMain = int32_t(__cdecl*)(PlugMsg*);
-
 int g_failed = 0;
 
 void Print(const char* text) {
@@ -119,12 +110,12 @@ void Balanced(const char* what, Call call) {
   Check(StackPointer() == before, what);
 }
 
-uint8_t g_record[8192];
+uint8_t g_record[kCmdInfoBytes];
 
 // The command of message 11, index 0; null when there is none.
 CCommand* NewCommand(PlugMain entry) {
   for (uint8_t& b : g_record) b = 0;
-  PlugMsg msg{11, 0, g_record};
+  PlugMsg msg{kMsgCommand, 0, g_record};
   if (entry(&msg) != 0) return nullptr;
   return *reinterpret_cast<CCommand**>(g_record);
 }
