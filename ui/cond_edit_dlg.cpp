@@ -137,11 +137,6 @@ intptr_t CCondEditDlg::DoModal() {
   return CDialog::DoModal();
 }
 
-void CCondEditDlg::Reset(const GradCond& cond) {
-  m_cond = cond;
-  m_bLockRatio = 1;
-}
-
 void CCondEditDlg::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);
   DDX_Control(pDX, IDC_CE_FONT, m_comboFont);
@@ -237,8 +232,7 @@ bool CCondEditDlg::OnInitDialog() {
   m_bAlignRight = !m_bAlignLeft && !m_bAlignCenter;
   ShowAlignment();
 
-  // A kept window's preview is still there, hidden.
-  if (!m_wndPreview.m_hWnd) m_wndPreview.Create();
+  m_wndPreview.Create();
   if (tk::GetOsPlatformId() != kPlatformWin9x) m_comboFont.SetPreviewWnd(&m_wndPreview);
 
   ShowLockIcon();

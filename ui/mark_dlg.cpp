@@ -5,7 +5,6 @@
 #include "toolkit/ddx.h"
 #include "toolkit/icon.h"
 #include "toolkit/user_input.h"
-#include "ui/cond_edit_dlg.h"
 
 int CMarkDlg::s_bContinuous = 0;
 
@@ -169,7 +168,6 @@ bool CMarkDlg::OnInitDialog() {
   if (!m_strJobFile.empty() && LoadJobFile(m_strJobFile)) SetWindowText(m_strJobFile);
 
   SetTimer(kMarkTimerId, kMarkTimerMs);
-  SetTimer(kEditorTimerId, kEditorTimerMs);
   UpdateData(false);
   SetStatusText(gf_Str(u"READY", u"Ready"));
   return true;
@@ -177,7 +175,6 @@ bool CMarkDlg::OnInitDialog() {
 
 void CMarkDlg::OnDestroy() {
   CDialog::OnDestroy();
-  m_pCondEditDlg.reset();
   if (m_pDev) {
     m_pDev->pStatusWnd = nullptr;
     // The device outlives the dialog: it must not keep a window that is going away.
@@ -185,7 +182,6 @@ void CMarkDlg::OnDestroy() {
   }
   WriteSettings();
   KillTimer(kMarkTimerId);
-  KillTimer(kEditorTimerId);
   m_entGroup.DestroyAllChild();
   s_bContinuous = m_bContinuous;
   m_pDev = nullptr;
