@@ -94,7 +94,6 @@ int CComboBox::GetCount() const { return m_hWnd ? int(Send(this, CB_GETCOUNT)) :
 int CComboBox::GetCurSel() const { return int(Send(this, CB_GETCURSEL)); }
 int CComboBox::SetCurSel(int nSelect) { return int(Send(this, CB_SETCURSEL, WPARAM(nSelect))); }
 std::u16string CComboBox::GetLBText(int nIndex) const { return EntryText(this, CB_GETLBTEXTLEN, CB_GETLBTEXT, nIndex); }
-int CComboBox::GetLBTextLen(int nIndex) const { return int(Send(this, CB_GETLBTEXTLEN, WPARAM(nIndex))); }
 int CComboBox::FindStringExact(int nIndexStart, std::u16string_view text) const {
   return int(Send(this, CB_FINDSTRINGEXACT, WPARAM(nIndexStart), Text(std::u16string(text))));
 }
