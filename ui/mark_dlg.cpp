@@ -162,7 +162,7 @@ bool CMarkDlg::OnInitDialog() {
 
   RefreshDevice();
 
-  if (gf_GetCfg()->m_nMode == 2) GetDlgItem(IDC_PARAM)->EnableWindow(false);
+  if (gf_GetCfg()->m_nMode == kHostModeNoParam) GetDlgItem(IDC_PARAM)->EnableWindow(false);
 
   // The last job file stays named even when it no longer reads, so home.par keeps it.
   if (!m_strJobFile.empty() && LoadJobFile(m_strJobFile)) SetWindowText(m_strJobFile);
