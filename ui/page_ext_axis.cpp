@@ -8,22 +8,8 @@
 #include "plugin/device.h"
 #include "plugin/host.h"
 #include "toolkit/defs.h"
+#include "toolkit/int_text.h"
 #include "ui/decimal_text.h"
-
-int ReadLeadingInt(std::u16string_view text) {
-  size_t i = 0;
-  while (i < text.size() && (text[i] == u' ' || text[i] == u'\t')) ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) negative = text[i++] == u'-';
-  long long value = 0;
-  for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i) {
-    value = value * 10 + (text[i] - u'0');
-    if (value > static_cast<long long>(INT_MAX) + 1) value = static_cast<long long>(INT_MAX) + 1;
-  }
-  if (negative) value = -value;
-  if (value > INT_MAX) value = INT_MAX;
-  return static_cast<int>(value);
-}
 
 namespace {
 std::u16string IntText(double value) {
@@ -40,7 +26,7 @@ double CPageExtAxis::FieldValue(int id, double stored, std::u16string (*show)(do
   // a number to three decimals or to its integer.
   const std::u16string now = GetDlgItemText(id);
   if (now == show(stored)) return stored;
-  return bInteger ? ReadLeadingInt(now) : ATOF(now);
+  return bInteger ? tk::LeadingInt(now) : ATOF(now);
 }
 
 void CPageExtAxis::SetLabel(int id, const char16_t* key, const char16_t* def) {
@@ -119,6 +105,6 @@ void CPageExtAxis::OnOK() {
   cfg.dAccTime[a] = FieldValue(IDC_AXIS_ACC, cfg.dAccTime[a], Decimals3, false);
   HoldAxisLimits(cfg, a);
   cfg.dHomeOffset[a] = FieldValue(IDC_AXIS_HOME_OFFSET, cfg.dHomeOffset[a], Decimals3, false);
-  cfg.nHomeTimeout[a] = ReadLeadingInt(GetDlgItemText(IDC_AXIS_HOME_TIMEOUT));
+  cfg.nHomeTimeout[a] = tk::LeadingInt(GetDlgItemText(IDC_AXIS_HOME_TIMEOUT));
   CPropertyPage::OnOK();
 }

@@ -8,6 +8,7 @@
 #include "device/cfg_fields.h"
 #include "device/param_password.h"
 #include "toolkit/int_text.h"
+#include "toolkit/real_text.h"
 #include "toolkit/trim.h"
 #include "toolkit/utf8.h"
 #include "plugin/device.h"
@@ -160,12 +161,6 @@ bool ParseQuoted(std::string_view value, std::u16string& text) {
   return true;
 }
 
-bool ParseReal(std::string_view s, double& v) {
-  if (s.empty()) return false;
-  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  return ec == std::errc() && end == s.data() + s.size();
-}
-
 void AppendValue(std::string& out, const QtcCfg& cfg, const CfgField& f, int i) {
   const char* p = EntryAt(cfg, f, i);
   char buf[64];
@@ -180,7 +175,7 @@ void AppendValue(std::string& out, const QtcCfg& cfg, const CfgField& f, int i) 
       AppendHex4(out, Load<uint16_t>(p));
       break;
     case CfgKind::Real:
-      out.append(buf, std::to_chars(buf, buf + sizeof buf, Load<double>(p)).ptr);
+      out += tk::ShortestText(Load<double>(p));
       break;
     case CfgKind::Password:
     case CfgKind::Name:
@@ -208,7 +203,7 @@ bool ParseValue(std::string_view s, QtcCfg& cfg, const CfgField& f, int i) {
     }
     case CfgKind::Real: {
       double v = 0;
-      if (!ParseReal(s, v) || !std::isfinite(v) || v < f.lo || v > f.hi) return false;
+      if (!tk::ParseReal(s, v) || !std::isfinite(v) || v < f.lo || v > f.hi) return false;
       Store(p, v);
       return true;
     }

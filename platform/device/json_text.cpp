@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "toolkit/real_text.h"
 #include "toolkit/utf8.h"
 
 namespace device {
@@ -38,8 +39,7 @@ std::string JsonString(std::u16string_view text) {
 std::string JsonNumber(double v) {
   if (std::isnan(v)) return "\"NaN\"";
   if (std::isinf(v)) return v > 0 ? "\"Infinity\"" : "\"-Infinity\"";
-  char buf[32];
-  return std::string(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
+  return tk::ShortestText(v);
 }
 
 std::string JsonNumber(int64_t v) {
