@@ -10,6 +10,7 @@
 #include "toolkit/int_text.h"
 #include "toolkit/real_text.h"
 #include "toolkit/trim.h"
+#include "toolkit/utf16.h"
 #include "toolkit/utf8.h"
 #include "plugin/device.h"
 
@@ -89,14 +90,11 @@ void AppendQuoted(std::string& out, std::u16string_view text) {
   auto flush = [&](size_t end) { out += tk::ToUtf8(text.substr(run, end - run)); };
   for (size_t i = 0; i < text.size(); ++i) {
     const char16_t c = text[i];
-    const bool high = c >= 0xD800 && c <= 0xDBFF;
-    const bool pairs =
-        high && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF;
-    if (pairs) {
+    if (tk::IsPairAt(text, i)) {
       ++i;
       continue;
     }
-    const bool lone = c >= 0xD800 && c <= 0xDFFF;
+    const bool lone = tk::IsSurrogate(c);
     if (c < 0x20 || c == 0x7F || lone || c == u'"' || c == u'\\') {
       flush(i);
       run = i + 1;
