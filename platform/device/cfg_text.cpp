@@ -318,6 +318,16 @@ bool CfgEntryText(const QtcCfg& cfg, std::string_view key, std::string& text) {
   return true;
 }
 
+bool CfgEntryInt(const QtcCfg& cfg, std::string_view key, int32_t& value) {
+  size_t fi = 0;
+  int entry = 0;
+  if (!FindEntry(key, fi, entry)) return false;
+  const CfgField& f = CfgFields()[fi];
+  if (f.kind != CfgKind::Int && f.kind != CfgKind::NonZero) return false;
+  value = Load<int32_t>(EntryAt(cfg, f, entry));
+  return true;
+}
+
 bool SetCfgEntry(QtcCfg& cfg, std::string_view key, std::string_view text) {
   size_t fi = 0;
   int entry = 0;
