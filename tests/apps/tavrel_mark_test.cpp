@@ -245,7 +245,8 @@ TEST_F(TavrelCli, AHomeFileThatDoesNotReadIsKeptAndNothingMarks) {
 }
 
 // A marking mutex that another program holds is said, and Mark waits for it: it is still
-// running once it has said so, and marks when the mutex is free.
+// waiting when a whole mark of the same job, started once it has said so and free of that
+// mutex, has ended, and it marks when the mutex is free.
 TEST_F(TavrelCli, AMarkingMutexHeldElsewhereIsSaidAndWaitedFor) {
   WriteBytes(m_dir / "one.tavrel", kOneLine);
   HeldMarkingMutex held(m_dir / "run");  // this test's own mutex
@@ -258,6 +259,11 @@ TEST_F(TavrelCli, AMarkingMutexHeldElsewhereIsSaidAndWaitedFor) {
   });
   const std::string says = "tavrel: another program holds the marking mutex ZORAT2MUTEX_MARKING";
   EXPECT_TRUE(Says(m_dir / "stderr.txt", says));
+  const std::string freeMark = "XDG_RUNTIME_DIR=" + Quote((m_dir / "free").string()) + " " + Quote(TAVREL_EXE) +
+                           " mark one.tavrel --home " + Quote((m_dir / "free_home").string()) + " >/dev/null 2>&1";
+  fs::create_directories(m_dir / "free");
+  fs::permissions(m_dir / "free", fs::perms::owner_all);
+  EXPECT_EQ(0, std::system(("cd " + Quote(m_dir.string()) + " && " + freeMark).c_str()));
   EXPECT_FALSE(done) << "the mark waits while the mutex is held";
   held.Release();
   marking.join();
