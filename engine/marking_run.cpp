@@ -1,16 +1,14 @@
 // The Mark command of the marking dialog and the run it drives: homing check, the
 // confirmation and command file, the shared marking mutex, the marking output, the passes
-// over the conditions with their counting, the end pulse and the host document update.
+// over the conditions with their counting, and the host document update; the command's
+// safe end (outputs, end pulse, mutex) is engine/command_end.cpp.
 
-#include <cstdint>
 #include <functional>
-#include <limits>
 
+#include "engine/command_end.h"
 #include "engine/mark_events.h"
-#include "engine/port_bit.h"
 #include "plugin/device.h"
 #include "plugin/host.h"
-#include "toolkit/clock.h"
 #include "toolkit/defs.h"
 #include "ui/mark_dlg.h"
 
@@ -37,29 +35,6 @@ public:
   MarkCommandScope(const MarkCommandScope&) = delete;
   MarkCommandScope& operator=(const MarkCommandScope&) = delete;
 };
-
-// The end pulse on the output image: active level, the pulse length, inactive level. The
-// pulse is a plain sleep that dispatches nothing: the controls are unlocked by now, and no
-// click, key or timer may act while the output is up and the mutex held.
-void SendEndPulse(CQtcDev& dev) {
-  const QtcCfg& cfg = dev.cfg;
-  if (!IsPortBit(cfg.nEndPulseBit)) return;
-  uint16_t image = WithPortBitLevel(dev.wOutImage, cfg.nEndPulseBit, cfg.bEndPulseInvert, true);
-  dev.WritePort(image);
-  tk::Sleep(cfg.nEndPulseMs);  // a negative length is no pulse length, not an endless sleep
-  image = WithPortBitLevel(image, cfg.nEndPulseBit, cfg.bEndPulseInvert, false);
-  dev.WritePort(image);
-}
-
-// The marking output back to inactive. It is a safety signal: a failed write is tried once
-// more, and one that still fails is shown with the device's message.
-void EndMarkingOutput(CMarkDlg& dlg) {
-  const QtcCfg& cfg = dlg.m_pDev->cfg;
-  if (!dlg.DriveOutputBit(cfg.nMarkingOutBit, cfg.bMarkingOutInvert, false)) return;
-  if (const int code = dlg.DriveOutputBit(cfg.nMarkingOutBit, cfg.bMarkingOutInvert, false)) {
-    dlg.MessageBox(CMarkDlg::DeviceErrorText(code), nullptr, MB_OK | MB_ICONSTOP);
-  }
-}
 
 // Marks the condition built in the dialog's group at its angles. -> 0, or the device code
 // that ends the run.
@@ -111,12 +86,6 @@ int MarkOnePass(CMarkDlg& dlg, bool& bMarked) {
   return 0;
 }
 
-void EndRun(CMarkDlg& dlg) {
-  dlg.LockRunControls(false);
-  dlg.SetStatusText(gf_Str(u"READY", u"Ready"));
-  dlg.m_bMarking = 0;
-}
-
 // The end of a run by a device code: the stop input is named, a user stop is silent,
 // anything else is shown. The pass is not counted and the axes stay where they are, which
 // the position display then shows.
@@ -127,7 +96,7 @@ void EndRunOnCode(CMarkDlg& dlg, int code) {
     dlg.MessageBox(CMarkDlg::DeviceErrorText(code), nullptr, MB_OK);
   }
   dlg.ShowPosition();
-  EndRun(dlg);
+  dlg.EndRun();
 }
 
 }  // namespace
@@ -158,15 +127,10 @@ void CMarkDlg::OnMark() {
     if (mutex) gf_WaitForMutex(mutex, MUTEX_INFINITE);
   }
 
+  MarkCommandEnd end(*this, mutex);
   DriveOutputBit(m_pDev->cfg.nMarkingOutBit, m_pDev->cfg.bMarkingOutInvert, true);
   RunMarking();
-  // It stops at the largest int: beyond it would wrap negative, which the saved
-  // configuration refuses.
-  int32_t& runs = m_pDev->cfg.nRunCounter;
-  if (runs < std::numeric_limits<int32_t>::max()) ++runs;
-  EndMarkingOutput(*this);
-  SendEndPulse(*m_pDev);
-  if (mutex) gf_ReleaseMutex(mutex);
+  end.Finish();
 
   RefreshChangedEntities();
   if (m_pDev->cfg.bMarkCmdFile) m_pDev->ExecMarkCmdFile(0);
@@ -249,7 +213,13 @@ void CMarkDlg::RunMarking() {
     MoveToLongLat(m_dStartLong, m_dStartLat);
     ShowPosition();
   }
-  EndRun(*this);
+  EndRun();
+}
+
+void CMarkDlg::EndRun() {
+  LockRunControls(false);
+  SetStatusText(gf_Str(u"READY", u"Ready"));
+  m_bMarking = 0;
 }
 
 void CMarkDlg::LockRunControls(bool bLock) {

@@ -94,7 +94,7 @@ TEST_F(TavrelCli, AMarkingOutputLeftOnFailsTheCommand) {
   EXPECT_EQ(1, twice.status);
   EXPECT_NE(std::string::npos, twice.out.find("parts marked: 1 of 1")) << twice.out;
   EXPECT_NE(std::string::npos,
-            twice.err.find("the marking output could not be switched off: Door is opened,please close it!"))
+            twice.err.find("mark: The marking output could not be switched off (output 1): Door is opened,please close it!"))
       << twice.err;
 }
 
