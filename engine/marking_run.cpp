@@ -103,6 +103,8 @@ void EndRunOnCode(CMarkDlg& dlg, int code) {
 
 void SetMarkObserver(std::function<void(const MarkEvent&)> fn) { Observer() = std::move(fn); }
 
+bool CMarkDlg::IsMarkCommandRunning() { return s_bInMarkCommand; }
+
 void CMarkDlg::OnMark() {
   // Refused while a command runs: F2 or the start input can arrive while one of its waits
   // dispatches events.

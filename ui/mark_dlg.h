@@ -73,6 +73,8 @@ public:
   void DoDataExchange(CDataExchange* pDX) override;
   bool PreTranslateMessage(TkMsg* pMsg) override;
   bool OnCommand(int id, int code) override;
+  void OnOK() override;
+  void OnCancel() override;
   void OnContinuous();    // 17008
   void OnResetCount();    // 17013 "R"
   void OnInvert();        // 17061
@@ -125,6 +127,8 @@ public:
 
   // ---- engine/marking_run.cpp: the Mark command and its run --------------------------
   void OnMark();
+  // Whether a Mark command runs now, from its homing check to its end.
+  static bool IsMarkCommandRunning();
   void RunMarking();
   void LockRunControls(bool bLock);
   // The end of a run: the controls unlocked, the status "Ready", m_bMarking 0.
