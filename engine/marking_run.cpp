@@ -36,6 +36,26 @@ public:
   MarkCommandScope& operator=(const MarkCommandScope&) = delete;
 };
 
+// Whether curve, in the tree of a condition's group, is marked as the device marks it: a
+// hatch line always, a contour of a hatch group only when the group marks its contours.
+bool IsMarkedCurve(const CEntity& curve, const CEntity& group) {
+  if (curve.GetFlags() & ENT_FLAG_HATCHLINE) return true;
+  for (const CEntity* p = curve.GetParent(); p && p != &group; p = p->GetParent())
+    if (const auto* hatch = dynamic_cast<const CEntHatchGroup*>(p)) return hatch->m_bContour != 0;
+  return true;
+}
+
+// Whether anything under node is marked. A condition that marks no point (a text of no
+// height, a hatch left out without its contour) is skipped, never counted as marked.
+bool HasPointsToMark(const CEntity& node, const CEntity& group) {
+  for (const CEntity* c = node.GetFirstChild(); c; c = c->GetNextSibling()) {
+    const auto* curve = dynamic_cast<const CEntCurve2d*>(c);
+    if (curve && !curve->GetPoints().empty() && IsMarkedCurve(*curve, group)) return true;
+    if (HasPointsToMark(*c, group)) return true;
+  }
+  return false;
+}
+
 // Marks the condition built in the dialog's group at its angles. -> 0, or the device code
 // that ends the run.
 int MarkCond(CMarkDlg& dlg, const GradCond& cond) {
@@ -66,7 +86,7 @@ int MarkOnePass(CMarkDlg& dlg, bool& bMarked) {
     const GradCond cond = dlg.m_condArray.ElementAt(i);
     Tell(MarkEvent::Kind::CondBegin, i);
     dlg.BuildCondEntities(cond);
-    if (!dlg.m_entGroup.GetFirstChild()) {
+    if (!HasPointsToMark(dlg.m_entGroup, dlg.m_entGroup)) {
       Tell(MarkEvent::Kind::CondSkipped, i);
       continue;
     }

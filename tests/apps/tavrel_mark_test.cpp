@@ -170,6 +170,31 @@ TEST_F(TavrelCli, ConditionsThatBuildNothingAreSkippedAndCounted) {
   EXPECT_NE(std::string::npos, r.out.find("\nmessage: Can not open the vector file missing.dxf!\n"));
 }
 
+// A condition that builds entities of no point to mark is skipped, not "marked": a text of
+// no height, a hatch too fine to be made (said as the host leaves it out) without its
+// contour; --strict and the report name them.
+TEST_F(TavrelCli, ConditionsThatMarkNoPointAreSkippedAndNamed) {
+  WriteBytes(m_dir / "empty.tavrel",
+             "[CONDINFO]\nCONDNUM=3\n"
+             "[COND0]\nTYPE=1\nTEXT=12\nTEXTHEIGHT=inf\n"
+             "[COND1]\nTYPE=0\nLINEWIDTH=2\nENDY=5\nHATENABLE=1\nHATLINEDIST=1e-9\nENCONTOUR=0\n"
+             "[COND2]\nTYPE=0\nLONGITUDE=60\nENDY=5\n");
+  const CliResult r = Tavrel({"mark", "empty.tavrel", "--strict", "--report", "r.json"});
+  EXPECT_EQ(1, r.status) << r.err;
+  EXPECT_NE(std::string::npos, r.out.find("conditions: 1 marked, 2 skipped")) << r.out;
+  EXPECT_NE(std::string::npos, r.out.find("condition 1/3 ((0.00,0.00) Text: 12): skipped")) << r.out;
+  EXPECT_NE(std::string::npos, r.out.find("condition 2/3 ((0.00,0.00) Line:(0.00,0.00),(0.00,5.00)): import hatch: "
+                                          "hatch line distance 1e-09 needs more than 1000000 lines or rings: the "
+                                          "hatch is left out"))
+      << r.out;
+  const std::string report = ReadBytes(m_dir / "r.json");
+  size_t skipped = 0;
+  for (size_t at = report.find("\"result\":\"skipped\""); at != std::string::npos;
+       at = report.find("\"result\":\"skipped\"", at + 1))
+    ++skipped;
+  EXPECT_EQ(2u, skipped) << report;
+}
+
 TEST_F(TavrelCli, WhatAnImportLeftOutIsToldOncePerFile) {
   WriteBytes(m_dir / "part.dxf",
              "0\nSECTION\n2\nENTITIES\n0\nLINE\n10\n0\n20\n0\n11\n5\n21\n5\n0\nIMAGE\n10\n0\n20\n0\n"
