@@ -81,7 +81,7 @@ fs::path PlugFolder(const fs::path& dir) { return dir / "plug"; }
 std::string CheckSettingsFile(const fs::path& dir) {
   const std::u16string path = SettingsFilePath(tk::FromUtf8(PlugFolder(dir).string() + "/"));
   if (!ReadPlugSettings(path, u"").m_bUnreadable) return "";
-  return tk::ToUtf8(path) + " cannot be read, so the origin of the axes is unknown: nothing was marked "
+  return tk::ToUtf8(path) + " cannot be read as a settings file, so the origin of the axes is unknown: nothing was marked "
                             "(give it read access or repair it; it is never replaced)";
 }
 

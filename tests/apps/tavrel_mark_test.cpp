@@ -252,8 +252,11 @@ TEST_F(TavrelCli, AHomeFileThatDoesNotReadIsKeptAndNothingMarks) {
     std::string bytes;
     const char* says;
   };
+  const char* unknown = "home.par cannot be read as a settings file, so the origin of the axes is unknown";
   for (const Case& c : {Case{"markcfg0", "not a configuration\n", "markcfg0 cannot be read"},
-                        Case{"home.par", brokenUtf16, "home.par cannot be read, so the origin of the axes is unknown"}}) {
+                        Case{"home.par", brokenUtf16, unknown},
+                        Case{"home.par", std::string(16, '\0'), unknown},
+                        Case{"home.par", "", unknown}}) {
     fs::remove_all(Home());
     fs::create_directories(Home() / "plug");
     WriteBytes(Home() / "plug" / c.file, c.bytes);
@@ -267,6 +270,12 @@ TEST_F(TavrelCli, AHomeFileThatDoesNotReadIsKeptAndNothingMarks) {
       EXPECT_EQ(c.bytes, ReadBytes(Home() / "plug" / c.file));
       EXPECT_FALSE(fs::exists(m_dir / "t.jsonl"));
     }
+    if (std::string(c.file) != "home.par") continue;
+    // origin set would write the file again without every other document's origin.
+    const CliResult set = Tavrel({"origin", "set", "1", "2"});
+    EXPECT_EQ(1, set.status);
+    EXPECT_NE(std::string::npos, set.err.find("cannot be read as a settings file; nothing was changed")) << set.err;
+    EXPECT_EQ(c.bytes, ReadBytes(Home() / "plug" / c.file));
   }
 }
 
