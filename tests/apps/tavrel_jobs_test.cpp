@@ -109,3 +109,19 @@ TEST_F(TavrelCli, AddMakesEachKindWithTheEditorsDefaults) {
   }
   EXPECT_EQ(list.out, Tavrel({"list", "new.tavrel"}).out);  // a refused add changes nothing
 }
+
+// Commands that write one job at the same time take turns: eight adds at once, each reading
+// the job only once it holds the job's lock, all land, round after round.
+TEST_F(TavrelCli, ConcurrentAddsToOneJobAllLand) {
+  for (int round = 0; round < 5; ++round) {
+    SCOPED_TRACE(round);
+    fs::remove(m_dir / "c.tavrel");
+    std::string cmd = "cd " + Quote(m_dir.string()) + " && for i in 1 2 3 4 5 6 7 8; do " + Quote(TAVREL_EXE) +
+                      " add c.tavrel line --at $((i*10)),0 >/dev/null 2>>err.txt & done; wait";
+    ASSERT_EQ(0, std::system(cmd.c_str()));
+    const CliResult list = Tavrel({"list", "c.tavrel"});
+    for (int i = 1; i <= 8; ++i)
+      EXPECT_NE(std::string::npos, list.out.find("(" + std::to_string(i * 10) + ".00,0.00) Line:")) << list.out;
+  }
+  EXPECT_EQ("", ReadBytes(m_dir / "err.txt"));
+}
