@@ -190,6 +190,7 @@ int CmdMark(const Args& args) {
   if (std::string why = WriteTrace(o.trace, dev, startMs); !why.empty()) return Fail("mark: " + why, kExitFailed);
   RunReport report{"mark", o.job.string(), home.string(), o.document, parts, &session.Watch(), messages,
                    session.Driver().Questions(), problems, error, error.empty() ? kExitOk : failed};
+  NoteStdout(report, o.report);
   if (std::string why = WriteOutput(o.report, ReportJson(report), "report"); !why.empty())
     return Fail("mark: " + why, kExitFailed);
   if (!o.pic.path.empty()) {
