@@ -115,7 +115,7 @@ TEST_F(TavrelCli, BadOptionsAreRefusedBeforeAnythingRuns) {
            Case{{"mark", "missing.tavrel"}, "cannot read the job file missing.tavrel: no such file"},
            Case{{"mark", "."}, "cannot read the job file .: it is a folder"},
            Case{{"mark", file.string()}, "is not a job file: it has no CONDNUM in a [CONDINFO] section"},
-           Case{{"mark", "many.tavrel"}, "many.tavrel: its CONDNUM asks for more conditions than it holds"},
+           Case{{"mark", "many.tavrel"}, "many.tavrel: its CONDNUM asks for more than the 200000 conditions a job may hold"},
            Case{{"mark", "one.tavrel", "-q"}, "unknown option -q"},
            Case{{"mark", "one.tavrel", "--prts", "2"}, "unknown option --prts (did you mean --parts?)"},
            Case{{"mark", "empty.tavrel"}, "the job empty.tavrel has no conditions"},
