@@ -155,7 +155,11 @@ int CmdMark(const Args& args) {
   if (std::string why = CheckDeviceCfg(home); !why.empty()) return Fail("mark: " + why, kExitFailed);
   if (std::string why = CheckSettingsFile(home); !why.empty()) return Fail("mark: " + why, kExitFailed);
   UseHome(home, o.document);
-  if (const std::string warning = PrepareMarkMutex(); !warning.empty()) std::cerr << "tavrel: " << warning << "\n";
+  std::string noMutex;
+  const std::string mutexNote = PrepareMarkMutex(&noMutex);
+  // --strict fails on every problem: marking without the mutex is one, found before anything moves.
+  if (o.bStrict && !noMutex.empty()) return Fail("mark: --strict: " + noMutex + "; nothing was marked", kExitFailed);
+  if (!mutexNote.empty()) std::cerr << "tavrel: " << mutexNote << "\n";
   tk::UseVirtualClock(true);
   const int64_t startMs = tk::NowMs();
 

@@ -336,4 +336,12 @@ TEST_F(TavrelCli, AMarkingMutexThatCannotBeHadIsSaid) {
       << r.err;
   EXPECT_NE(std::string::npos, r.out.find("parts marked: 1 of 1"));
   EXPECT_TRUE(fs::is_empty(m_dir / "open"));
+  // --strict fails on it, before anything moves.
+  const CliResult strict = Tavrel({"mark", "one.tavrel", "--strict", "--trace", "t.jsonl"});
+  EXPECT_EQ(1, strict.status);
+  EXPECT_NE(std::string::npos, strict.err.find("tavrel: mark: --strict: the marking mutex ZORAT2MUTEX_MARKING cannot "
+                                               "be had (no private folder"))
+      << strict.err;
+  EXPECT_NE(std::string::npos, strict.err.find("; nothing was marked")) << strict.err;
+  EXPECT_FALSE(fs::exists(m_dir / "t.jsonl"));
 }
