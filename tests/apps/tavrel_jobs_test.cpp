@@ -125,3 +125,15 @@ TEST_F(TavrelCli, ConcurrentAddsToOneJobAllLand) {
   }
   EXPECT_EQ("", ReadBytes(m_dir / "err.txt"));
 }
+
+// A UTF-8 BOM, as editors and spreadsheets write it, is read before a CSV and a JSON alike.
+TEST_F(TavrelCli, AByteOrderMarkIsReadBeforeCsvAndJsonAlike) {
+  for (const auto& [name, text] : {std::pair<const char*, const char*>{"rows.csv", "\xEF\xBB\xBFLONGITUDE\n15\n"},
+                                   {"rows.json", "\xEF\xBB\xBF[{\"LONGITUDE\": 15}]"}}) {
+    SCOPED_TRACE(name);
+    WriteBytes(m_dir / name, text);
+    const CliResult r = Tavrel({"import", name, "-o", "made.tavrel"});
+    EXPECT_EQ(0, r.status) << r.err;
+    EXPECT_NE(std::string::npos, Tavrel({"list", "made.tavrel"}).out.find("(15.00,0.00) Line:"));
+  }
+}
