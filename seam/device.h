@@ -137,7 +137,9 @@ int gf_SaveQtcCfg(const QtcCfg& cfg, const HostChar* path);
 // zero-terminated, in a buffer of size units. On cancel, and when what was typed does not
 // fit, 0 and text unchanged.
 int gf_DlgInputPassword(HostChar* text, int size);
-// gf_StartMarkDlg(caption, question) -> 1 when the user confirmed, 2 when cancelled.
+// gf_StartMarkDlg(caption, question) -> kStartMarkOk when the user confirmed,
+// kStartMarkCancel when cancelled.
+inline constexpr int kStartMarkOk = 1, kStartMarkCancel = 2;
 int gf_StartMarkDlg(const HostChar* caption, const HostChar* question);
 
 // ---- CQtcDev: the device ------------------------------------------------------------

@@ -1,6 +1,10 @@
 #pragma once
 // 2-D geometry of the host (its mathlib): points and affine matrices.
 
+// One degree in radians (pi written out: the host's compiler builds this header without the
+// C++ standard library).
+inline constexpr double kDegree = 3.14159265358979323846 / 180;
+
 // Pt2d: a point or vector of two doubles.
 struct Pt2d {
   double x = 0.0;

@@ -28,5 +28,5 @@ int gf_DlgInputPassword(HostChar* text, int size) {
 int gf_StartMarkDlg(const HostChar* caption, const HostChar* question) {
   const int answer = tk::MessageBox(Owner(), question ? question : u"", caption && *caption ? caption : nullptr,
                                     MB_OKCANCEL | MB_ICONQUESTION);
-  return answer == IDOK ? 1 : 2;
+  return answer == IDOK ? kStartMarkOk : kStartMarkCancel;
 }
