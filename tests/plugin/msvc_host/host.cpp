@@ -32,6 +32,7 @@ __declspec(dllimport) int __stdcall GetWindowTextW(void* wnd, wchar_t* text, int
 __declspec(dllimport) intptr_t __stdcall SendMessageW(void* wnd, uint32_t msg, uintptr_t wparam, intptr_t lparam);
 __declspec(dllimport) int __stdcall PostMessageW(void* wnd, uint32_t msg, uintptr_t wparam, intptr_t lparam);
 __declspec(dllimport) int __stdcall IsWindowVisible(void* wnd);
+__declspec(dllimport) int __stdcall IsWindowEnabled(void* wnd);
 int _fltused = 0;
 }
 
@@ -165,6 +166,16 @@ bool WaitUntilHidden(void* wnd) {
   return false;
 }
 
+// A run locks Quit, among other controls, until it has ended.
+bool WaitUntilEnabled(void* dlg, int id) {
+  const uint32_t start = GetTickCount();
+  while (GetTickCount() - start < kPatienceMs) {
+    if (IsWindowEnabled(GetDlgItem(dlg, id))) return true;
+    Sleep(20);
+  }
+  return false;
+}
+
 bool WaitForText(void* dlg, int id, const wchar_t* want) {
   const uint32_t start = GetTickCount();
   while (GetTickCount() - start < kPatienceMs) {
@@ -201,6 +212,7 @@ uint32_t __stdcall User(void*) {
   else {
     Click(dlg, kIdMark);
     if (!WaitForText(dlg, kIdPartCount, L"1")) g_userFault = "Mark did not mark a part";
+    else if (!WaitUntilEnabled(dlg, kIdOk)) g_userFault = "the run did not end";
   }
   Click(dlg, kIdOk);
   return WaitUntilHidden(dlg) ? 0 : 1;
