@@ -49,17 +49,35 @@ std::vector<CommandDef> MakeCommands() {
         kDocument,
         {"--radius", "MM", "the sphere's radius, whose visible cap each element must fit (default 25)"}},
        CmdCheck},
-      {"list", "JOB", "the condition list, one line per condition as the dialog's list box shows it", {}, CmdList},
+      {"list", "JOB",
+       "the condition list, one numbered line per condition as the dialog's list box shows it (the "
+       "numbers set, remove, move, copy and add --index take)",
+       {{"--format", "text|csv|json", "the form written: text (default), or CSV or JSON rows for scripts"}},
+       CmdList},
       {"export", "JOB",
-       "writes JOB's conditions on standard output, one row or object per condition with every key "
-       "of the job file",
-       {{"--format", "csv|json", "the form written (default csv)"}},
+       "writes JOB's conditions, one row or object per condition with every key of the job file",
+       {{"--format", "csv|json", "the form written (default csv, or json for an --output ending in .json)"},
+        {"--output", "FILE|-", "the file to write (default -, standard output)", false, "-o"}},
        CmdExport},
-      {"import", "FILE.csv|FILE.json",
-       "writes the conditions of a CSV or JSON file (as export writes them) as a job file; a bad row "
-       "is refused with its line and column and nothing is written",
-       {{"--output", "JOB", "the job file to write (required)", false, "-o"}},
+      {"import", "FILE.csv|FILE.json|-",
+       "writes the conditions of a CSV or JSON file (- for standard input) as a job file: columns named "
+       "as tavrel help csv lists them, in any case and order, empty cells the editor's defaults, fields "
+       "parted by ',', ';' or tabs, UTF-8 or UTF-16; a bad row is refused with its line and column and "
+       "nothing is written",
+       {{"--output", "JOB", "the job file to write (required)", false, "-o"},
+        {"--format", "csv|json", "the form read (default: by the file's extension; standard input: json when it starts with [)"},
+        {"--ignore-unknown", "", "leaves out columns that name no field, instead of refusing the file"},
+        {"--strict", "", "refuses the file when a vector file it names is not there"}},
        CmdImport},
+      {"set", "JOB N[-M][,N...] KEY=VALUE...",
+       "changes fields of conditions N (numbered as list shows them): KEY a column of tavrel help csv "
+       "(longitude, text, font, height, pen, file...) or at=LONG,LAT, from=X,Y, to=X,Y, width; an empty "
+       "VALUE gives the editor's default",
+       {{"--strict", "", "refuses the change when a vector file it names is not there"}},
+       CmdSet},
+      {"remove", "JOB N[-M][,N...]", "removes conditions N from JOB", {}, CmdRemove},
+      {"move", "JOB N TO", "moves condition N of JOB so that it becomes condition TO", {}, CmdMove},
+      {"copy", "JOB N [TO]", "copies condition N of JOB to become condition TO (default N+1)", {}, CmdCopy},
       {"add", "JOB line|text|file",
        "adds one condition to JOB (made when it does not exist) with the editor's defaults for "
        "everything not given",
@@ -73,9 +91,10 @@ std::vector<CommandDef> MakeCommands() {
         {"--height", "H", "a text's height, in mm"},
         {"--align", "left|center|right", "a text's alignment"},
         {"--angle", "A", "a text's rotation, in degrees"},
-        {"--file", "PATH", "a drawing's vector file"},
+        {"--file", "PATH", "a drawing's vector file, stored as a full path"},
         {"--hatch", "DIST[,ANGLE]", "hatches a wide line or a text: line distance in mm, angle in degrees"},
-        {"--index", "I", "inserts before condition I (from 1) instead of appending"}},
+        {"--index", "I", "inserts before condition I (from 1) instead of appending"},
+        {"--strict", "", "refuses the condition when its vector file is not there"}},
        CmdAdd},
       {"run", "SCRIPT",
        "a scripted session of the marking dialog (platform/toolkit/SCRIPTS.md), printing its "
@@ -96,6 +115,8 @@ std::vector<CommandDef> MakeCommands() {
        "shows or sets the origin of a host document in home.par, in degrees",
        {kDocument, kHome},
        CmdOrigin},
+      {"help", "[COMMAND|csv]", "shows a command's usage, or (csv) the columns of a job's rows with their units and codes", {},
+       CmdHelp},
   };
 }
 }  // namespace
