@@ -6,6 +6,7 @@
 #include "device/sim_device.h"
 #include "device/sim_state.h"
 #include "engine/port_bit.h"
+#include "model/settings_file.h"
 #include "plugin/device.h"
 #include "plugin/host.h"
 #include "ui/mark_dlg.h"
@@ -59,6 +60,10 @@ void MarkSession::Run() {
   std::error_code ec;
   const fs::path cwd = fs::current_path(ec);
   fs::current_path(m_job.parent_path(), ec);
+  // The dialog opens on the last job of home.par: this one, so that it is read once and no
+  // other job is read for nothing. Closing the dialog would name it there anyway.
+  const std::u16string settings = SettingsFilePath(gf_GetWorkPath() + u"plug\\");
+  WritePlugSettings(settings, tk::FromUtf8(m_job.string()), ReadPlugSettings(settings, u"").m_bInvertLongLat);
   tk::SessionDriver* previous = tk::SetSessionDriver(&m_driver);
   m_pluginError = RunPluginCommand();
   tk::SetSessionDriver(previous);
