@@ -7,6 +7,7 @@
 
 #include "apps/tavrel/commands.h"
 #include "apps/tavrel/job_input.h"
+#include "apps/tavrel/new_cond_font.h"
 #include "apps/tavrel/text_out.h"
 #include "apps/tavrel/vector_paths.h"
 #include "model/job_file.h"
@@ -45,6 +46,7 @@ std::string SetText(CondText& field, const std::string& option, const std::strin
 // MakeCond(args, kind, cond) -> empty when cond is the condition the options describe.
 std::string MakeCond(const Args& args, int kind, GradCond& c) {
   c.m_nType = kind;
+  SetCondText(c.m_strFontName, NewCondFont(args.Value("--home")));
   if (std::string why = Misplaced(args, kind); !why.empty()) return why;
   if (args.Has("--at") && !ParsePair(args.Value("--at"), c.m_dLongitude, c.m_dLatitude))
     return "--at takes LONG,LAT in degrees";

@@ -10,7 +10,6 @@
 #include "apps/tavrel/commands.h"
 #include "apps/tavrel/device_cfg_io.h"
 #include "apps/tavrel/home.h"
-#include "apps/tavrel/job_check.h"
 #include "apps/tavrel/job_input.h"
 #include "apps/tavrel/mark_checks.h"
 #include "apps/tavrel/mark_report.h"
@@ -18,6 +17,7 @@
 #include "apps/tavrel/origin_note.h"
 #include "apps/tavrel/output_file.h"
 #include "apps/tavrel/report_json.h"
+#include "apps/tavrel/run_problems.h"
 #include "apps/tavrel/run_options.h"
 #include "apps/tavrel/scratch_home.h"
 #include "apps/tavrel/sphere_svg.h"
@@ -28,27 +28,6 @@
 namespace fs = std::filesystem;
 
 namespace cli {
-namespace {
-// Problems of the run itself, condition by condition: imports, messages, skipped
-// conditions, the cap. A condition whose values are already named is not named again for
-// what follows from them.
-std::vector<Problem> RunProblems(const MarkSession& s, double radius, const std::vector<Problem>& named) {
-  std::vector<Problem> found = s.ImportProblems();
-  for (const Problem& p : s.MessageProblems()) found.push_back({p.cond, "the dialog shows: " + p.text});
-  const std::vector<CondOutcome>& outcomes = s.Watch().Outcomes();
-  for (size_t i = 0; i < outcomes.size(); ++i)
-    if (outcomes[i].skipped > 0 && outcomes[i].marked == 0)
-      found.push_back({static_cast<int>(i), "the run skips it: it builds nothing to mark"});
-  for (const Problem& p : CapProblems(s.Watch().Elements(), radius)) found.push_back(p);
-  std::vector<Problem> problems;
-  for (const Problem& p : found) {
-    const bool already = p.cond >= 0 && std::any_of(named.begin(), named.end(), [&](const Problem& n) { return n.cond == p.cond; });
-    if (!already) problems.push_back(p);
-  }
-  return problems;
-}
-}  // namespace
-
 int CmdCheck(const Args& args) {
   if (args.words.size() != 1) return Fail("check takes one job file: tavrel check JOB [options]");
   int parts = 1;
@@ -77,19 +56,10 @@ int CmdCheck(const Args& args) {
   std::ostream& out = reportPath == "-" ? std::cerr : std::cout;
   out << "checking " << jobWord << ": " << conds.GetSize() << " conditions, " << parts
       << (parts == 1 ? " part\n" : " parts\n");
-  // The job's files are looked for beside it, as the run looks for them.
-  std::error_code ec;
-  const fs::path cwd = fs::current_path(ec);
-  fs::current_path(job.parent_path(), ec);
-  std::vector<Problem> problems = CondProblems(conds, gf_GetQtcDev()->cfg, radius);
-  if (!cwd.empty()) fs::current_path(cwd, ec);
-
+  const std::vector<Problem> named = JobProblems(job, conds, radius);
   MarkSession session(job, conds, parts, true, [](const std::string&) {});
   session.Run();
-  const std::vector<Problem> run = RunProblems(session, radius, problems);
-  problems.insert(problems.end(), run.begin(), run.end());
-  std::stable_sort(problems.begin(), problems.end(),
-                   [](const Problem& a, const Problem& b) { return a.cond < b.cond; });
+  std::vector<Problem> problems = WithRunProblems(named, session, radius);
   const std::string error = session.EndError();
   if (!error.empty()) problems.push_back({-1, "the run would end early: " + error});
 

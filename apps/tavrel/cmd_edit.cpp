@@ -7,6 +7,7 @@
 #include "apps/tavrel/commands.h"
 #include "apps/tavrel/cond_columns.h"
 #include "apps/tavrel/job_edit.h"
+#include "apps/tavrel/new_cond_font.h"
 #include "apps/tavrel/text_out.h"
 #include "apps/tavrel/vector_paths.h"
 #include "model/job_file.h"
@@ -39,10 +40,9 @@ std::vector<std::pair<std::string, std::string>> Assignments(const std::string& 
   return {{name, value}};
 }
 
-// SetFields(cond, assignments) -> empty when every KEY=VALUE is set in cond; an empty VALUE
-// gives the field the editor's default.
-std::string SetFields(GradCond& cond, const std::vector<std::string>& words) {
-  const GradCond fresh;
+// SetFields(cond, words, fresh) -> empty when every KEY=VALUE is set in cond; an empty VALUE
+// gives the field its value in fresh, a new condition.
+std::string SetFields(GradCond& cond, const std::vector<std::string>& words, const GradCond& fresh) {
   for (const std::string& word : words) {
     const size_t eq = word.find('=');
     if (eq == std::string::npos || eq == 0) return "set takes KEY=VALUE, not " + word;
@@ -78,8 +78,10 @@ int CmdSet(const Args& args) {
     std::vector<int> indices;
     if (std::string why = ParseCondNumbers(args.words[1], conds.GetSize(), indices); !why.empty()) return why;
     const std::vector<std::string> fields(args.words.begin() + 2, args.words.end());
+    GradCond fresh;
+    SetCondText(fresh.m_strFontName, NewCondFont(args.Value("--home")));
     for (int i : indices)
-      if (std::string why = SetFields(conds.ElementAt(i), fields); !why.empty()) return why;
+      if (std::string why = SetFields(conds.ElementAt(i), fields, fresh); !why.empty()) return why;
     for (int i : indices) {
       const std::vector<std::string> w = StoreFullPaths(conds, i, i + 1);
       warnings.insert(warnings.end(), w.begin(), w.end());

@@ -7,6 +7,7 @@
 #include "apps/tavrel/commands.h"
 #include "apps/tavrel/job_rows.h"
 #include "apps/tavrel/mark_checks.h"
+#include "apps/tavrel/new_cond_font.h"
 #include "apps/tavrel/output_file.h"
 #include "apps/tavrel/text_out.h"
 #include "apps/tavrel/vector_paths.h"
@@ -63,7 +64,8 @@ int CmdImport(const Args& args) {
   if (std::string why = RowsFormat(args, from, text, format); !why.empty()) return Fail("import: " + why);
   CGradCondArray conds;
   std::vector<std::string> notes;
-  const RowsOptions options{args.Has("--ignore-unknown")};
+  RowsOptions options{args.Has("--ignore-unknown"), GradCond{}};
+  SetCondText(options.blank.m_strFontName, NewCondFont(args.Value("--home")));
   const std::string why = format == "csv" ? ReadJobCsv(text, conds, options, &notes) : ReadJobJson(text, conds, options, &notes);
   if (!why.empty()) return Fail("import: " + shown + ", " + why + "; nothing was written");
   std::vector<std::string> warnings = StoreFullPaths(conds, 0, conds.GetSize());

@@ -18,6 +18,7 @@
 #include "apps/tavrel/report_json.h"
 #include "apps/tavrel/output_file.h"
 #include "apps/tavrel/run_options.h"
+#include "apps/tavrel/run_problems.h"
 #include "apps/tavrel/sphere_svg.h"
 #include "apps/tavrel/text_out.h"
 #include "apps/tavrel/trace_out.h"
@@ -59,7 +60,8 @@ std::string ParsePicture(const Args& args, PictureOptions& pic) {
   if (pic.path == "-") return "--picture takes a file name, FILE.svg";
   if (!pic.path.empty() && LowerExtension(pic.path) != ".svg") return "--picture writes SVG: give a file name ending in .svg";
   if (pic.path.empty()) {
-    if (args.Has("--radius") || args.Has("--view")) return "--radius and --view go with --picture";
+    if (args.Has("--view")) return "--view goes with --picture";
+    if (args.Has("--radius") && !args.Has("--strict")) return "--radius goes with --picture or --strict";
     return "";
   }
   if (std::string why = ParseRadius(args, pic.view.radius); !why.empty()) return why;
@@ -84,6 +86,7 @@ struct MarkOptions {
   std::string jobWord;  // as given
   int parts = 1;
   bool bYes = false, bStrict = false;
+  double radius = SphereView{}.radius;  // the cap --strict holds elements to, and --picture draws
   std::string trace, report, home, document;
   std::vector<Fault> faults;
   PictureOptions pic;
@@ -100,6 +103,7 @@ std::string ParseMarkOptions(const Args& args, MarkOptions& o) {
     }
   }
   if (std::string why = ParsePicture(args, o.pic); !why.empty()) return why;
+  if (std::string why = ParseRadius(args, o.radius); !why.empty()) return why;
   o.jobWord = args.words[0];
   o.job = fs::absolute(o.jobWord);
   o.bYes = args.Has("--yes");
@@ -126,15 +130,6 @@ std::string CheckOutputs(const MarkOptions& o, const std::vector<fs::path>& vect
   return o.pic.path.empty() ? "" : CheckOutputFile("--picture", o.pic.path, inputs);
 }
 
-// What --strict refuses: conditions skipped, imports that left something out.
-std::vector<Problem> StrictProblems(const MarkSession& session) {
-  std::vector<Problem> problems = session.ImportProblems();
-  const std::vector<CondOutcome>& outcomes = session.Watch().Outcomes();
-  for (size_t i = 0; i < outcomes.size(); ++i)
-    if (outcomes[i].skipped > 0)
-      problems.push_back({static_cast<int>(i), "skipped: it builds nothing to mark"});
-  return problems;
-}
 }  // namespace
 
 int CmdMark(const Args& args) {
@@ -169,6 +164,8 @@ int CmdMark(const Args& args) {
   out << "marking " << o.jobWord << ": " << conds.GetSize() << " conditions, " << parts
       << (parts == 1 ? " part\n" : " parts\n");
   if (const std::string note = OriginNote(home, o.document); !note.empty()) out << note << "\n";
+  // --strict refuses what check finds: the conditions' own problems are known before the run.
+  const std::vector<Problem> named = o.bStrict ? JobProblems(o.job, conds, o.radius) : std::vector<Problem>{};
   MarkSession session(o.job, conds, parts, o.bYes, [&](const std::string& line) { out << line << "\n"; });
   session.Run();
 
@@ -177,7 +174,7 @@ int CmdMark(const Args& args) {
   std::string error = session.EndError();
   std::vector<Problem> problems;
   if (error.empty() && o.bStrict) {
-    problems = StrictProblems(session);
+    problems = WithRunProblems(named, session, o.radius);
     for (const Problem& p : problems) out << ProblemLine(conds, p) << "\n";
     if (!problems.empty())
       error = "--strict: " + std::to_string(problems.size()) + (problems.size() == 1 ? " problem" : " problems");

@@ -236,7 +236,7 @@ std::string ReadJobCsv(std::string_view text, CGradCondArray& conds, const RowsO
     if (cells.size() > columns.size())
       return Where(cells[0].line, static_cast<int>(columns.size()) + 1, "",
                    std::to_string(cells.size()) + " fields where the header names " + std::to_string(columns.size()));
-    GradCond cond;
+    GradCond cond = options.blank;
     for (size_t i = 0; i < cells.size(); ++i) {
       if (!columns[i]) continue;
       ValueStyle cellStyle = style;
@@ -266,7 +266,7 @@ std::string ReadJobJson(std::string_view text, CGradCondArray& conds, const Rows
   std::string cell;
   const std::string why = ReadJsonArray(text, [&](const JsonValue& item) -> std::string {
     if (item.kind != JsonValue::Kind::Object) return Where(item.line, item.column, "", "a condition object expected");
-    GradCond cond;
+    GradCond cond = options.blank;
     seen.clear();
     for (const auto& [name, value] : item.members) {
       const CondColumn* c = FindColumn(name);

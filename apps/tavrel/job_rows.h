@@ -20,6 +20,7 @@ std::string JobJson(const CGradCondArray& conds);
 
 struct RowsOptions {
   bool bIgnoreUnknown = false;  // a column of no condition field is left out, not refused
+  GradCond blank;               // what a field not given holds: the editor's defaults
 };
 
 // ReadJobCsv / ReadJobJson(text, conds, options, notes) -> empty when conds holds the

@@ -88,18 +88,30 @@ TEST_F(TavrelCli, CheckNamesEachFaultOnceByItsCondition) {
       << r.out;
 }
 
-TEST_F(TavrelCli, StrictMarkFailsOnASkippedConditionAndNamesIt) {
+TEST_F(TavrelCli, StrictMarkFailsOnWhatCheckFindsAndNamesIt) {
+  // A kind that builds nothing, an import that leaves something out, a font that is not
+  // installed and a line beyond the sphere: check's problems, each one --strict refuses.
   WriteBytes(m_dir / "skips.tavrel",
-             "[CONDINFO]\nCONDNUM=3\n[COND0]\nTYPE=0\nENDY=5\n[COND1]\nTYPE=5\n[COND2]\nTYPE=2\nVECTORFILE=part.dxf\n");
+             "[CONDINFO]\nCONDNUM=5\n[COND0]\nTYPE=0\nENDY=5\n[COND1]\nTYPE=5\n[COND2]\nTYPE=2\nVECTORFILE=part.dxf\n"
+             "[COND3]\nTYPE=1\nTEXT=A\nTEXTHEIGHT=4\nTEXTWIDTH=2\nFONTNAME=Nowhere Sans\nALIGNTYPE=1\n"
+             "[COND4]\nTYPE=0\nENDY=40\n");
   WriteBytes(m_dir / "part.dxf", kPartDxf);
   const CliResult plain = Tavrel({"mark", "skips.tavrel"});
   EXPECT_EQ(0, plain.status) << plain.err;
+  const CliResult check = Tavrel({"check", "skips.tavrel"});
+  EXPECT_EQ(1, check.status);
   const CliResult strict = Tavrel({"mark", "skips.tavrel", "--strict"});
   EXPECT_EQ(1, strict.status);
-  EXPECT_NE(std::string::npos, strict.out.find("condition 2/3 ((0.00,0.00) Kind 5): skipped")) << strict.out;
-  EXPECT_NE(std::string::npos, strict.out.find("condition 3/3 ((0.00,0.00) File: part.dxf): import part.dxf: 1 LINE read"))
-      << strict.out;
-  EXPECT_NE(std::string::npos, strict.err.find("--strict: 2 problems")) << strict.err;
+  for (const char* cond : {"condition 1/5 ", "condition 2/5 ", "condition 3/5 ", "condition 4/5 ", "condition 5/5 "}) {
+    SCOPED_TRACE(cond);
+    EXPECT_EQ(LineOf(check.out, cond), LineOf(strict.out, cond));
+  }
+  EXPECT_EQ("", LineOf(strict.out, "condition 1/5 "));
+  EXPECT_NE(std::string::npos, LineOf(strict.out, "condition 2/5 ").find("it builds nothing")) << strict.out;
+  EXPECT_NE(std::string::npos, LineOf(strict.out, "condition 3/5 ").find("import part.dxf: 1 LINE read")) << strict.out;
+  EXPECT_NE(std::string::npos, LineOf(strict.out, "condition 4/5 ").find("\"Nowhere Sans\" is not installed; the run writes it in \"Roman Simplex\" (the fonts there are: Roman Simplex, ")) << strict.out;
+  EXPECT_NE(std::string::npos, LineOf(strict.out, "condition 5/5 ").find("radius")) << strict.out;
+  EXPECT_NE(std::string::npos, strict.err.find("--strict: 4 problems")) << strict.err;
   // A device error names the condition it ended the run at.
   const CliResult fault = Tavrel({"mark", Example("dial.tavrel").string(), "--fault", "MarkEntArray:3:131"});
   EXPECT_EQ(1, fault.status);

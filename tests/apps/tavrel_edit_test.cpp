@@ -43,10 +43,11 @@ TEST_F(TavrelCli, EditCommandsChangeOnlyTheConditionsNamed) {
     EXPECT_EQ(s.said, r.out);
     EXPECT_EQ(s.list, Tavrel({"list", "job.tavrel"}).out);
   }
-  // Every field not named kept what it held: the height set above, the pen, the default font.
+  // Every field not named kept what it held: the height set above, the pen; and font= gave
+  // the default font, the home's first when it has no Arial.
   const CliResult rows = Tavrel({"export", "job.tavrel", "--format", "JSON"});
   EXPECT_NE(std::string::npos, rows.out.find("\"PEN\": 2, \"LONGITUDE\": 20, \"LATITUDE\": 5")) << rows.out;
-  EXPECT_NE(std::string::npos, rows.out.find("\"FONTNAME\": \"Arial\", \"TEXTHEIGHT\": 3")) << rows.out;
+  EXPECT_NE(std::string::npos, rows.out.find("\"FONTNAME\": \"Roman Simplex\", \"TEXTHEIGHT\": 3")) << rows.out;
 
   // A refused edit writes nothing.
   const std::string before = ReadBytes(m_dir / "job.tavrel");

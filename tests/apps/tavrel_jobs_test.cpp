@@ -101,14 +101,15 @@ TEST_F(TavrelCli, AddMakesEachKindWithTheEditorsDefaults) {
   EXPECT_EQ("1  (5.00,5.00) File: " + (m_dir / "drawing.dxf").string() +
                 "\n2  (10.00,20.00) Line:(0.00,0.00),(0.00,4.00)\n3  (0.00,0.00) Text: N\\nS\n",
             list.out);
-  // The fields not given are the editor's: a condition made in the dialog.
+  // The fields not given are the editor's: a condition made in the dialog, but for the font,
+  // the home's first when it has no Arial, so that the text is written in the font it names.
   CGradCondArray conds;
   ASSERT_TRUE(ReadJobFile(tk::FromUtf8((m_dir / "new.tavrel").string()), conds));
   const GradCond fresh;
-  EXPECT_EQ(std::u16string(GetCondText(fresh.m_strFontName)), std::u16string(GetCondText(conds.ElementAt(2).m_strFontName)));
+  EXPECT_EQ(u"Roman Simplex", std::u16string(GetCondText(conds.ElementAt(2).m_strFontName)));
   EXPECT_EQ(fresh.m_dTextWidth, conds.ElementAt(2).m_dTextWidth);
   EXPECT_EQ(0, conds.ElementAt(2).m_nAlignType);
-  EXPECT_EQ(0, Tavrel({"mark", "new.tavrel"}).status);
+  EXPECT_EQ(0, Tavrel({"check", "new.tavrel"}).status);
   for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{
            {"add", "new.tavrel", "circle"}, {"add", "new.tavrel", "text"}, {"add", "new.tavrel", "line", "--font", "X"},
            {"add", "new.tavrel", "line", "--index", "9"}, {"add", "new.tavrel", "line", "--at", "1"}}) {
@@ -156,7 +157,7 @@ TEST_F(TavrelCli, RowsAreReadAsSpreadsheetsAndPeopleWriteThem) {
     ASSERT_EQ(0, r.status) << r.err;
     EXPECT_EQ(expected, Tavrel({"list", "job.tavrel"}).out);
     const CliResult rows = Tavrel({"export", "job.tavrel", "--format", "json"});
-    EXPECT_NE(std::string::npos, rows.out.find("\"FONTNAME\": \"Arial\", \"TEXTHEIGHT\": 4")) << rows.out;
+    EXPECT_NE(std::string::npos, rows.out.find("\"FONTNAME\": \"Roman Simplex\", \"TEXTHEIGHT\": 4")) << rows.out;
     EXPECT_NE(std::string::npos, rows.out.find("\"FONTNAME\": \"Roman Simplex\", \"TEXTHEIGHT\": 3")) << rows.out;
   }
 

@@ -121,7 +121,7 @@ TEST_F(TavrelCli, BadOptionsAreRefusedBeforeAnythingRuns) {
            Case{{"mark", "empty.tavrel"}, "the job empty.tavrel has no conditions"},
            Case{{"mark", "one.tavrel", "--picture", "p.svg", "--view", "0,100"}, "LAT from -90 to 90"},
            Case{{"mark", "one.tavrel", "--home", (file / "home").string()}, "cannot use the home folder"},
-           Case{{"mark", "one.tavrel", "--radius", "3"}, "--radius and --view go with --picture"},
+           Case{{"mark", "one.tavrel", "--radius", "3"}, "--radius goes with --picture or --strict"},
        }) {
     SCOPED_TRACE(c.says);
     const CliResult r = Tavrel(c.words);
