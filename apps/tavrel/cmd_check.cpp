@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 
 #include "apps/tavrel/commands.h"
 #include "apps/tavrel/device_cfg_io.h"
@@ -21,6 +22,8 @@
 #include "apps/tavrel/run_options.h"
 #include "apps/tavrel/scratch_home.h"
 #include "apps/tavrel/sphere_svg.h"
+#include "apps/tavrel/text_out.h"
+#include "device/sim_device.h"
 #include "plugin/device.h"
 #include "plugin/host.h"
 #include "toolkit/clock.h"
@@ -28,6 +31,27 @@
 namespace fs = std::filesystem;
 
 namespace cli {
+namespace {
+// Parts that need not be marked to be known: from the third on, each begins as the one
+// before it began (where the last ended, or where the run started), so check marks three
+// and counts the rest as copies of the third (MarkSession::ExtendTo). When they do not
+// repeat (each Mark press marks one part, the axes stay where it ended, and an axis without
+// homing takes its origin there), all are marked.
+constexpr int kPartsMarkedFirst = 3;
+
+// A session of check on the throw-away home, with a device of its own.
+struct CheckRun {
+  CQtcDev dev{0};
+  std::unique_ptr<MarkSession> session;
+
+  CheckRun(const fs::path& job, const CGradCondArray& conds, int parts) {
+    device::SetQtcDev(&dev);
+    session = std::make_unique<MarkSession>(job, conds, parts, true, [](const std::string&) {});
+    session->Run();
+  }
+};
+}  // namespace
+
 int CmdCheck(const Args& args) {
   if (args.words.size() != 1) return Fail("check takes one job file: tavrel check JOB [options]");
   int parts = 1;
@@ -48,17 +72,24 @@ int CmdCheck(const Args& args) {
   if (std::string why = PrepareHome(args.Value("--home"), home); !why.empty()) return Fail(why);
   if (std::string why = CheckDeviceCfg(home); !why.empty()) return Fail("check: " + why, kExitFailed);
   if (std::string why = CheckSettingsFile(home); !why.empty()) return Fail("check: " + why, kExitFailed);
-  ScratchHome scratch;
-  if (std::string why = scratch.Make(home); !why.empty()) return Fail("check: " + why, kExitFailed);
-  UseHome(scratch.Dir(), document);
+  UseHome(home, document);
   tk::UseVirtualClock(true);
 
   std::ostream& out = reportPath == "-" ? std::cerr : std::cout;
-  out << "checking " << jobWord << ": " << conds.GetSize() << " conditions, " << parts
-      << (parts == 1 ? " part\n" : " parts\n");
+  out << "checking " << jobWord << ": " << Count(conds.GetSize(), "condition") << ", " << Count(parts, "part") << "\n";
   const std::vector<Problem> named = JobProblems(job, conds, radius);
-  MarkSession session(job, conds, parts, true, [](const std::string&) {});
-  session.Run();
+  ScratchHome scratch;
+  if (std::string why = scratch.Make(home); !why.empty()) return Fail("check: " + why, kExitFailed);
+  UseHome(scratch.Dir(), document);
+  auto run = std::make_unique<CheckRun>(job, conds, std::min(parts, kPartsMarkedFirst));
+  if (!run->session->ExtendTo(parts)) {
+    // Parts that did not repeat as foreseen, or a run that ended early: all are marked, on
+    // the home as it was.
+    if (std::string why = scratch.Renew(home); !why.empty()) return Fail("check: " + why, kExitFailed);
+    run.reset();
+    run = std::make_unique<CheckRun>(job, conds, parts);
+  }
+  const MarkSession& session = *run->session;
   std::vector<Problem> problems = WithRunProblems(named, session, radius);
   const std::string error = session.EndError();
   if (!error.empty()) problems.push_back({-1, "the run would end early: " + error});

@@ -72,6 +72,14 @@ void MarkSession::Run() {
   if (!cwd.empty()) fs::current_path(cwd, ec);
 }
 
+bool MarkSession::ExtendTo(int parts) {
+  if (parts <= m_nParts) return parts == m_nParts;
+  if (!EndError().empty() || m_watch.Parts() != m_nParts || !m_watch.LastPartRepeats()) return false;
+  m_watch.RepeatLastPart(parts - m_nParts);
+  m_nParts = parts;
+  return true;
+}
+
 std::vector<std::string> MarkSession::Messages() const {
   std::vector<std::string> messages = m_driver.Messages();
   messages.insert(messages.end(), m_imports.Lines().begin(), m_imports.Lines().end());

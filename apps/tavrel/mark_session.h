@@ -36,6 +36,10 @@ class MarkSession {
   // Empty when every part asked for was marked; else why not, naming the condition at which
   // a device code ended the run.
   std::string EndError() const;
+  // ExtendTo(parts) -> true when the session, run to its end for fewer parts, now stands for
+  // parts: its last part repeats (MarkWatch::LastPartRepeats), so the parts after it are
+  // counted as copies of it; false, with nothing changed, when it does not.
+  bool ExtendTo(int parts);
 
  private:
   std::filesystem::path m_job;

@@ -183,3 +183,42 @@ TEST_F(TavrelCli, CheckAndStrictNameAMissingGlyphByItsCondition) {
   EXPECT_EQ(1, strict.status);
   EXPECT_NE(std::string::npos, LineOf(strict.out, "condition 2/2 ").find("has no glyph for")) << strict.out;
 }
+
+// check marks a few parts and counts the rest as copies of the last; what it foresees for
+// many parts is what marking them all gives, to the millisecond, in every counting setup.
+TEST_F(TavrelCli, CheckForeseesManyPartsAsMarkingThemAllDoes) {
+  WriteBytes(m_dir / "mixed.tavrel",
+             "[CONDINFO]\nCONDNUM=4\n[COND0]\nTYPE=0\nLONGITUDE=10\nENDY=3\nFONTNAME=Roman Simplex\n"
+             "[COND1]\nTYPE=1\nLONGITUDE=200\nLATITUDE=-30\nTEXT=12\nTEXTHEIGHT=3\nTEXTWIDTH=2\nFONTNAME=Roman Simplex\nALIGNTYPE=1\n"
+             "[COND2]\nTYPE=5\n[COND3]\nTYPE=0\nLONGITUDE=95.5\nLATITUDE=20\nENDY=2\nFONTNAME=Roman Simplex\n");
+  const std::vector<std::vector<std::string>> setups = {
+      {},
+      {"nHomeMode[0]=1", "nHomeMode[1]=1"},
+      {"nListDelay=40"},
+      {"bJumpAfterCond=1"},
+      {"nEndPulseBit=3", "nEndPulseMs=50"},
+      {"bNoReturnToStart[0]=1"},
+      {"bOnePartPerStart=1"},
+      {"bOnePartPerStart=1", "bAutoResetCount=1", "nHomeMode[0]=1"},
+      {"bOnePartPerStart=1", "bNoReturnToStart[0]=1", "nHomeMode[0]=1", "nHomeMode[1]=1"},
+      // Without homing each part takes its origin where the last one ended: all are marked.
+      {"bOnePartPerStart=1", "bNoReturnToStart[0]=1"},
+  };
+  for (const std::vector<std::string>& setup : setups) {
+    std::string name;
+    for (const std::string& s : setup) name += s + " ";
+    SCOPED_TRACE(name);
+    fs::remove_all(Home());
+    if (!setup.empty()) {
+      std::vector<std::string> words = {"device", "set"};
+      words.insert(words.end(), setup.begin(), setup.end());
+      ASSERT_EQ(0, Tavrel(words).status);
+    }
+    const CliResult check = Tavrel({"check", "mixed.tavrel", "-n", "9"});
+    const CliResult mark = Tavrel({"mark", "mixed.tavrel", "-n", "9", "--yes"});
+    ASSERT_EQ(0, mark.status) << mark.err;
+    for (const char* line : {"parts marked:", "conditions:", "axis travel:", "time per part:", "total time:"})
+      EXPECT_EQ(LineOf(mark.out, line), LineOf(check.out, line)) << line;
+    EXPECT_NE("", LineOf(check.out, "total time:"));
+  }
+}
