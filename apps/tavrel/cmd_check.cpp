@@ -17,6 +17,7 @@
 #include "apps/tavrel/mark_session.h"
 #include "apps/tavrel/origin_note.h"
 #include "apps/tavrel/output_file.h"
+#include "apps/tavrel/progress_meter.h"
 #include "apps/tavrel/report_json.h"
 #include "apps/tavrel/run_problems.h"
 #include "apps/tavrel/run_options.h"
@@ -46,7 +47,10 @@ struct CheckRun {
 
   CheckRun(const fs::path& job, const CGradCondArray& conds, int parts) {
     device::SetQtcDev(&dev);
-    session = std::make_unique<MarkSession>(job, conds, parts, true, [](const std::string&) {});
+    ProgressMeter meter(int64_t{parts} * conds.GetSize());
+    session = std::make_unique<MarkSession>(
+        job, conds, parts, true, [&](const MarkProgress& p) { meter.Show(Done(p), "checking part " + std::to_string(p.part)); },
+        [](const std::string&) {});
     session->Run();
   }
 };
@@ -105,7 +109,7 @@ int CmdCheck(const Args& args) {
 
   const int status = problems.empty() ? kExitOk : kExitFailed;
   RunReport report{"check", job.string(), home.string(), document, parts, &w, session.Messages(), questions,
-                   problems, problems.empty() ? "" : std::to_string(problems.size()) + " problems", status};
+                   problems, problems.empty() ? "" : Count(problems.size(), "problem"), status};
   if (std::string why = WriteOutput(reportPath, ReportJson(report), "report"); !why.empty())
     return Fail("check: " + why, kExitFailed);
   return status;

@@ -17,6 +17,7 @@
 #include "apps/tavrel/origin_note.h"
 #include "apps/tavrel/report_json.h"
 #include "apps/tavrel/output_file.h"
+#include "apps/tavrel/progress_meter.h"
 #include "apps/tavrel/run_options.h"
 #include "apps/tavrel/run_problems.h"
 #include "apps/tavrel/sphere_svg.h"
@@ -85,7 +86,7 @@ struct MarkOptions {
   fs::path job;
   std::string jobWord;  // as given
   int parts = 1;
-  bool bYes = false, bStrict = false;
+  bool bYes = false, bStrict = false, bQuiet = false;
   double radius = SphereView{}.radius;  // the cap --strict holds elements to, and --picture draws
   std::string trace, report, home, document;
   std::vector<Fault> faults;
@@ -108,6 +109,7 @@ std::string ParseMarkOptions(const Args& args, MarkOptions& o) {
   o.job = fs::absolute(o.jobWord);
   o.bYes = args.Has("--yes");
   o.bStrict = args.Has("--strict");
+  o.bQuiet = args.Has("--quiet");
   o.trace = OutputPath(args.Value("--trace"));
   o.report = OutputPath(args.Value("--report"));
   if (o.trace == "-" && o.report == "-") return "--trace and --report cannot both go to standard output";
@@ -161,13 +163,24 @@ int CmdMark(const Args& args) {
 
   // With the trace or the report on standard output, the text goes to the error stream.
   std::ostream& out = o.trace == "-" || o.report == "-" ? std::cerr : std::cout;
-  out << "marking " << o.jobWord << ": " << conds.GetSize() << " conditions, " << parts
-      << (parts == 1 ? " part\n" : " parts\n");
+  out << "marking " << o.jobWord << ": " << Count(conds.GetSize(), "condition") << ", " << Count(parts, "part") << "\n";
   if (const std::string note = OriginNote(home, o.document); !note.empty()) out << note << "\n";
   // --strict refuses what check finds: the conditions' own problems are known before the run.
   const std::vector<Problem> named = o.bStrict ? JobProblems(o.job, conds, o.radius) : std::vector<Problem>{};
-  MarkSession session(o.job, conds, parts, o.bYes, [&](const std::string& line) { out << line << "\n"; });
+  ProgressMeter meter(int64_t{parts} * conds.GetSize());
+  const auto say = [&](const std::string& line) {
+    meter.Clear();
+    out << line << "\n";
+  };
+  MarkSession session(
+      o.job, conds, parts, o.bYes,
+      [&](const MarkProgress& p) {
+        if (!o.bQuiet) say(ProgressLine(p));
+        meter.Show(Done(p), "part " + std::to_string(p.part) + "/" + std::to_string(parts));
+      },
+      say);
   session.Run();
+  meter.Clear();
 
   const std::vector<std::string> messages = session.Messages();
   out << Summary(session.Watch(), parts, messages) << std::flush;
@@ -177,7 +190,7 @@ int CmdMark(const Args& args) {
     problems = WithRunProblems(named, session, o.radius);
     for (const Problem& p : problems) out << ProblemLine(conds, p) << "\n";
     if (!problems.empty())
-      error = "--strict: " + std::to_string(problems.size()) + (problems.size() == 1 ? " problem" : " problems");
+      error = "--strict: " + Count(problems.size(), "problem");
   }
 
   if (std::string why = WriteTrace(o.trace, dev, startMs); !why.empty()) return Fail("mark: " + why, kExitFailed);

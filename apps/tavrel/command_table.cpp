@@ -23,9 +23,10 @@ std::vector<CommandDef> MakeCommands() {
   return {
       {"mark", "JOB",
        "marks JOB through the marking dialog on the simulated sphere: one line per condition "
-       "marked, then a summary",
+       "marked, then a summary; on a terminal, the progress on the error stream",
        {kParts,
         {"--yes", "", "answers yes to the dialog's questions (homing, the start confirmation)", false, "-y"},
+        {"--quiet", "", "leaves out the line per condition marked (the summary stays)", false, "-q"},
         {"--strict", "", "a problem check finds ends the command with status 1, each named on its own line"},
         kReport,
         kTrace,

@@ -37,10 +37,10 @@ std::string CodeReason(int code) {
 }  // namespace
 
 MarkSession::MarkSession(const fs::path& job, const CGradCondArray& conds, int parts, bool bYes,
-                         std::function<void(const std::string&)> say)
+                         std::function<void(const MarkProgress&)> onMarked, std::function<void(const std::string&)> say)
     : m_job(job),
       m_nParts(parts),
-      m_watch(*gf_GetQtcDev(), conds, [say](const MarkProgress& p) { say(ProgressLine(p)); }),
+      m_watch(*gf_GetQtcDev(), conds, std::move(onMarked)),
       m_driver({tk::FromUtf8(job.string()), parts, bYes}, m_watch, say),
       m_imports([this, say](const std::string& line) {
         m_importProblems.push_back({m_nCurrentCond, line});

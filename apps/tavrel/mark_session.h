@@ -16,9 +16,10 @@
 namespace cli {
 class MarkSession {
  public:
-  // say gets each line worth showing (progress, message boxes and their answers).
+  // onMarked gets each condition as it is marked; say each other line worth showing
+  // (message boxes and their answers, imports that left something out).
   MarkSession(const std::filesystem::path& job, const CGradCondArray& conds, int parts, bool bYes,
-              std::function<void(const std::string&)> say);
+              std::function<void(const MarkProgress&)> onMarked, std::function<void(const std::string&)> say);
 
   // Runs the session, with the vector files that the job names without a folder found
   // beside the job.

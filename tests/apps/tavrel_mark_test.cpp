@@ -116,7 +116,7 @@ TEST_F(TavrelCli, BadOptionsAreRefusedBeforeAnythingRuns) {
            Case{{"mark", "."}, "cannot read the job file .: it is a folder"},
            Case{{"mark", file.string()}, "is not a job file: it has no CONDNUM in a [CONDINFO] section"},
            Case{{"mark", "many.tavrel"}, "many.tavrel: its CONDNUM asks for more conditions than it holds"},
-           Case{{"mark", "one.tavrel", "-q"}, "unknown option -q"},
+           Case{{"mark", "one.tavrel", "-Q"}, "unknown option -Q"},
            Case{{"mark", "one.tavrel", "--prts", "2"}, "unknown option --prts (did you mean --parts?)"},
            Case{{"mark", "empty.tavrel"}, "the job empty.tavrel has no conditions"},
            Case{{"mark", "one.tavrel", "--picture", "p.svg", "--view", "0,100"}, "LAT from -90 to 90"},
@@ -302,4 +302,17 @@ TEST_F(TavrelCli, AMarkingMutexThatCannotBeHadIsSaid) {
       << r.err;
   EXPECT_NE(std::string::npos, r.out.find("parts marked: 1 of 1"));
   EXPECT_TRUE(fs::is_empty(m_dir / "open"));
+}
+
+TEST_F(TavrelCli, QuietLeavesOutTheLinePerConditionAndNoMeterIsDrawnOffATerminal) {
+  WriteBytes(m_dir / "one.tavrel", kOneLine);
+  const CliResult loud = Tavrel({"mark", "one.tavrel"});
+  const CliResult quiet = Tavrel({"mark", "one.tavrel", "-q"});
+  ASSERT_EQ(0, quiet.status) << quiet.err;
+  EXPECT_EQ(0u, loud.out.find("marking one.tavrel: 1 condition, 1 part\n")) << loud.out;
+  EXPECT_NE(std::string::npos, loud.out.find("\npart 1  1/1  ")) << loud.out;
+  EXPECT_EQ(std::string::npos, quiet.out.find("\npart 1  ")) << quiet.out;
+  EXPECT_EQ(LineOf(loud.out, "total time:"), LineOf(quiet.out, "total time:"));
+  EXPECT_NE("", LineOf(quiet.out, "total time:"));
+  EXPECT_EQ(std::string::npos, (loud.err + quiet.err).find('\r'));
 }
