@@ -16,7 +16,7 @@ std::u16string NewCondFont(const std::string& homeOption) {
   fs::path dir;
   std::error_code ec;
   const bool made = FindHome(homeOption, dir).empty() && fs::is_directory(dir / "fonts", ec);
-  host::SetWorkPath(made ? host::FromNative(dir.string() + "/") : host::ProgramFolder());
+  host::SetWorkPath(made ? host::FromNative(dir.string() + "/") : ShippedFolder());
   CFontMgr& fonts = *gf_GetFontMgr();
   if (fonts.GetFontID(editorDefault) >= 0 || fonts.GetFontNumber() == 0) return editorDefault;
   return fonts.GetFontName(0);
