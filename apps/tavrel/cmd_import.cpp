@@ -58,9 +58,9 @@ int CmdImport(const Args& args) {
   if (from != "-") inputs.push_back({std::filesystem::absolute(from), "the file imported"});
   if (std::string why = CheckOutputFile("--output", std::filesystem::absolute(job), inputs); !why.empty())
     return Fail("import: " + why);
-  std::string bytes, text, format;
-  if (std::string why = ReadInput(from, bytes); !why.empty()) return Fail("import: " + why);
-  if (!RowsText(bytes, text)) return Fail("import: " + shown + " is neither UTF-8 nor UTF-16 text; nothing was written");
+  std::string text, format;
+  if (std::string why = ReadInput(from, text); !why.empty()) return Fail("import: " + why);
+  if (!RowsText(text)) return Fail("import: " + shown + " is neither UTF-8 nor UTF-16 text; nothing was written");
   if (std::string why = RowsFormat(args, from, text, format); !why.empty()) return Fail("import: " + why);
   CGradCondArray conds;
   std::vector<std::string> notes;
@@ -68,6 +68,7 @@ int CmdImport(const Args& args) {
   SetCondText(options.blank.m_strFontName, NewCondFont(args.Value("--home")));
   const std::string why = format == "csv" ? ReadJobCsv(text, conds, options, &notes) : ReadJobJson(text, conds, options, &notes);
   if (!why.empty()) return Fail("import: " + shown + ", " + why + "; nothing was written");
+  std::string().swap(text);  // the rows are conditions now: their text's memory goes before the job is written
   std::vector<std::string> warnings = StoreFullPaths(conds, 0, conds.GetSize());
   for (const std::string& note : notes) std::cerr << "tavrel: import: " << note << "\n";
   for (const std::string& w : warnings) std::cerr << "tavrel: import: " << w << "\n";

@@ -210,7 +210,8 @@ std::string JobJson(const CGradCondArray& conds) {
 std::string ReadJobCsv(std::string_view text, CGradCondArray& conds, const RowsOptions& options,
                        std::vector<std::string>* notes) {
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);  // a spreadsheet's BOM
-  if (const size_t rows = CountCsvRows(text); rows > static_cast<size_t>(kMaxJobConds)) return TooMany(rows);
+  const size_t rows = CountCsvRows(text);
+  if (rows > static_cast<size_t>(kMaxJobConds)) return TooMany(rows);
   const char sep = DetectSeparator(text);
   const ValueStyle style{sep != ',', false};
   size_t at = 0;
@@ -229,6 +230,7 @@ std::string ReadJobCsv(std::string_view text, CGradCondArray& conds, const RowsO
     columns.push_back(c);
   }
   CGradCondArray read;
+  read.Reserve(static_cast<int>(rows));
   for (;;) {
     if (std::string why = NextRecord(text, sep, at, line, cells); !why.empty()) return why;
     if (cells.empty()) break;
@@ -259,8 +261,10 @@ std::string ReadJobCsv(std::string_view text, CGradCondArray& conds, const RowsO
 std::string ReadJobJson(std::string_view text, CGradCondArray& conds, const RowsOptions& options,
                         std::vector<std::string>* notes) {
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
-  if (const size_t items = CountJsonItems(text); items > static_cast<size_t>(kMaxJobConds)) return TooMany(items);
+  const size_t items = CountJsonItems(text);
+  if (items > static_cast<size_t>(kMaxJobConds)) return TooMany(items);
   CGradCondArray read;
+  read.Reserve(static_cast<int>(items));
   std::set<std::string> ignored;
   std::vector<const CondColumn*> seen;
   std::string cell;
@@ -298,7 +302,8 @@ std::string ReadJobJson(std::string_view text, CGradCondArray& conds, const Rows
   return "";
 }
 
-bool RowsText(std::string_view bytes, std::string& text) {
+bool RowsText(std::string& text) {
+  std::string_view bytes = text;
   bool bigEndian = false, utf16 = false;
   if (bytes.substr(0, 2) == "\xFF\xFE" || bytes.substr(0, 2) == "\xFE\xFF") {
     utf16 = true;
@@ -309,9 +314,8 @@ bool RowsText(std::string_view bytes, std::string& text) {
     bigEndian = bytes[0] == '\0';
   }
   if (!utf16) {
-    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
     if (!tk::IsValidUtf8(bytes)) return false;
-    text.assign(bytes);
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") text.erase(0, 3);
     return true;
   }
   if (bytes.size() % 2) return false;

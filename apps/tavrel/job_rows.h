@@ -33,8 +33,8 @@ std::string ReadJobCsv(std::string_view text, CGradCondArray& conds, const RowsO
 std::string ReadJobJson(std::string_view text, CGradCondArray& conds, const RowsOptions& options = {},
                         std::vector<std::string>* notes = nullptr);
 
-// RowsText(bytes, text) -> false when bytes is neither UTF-8 nor UTF-16; else text is
-// bytes as UTF-8 without a byte-order mark (UTF-16 is known by its mark, or without one by
-// the zero bytes of its first character).
-bool RowsText(std::string_view bytes, std::string& text);
+// RowsText(text) -> false when text is neither UTF-8 nor UTF-16; else text is made UTF-8
+// without a byte-order mark, in place (UTF-16 is known by its mark, or without one by the
+// zero bytes of its first character).
+bool RowsText(std::string& text);
 }  // namespace cli
