@@ -48,7 +48,7 @@ std::string BashCompletion() {
          "  if [[ $cur == -* ]]; then\n"
          "    COMPREPLY=($(compgen -W \"$opts\" -- \"$cur\"))\n"
          "  elif [[ -n $words ]]; then\n"
-         "    [[ $nospace == set ]] && compopt -o nospace && words=$(printf '%s= ' $words)\n"
+         "    if [[ $nospace == set ]]; then words=$(printf '%s= ' $words); compopt -o nospace 2>/dev/null; fi\n"
          "    COMPREPLY=($(compgen -W \"$words\" -- \"$cur\"))\n"
          "  else\n"
          "    local IFS=$'\\n'\n"
