@@ -7,6 +7,7 @@
 
 #include "apps/tavrel/commands.h"
 #include "apps/tavrel/job_input.h"
+#include "apps/tavrel/job_lock.h"
 #include "apps/tavrel/new_cond_font.h"
 #include "apps/tavrel/text_out.h"
 #include "apps/tavrel/vector_paths.h"
@@ -100,6 +101,8 @@ int CmdAdd(const Args& args) {
   GradCond cond;
   if (std::string why = MakeCond(args, kind, cond); !why.empty()) return Fail("add: " + why);
 
+  // Read only once the job is this command's: another add at the same time waits.
+  if (const std::string warning = LockJob(job); !warning.empty()) std::cerr << "tavrel: add: " << warning << "\n";
   CGradCondArray conds;
   std::error_code ec;
   if (std::filesystem::exists(job, ec))

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "apps/tavrel/commands.h"
+#include "apps/tavrel/job_lock.h"
 #include "apps/tavrel/job_rows.h"
 #include "apps/tavrel/mark_checks.h"
 #include "apps/tavrel/new_cond_font.h"
@@ -74,6 +75,7 @@ int CmdImport(const Args& args) {
   for (const std::string& w : warnings) std::cerr << "tavrel: import: " << w << "\n";
   if (args.Has("--strict") && !warnings.empty())
     return Fail("import: --strict: " + Count(warnings.size(), "vector file") + " not there; nothing was written", kExitFailed);
+  if (const std::string warning = LockJob(job); !warning.empty()) std::cerr << "tavrel: import: " << warning << "\n";
   if (!WriteJobFile(tk::FromUtf8(job), conds)) return Fail("import: cannot write the job file " + job, kExitFailed);
   std::cout << "wrote " << job << ": " << Count(conds.GetSize(), "condition") << "\n";
   return kExitOk;

@@ -1,11 +1,11 @@
 #include "apps/tavrel/cond_columns.h"
 
 #include <algorithm>
-#include <charconv>
 #include <unordered_map>
 
 #include "apps/tavrel/args.h"
 #include "toolkit/int_text.h"
+#include "toolkit/real_text.h"
 #include "toolkit/utf8.h"
 
 namespace cli {
@@ -161,12 +161,9 @@ std::string SetColumn(const CondColumn& column, std::string_view text, GradCond&
     case JobKeyKind::Real: {
       std::string digits;
       double v = 0;
-      if (NumberText(text, style, digits)) {
-        const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), v);
-        if (ec == std::errc() && end == digits.data() + digits.size()) {
-          k.Real(cond) = v;
-          return "";
-        }
+      if (NumberText(text, style, digits) && tk::ParseReal(digits, v)) {
+        k.Real(cond) = v;
+        return "";
       }
       return "a number expected, not \"" + std::string(text) + "\"";
     }

@@ -5,6 +5,7 @@
 
 #include "apps/tavrel/commands.h"
 #include "apps/tavrel/job_input.h"
+#include "apps/tavrel/job_lock.h"
 #include "model/job_file.h"
 #include "toolkit/int_text.h"
 #include "toolkit/utf8.h"
@@ -12,6 +13,8 @@
 namespace cli {
 int EditJob(const std::string& command, const std::string& job,
             const std::function<std::string(CGradCondArray&, std::string&)>& change) {
+  // Read only once the job is this command's: another command on it at the same time waits.
+  if (const std::string warning = LockJob(job); !warning.empty()) std::cerr << "tavrel: " << command << ": " << warning << "\n";
   CGradCondArray conds;
   if (std::string why = ReadJob(job, conds); !why.empty()) return Fail(command + ": " + why);
   std::string said;

@@ -1,7 +1,7 @@
 #pragma once
-// A job file changed in place by a command: read as the dialog reads it, changed, and
-// written whole by the plug-in's job-file code, or left exactly as it was when the change
-// is refused.
+// A job file changed in place by a command: read as the dialog reads it under the job's
+// lock (job_lock.h), changed, and written whole by the plug-in's job-file code, or left
+// exactly as it was when the change is refused.
 
 #include <functional>
 #include <string>

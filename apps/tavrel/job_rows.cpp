@@ -1,6 +1,5 @@
 #include "apps/tavrel/job_rows.h"
 
-#include <charconv>
 #include <set>
 
 #include "apps/tavrel/cond_columns.h"
@@ -8,17 +7,11 @@
 #include "device/json_text.h"
 #include "model/job_file.h"
 #include "model/job_keys.h"
+#include "toolkit/real_text.h"
 #include "toolkit/utf8.h"
 
 namespace cli {
 namespace {
-// The shortest text that reads back to v, as the job file writes it ("nan", "inf" too).
-std::string RealText(double v) {
-  char buf[64];
-  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-  return ec == std::errc() ? std::string(buf, end) : "0";
-}
-
 // A CSV field; an empty text whose default is not empty is written "" so that it reads
 // back empty rather than as the default.
 std::string CsvField(const std::string& text, bool bDefaultEmpty) {
@@ -174,7 +167,7 @@ std::string JobCsv(const CGradCondArray& conds) {
       if (&k != &JobKeys().front()) row += ",";
       switch (k.kind) {
         case JobKeyKind::Int: row += std::to_string(k.Int(c)); break;
-        case JobKeyKind::Real: row += RealText(k.Real(c)); break;
+        case JobKeyKind::Real: row += tk::ShortestText(k.Real(c)); break;
         case JobKeyKind::Text:
         case JobKeyKind::Lines:
           row += CsvField(tk::ToUtf8(GetCondText(k.Text(c))), GetCondText(k.Text(fresh)).empty());

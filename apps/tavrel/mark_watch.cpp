@@ -61,8 +61,9 @@ void MarkWatch::OnEvent(const MarkEvent& e) {
       if (inJob && m_outcomes[e.cond].beginMs < 0) m_outcomes[e.cond].beginMs = now - m_nStartMs;
       break;
     case MarkEvent::Kind::CondSkipped:
+      ++m_nSkipped;
       if (inJob) ++m_outcomes[e.cond].skipped;
-      if (inJob) m_part.skipped.push_back(e.cond);
+      m_part.skipped.push_back(e.cond);
       break;
     case MarkEvent::Kind::CondFailed:
       m_nFailedCond = e.cond;
@@ -81,7 +82,6 @@ void MarkWatch::OnEvent(const MarkEvent& e) {
 void MarkWatch::OnPartCounted() {
   const int64_t end = m_nMarkedInPart ? m_nLastMarkEndMs : m_nPartStartMs;
   m_partMs.push_back(end - m_nPartStartMs);
-  m_nSkipped += m_job.GetSize() - m_nMarkedInPart;
   m_part.ms = end - m_nPartStartMs;
   m_part.periodMs = end - m_nPrevPartEndMs;
   m_nPrevPartEndMs = end;
@@ -157,9 +157,12 @@ void MarkWatch::RepeatLastPart(int n) {
   m_partMs.insert(m_partMs.end(), static_cast<size_t>(n), last.ms);
   m_nParts += n;
   m_nMarked += int64_t{n} * static_cast<int64_t>(last.marked.size());
-  m_nSkipped += int64_t{n} * (m_job.GetSize() - static_cast<int64_t>(last.marked.size()));
-  for (int c : last.marked) m_outcomes[static_cast<size_t>(c)].marked += n;
-  for (int c : last.skipped) m_outcomes[static_cast<size_t>(c)].skipped += n;
+  m_nSkipped += int64_t{n} * static_cast<int64_t>(last.skipped.size());
+  const auto inJob = [&](int c) { return c >= 0 && c < static_cast<int>(m_outcomes.size()); };
+  for (int c : last.marked)
+    if (inJob(c)) m_outcomes[static_cast<size_t>(c)].marked += n;
+  for (int c : last.skipped)
+    if (inJob(c)) m_outcomes[static_cast<size_t>(c)].skipped += n;
   for (int a = 0; a < 2; ++a) m_travelPulses[a] += n * last.travel[a];
   m_nEndMs += int64_t{n} * last.periodMs;
 }
