@@ -16,6 +16,7 @@
 #include "seam/host_file.h"
 #include "seam/host_font.h"
 #include "seam/host_geom.h"
+#include "seam/host_state.h"
 #include "seam/host_text.h"
 #include "seam/os.h"
 
@@ -42,34 +43,4 @@ std::u16string gf_GetPlugPath();
 // none.
 std::u16string gf_GetCurFileName();
 
-// ---- Host configuration --------------------------------------------------------------
-
-// The host's configuration, read from "zorat.ini" in the work path, section [CONFIG]:
-// MODE (default 0) and MARKMUTEX (default 1).
-// The modes the plug-in acts on: the Param button disabled, and Mark doing nothing.
-inline constexpr int kHostModeNoParam = 2, kHostModeNoMark = 3;
-struct CZoratCfg {
-  int m_nMode = 0;        // operating mode: kHostModeNoParam, kHostModeNoMark, or another
-  int m_bMarkMutex = 1;   // non-zero: a Mark command holds the marking mutex
-};
-// gf_GetCfg() -> the host's configuration (never null), read when first asked for.
-CZoratCfg* gf_GetCfg();
-
-// ---- Marking mutex -------------------------------------------------------------------
-// The mutex itself is the operating system's (seam/os.h); the host keeps its handle.
-
-// The name of the marking mutex that the host and its plug-ins share.
-constexpr char16_t kMarkMutexName[] = u"ZORAT2MUTEX_MARKING";
-// gf_GetMarkMutex() -> the handle of kMarkMutexName the host keeps, null until
-// gf_SetMarkMutex gives it one. The host owns the handle.
-MutexHandle gf_GetMarkMutex();
-void gf_SetMarkMutex(MutexHandle handle);
-
-// ---- Windows of the host -------------------------------------------------------------
-
-// The window that currently marks (null when none). The host sends it device messages.
-CWnd* gf_GetMarkWnd();
-void gf_SetMarkWnd(CWnd* wnd);
-// gf_GetActiveWnd() -> the host's active view, to redraw after marking; null when none.
-CWnd* gf_GetActiveWnd();
 

@@ -4,8 +4,7 @@
 // Win32 on Windows, POSIX on Linux (platform/host/named_mutex_*.cpp, qfile.cpp,
 // native_file_*.cpp).
 
-#include <cstdint>
-#include <string>
+#include <stdint.h>
 
 // ---- Named mutexes -------------------------------------------------------------------
 
@@ -32,6 +31,10 @@ int gf_ReleaseMutex(MutexHandle handle);
 void gf_CloseMutex(MutexHandle handle);
 
 // ---- Files ---------------------------------------------------------------------------
+// (The plug-in's own code only: the host vendor's compiler builds the seam without the C++
+// standard library, and no file crosses to it as this class.)
+#if !defined(_MSC_VER)
+#include <string>
 
 // CQFile: a file opened for reading as raw bytes. Not copyable; closes when destroyed.
 class CQFile {
@@ -66,3 +69,4 @@ int gf_FileExists(const std::u16string& path);
 // gf_MoveFile(from, to) -> nonzero when the file at from is now at to. Something already at
 // to is never replaced: the call then fails and changes nothing.
 int gf_MoveFile(const std::u16string& from, const std::u16string& to);
+#endif

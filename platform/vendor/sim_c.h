@@ -6,6 +6,7 @@
 
 #include "seam/device.h"
 #include "seam/host_geom.h"
+#include "seam/host_state.h"
 
 extern "C" {
 
@@ -16,6 +17,19 @@ void zsim_Pt2d_Rotate(Pt2d* p, double angle);
 void zsim_CMatrix2d_Identity(CMatrix2d* m);
 void zsim_CMatrix2d_Rotate(CMatrix2d* m, double x, double y, double angle);
 void zsim_CMatrix2d_Move(CMatrix2d* m, double dx, double dy);
+
+// ---- The host's state and managers, for the stand-in DataMgr.dll (in ZoratHost.dll) -----
+
+CZoratCfg* zsim_GetCfg();
+MutexHandle zsim_GetMarkMutex();
+void zsim_SetMarkMutex(MutexHandle handle);
+CWnd* zsim_GetMarkWnd();
+void zsim_SetMarkWnd(CWnd* wnd);
+CWnd* zsim_GetActiveWnd();
+CCmdMgr* zsim_GetCmdMgr();
+CDataMgr* zsim_GetDataMgr();
+CUndoMgr* zsim_GetUndoMgr();
+CFontMgr* zsim_GetFontMgr();
 
 // ---- The marking controller, for the stand-in Qtc1.dll -------------------------------
 // The device object is the simulation's; its operations are called through its own table,

@@ -6,6 +6,7 @@
 
 #include "seam/device.h"
 #include "seam/host_geom.h"
+#include "seam/host_state.h"
 
 extern "C" {
 
@@ -16,6 +17,19 @@ void tva_Pt2d_Rotate(Pt2d* p, double angle);
 void tva_CMatrix2d_Identity(CMatrix2d* m);
 void tva_CMatrix2d_Rotate(CMatrix2d* m, double x, double y, double angle);
 void tva_CMatrix2d_Move(CMatrix2d* m, double dx, double dy);
+
+// ---- DataMgr.dll: the host's state and managers, passed on as the host gives them --------
+
+CZoratCfg* tva_GetCfg();
+MutexHandle tva_GetMarkMutex();
+void tva_SetMarkMutex(MutexHandle handle);
+CWnd* tva_GetMarkWnd();
+void tva_SetMarkWnd(CWnd* wnd);
+CWnd* tva_GetActiveWnd();
+CCmdMgr* tva_GetCmdMgr();
+CDataMgr* tva_GetDataMgr();
+CUndoMgr* tva_GetUndoMgr();
+CFontMgr* tva_GetFontMgr();
 
 // ---- Qtc1.dll: the controller's free functions; texts as zero-terminated UTF-16 -------
 // The device object it gives is the controller's, called through its own table.

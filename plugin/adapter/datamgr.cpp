@@ -1,0 +1,17 @@
+// The adapter's part for the host's DataMgr.dll: compiled in the host vendor's ABI from the
+// seam's declarations, so each call below is to the library's function under its decorated
+// name (the import library comes from this object's references).
+#include "plugin/adapter/adapter.h"
+
+extern "C" {
+CZoratCfg* tva_GetCfg() { return gf_GetCfg(); }
+MutexHandle tva_GetMarkMutex() { return gf_GetMarkMutex(); }
+void tva_SetMarkMutex(MutexHandle handle) { gf_SetMarkMutex(handle); }
+CWnd* tva_GetMarkWnd() { return gf_GetMarkWnd(); }
+void tva_SetMarkWnd(CWnd* wnd) { gf_SetMarkWnd(wnd); }
+CWnd* tva_GetActiveWnd() { return gf_GetActiveWnd(); }
+CCmdMgr* tva_GetCmdMgr() { return gf_GetCmdMgr(); }
+CDataMgr* tva_GetDataMgr() { return gf_GetDataMgr(); }
+CUndoMgr* tva_GetUndoMgr() { return gf_GetUndoMgr(); }
+CFontMgr* tva_GetFontMgr() { return gf_GetFontMgr(); }
+}
