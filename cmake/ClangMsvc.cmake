@@ -18,11 +18,17 @@ function(tavrel_msvc_object source out_var)
   string(REPLACE "/" "_" stem ${source})
   get_filename_component(stem ${stem} NAME_WE)
   set(obj ${TAVREL_MSVC_DIR}/${stem}.obj)
+  set(${out_var} ${obj} PARENT_SCOPE)
+  # One rule per object, however many libraries of a folder take it.
+  get_property(rules DIRECTORY PROPERTY TAVREL_MSVC_OBJECTS)
+  if(obj IN_LIST rules)
+    return()
+  endif()
+  set_property(DIRECTORY APPEND PROPERTY TAVREL_MSVC_OBJECTS ${obj})
   add_custom_command(OUTPUT ${obj}
     COMMAND ${TAVREL_CLANG} ${TAVREL_MSVC_FLAGS} -MD -MF ${obj}.d -c ${CMAKE_SOURCE_DIR}/${source} -o ${obj}
     DEPENDS ${CMAKE_SOURCE_DIR}/${source} DEPFILE ${obj}.d
     COMMENT "clang (MSVC ABI) ${source}" VERBATIM)
-  set(${out_var} ${obj} PARENT_SCOPE)
 endfunction()
 
 # tavrel_msvc_imports(LIB OBJECT): LIB.def, the names that OBJECT (the adapter's part for

@@ -71,7 +71,8 @@ target_link_libraries(zorat_sim_dlls INTERFACE ZoratHost ZoratSim zorat_math)
 # its side, and the operating system's services are its own.
 add_library(Tavrel SHARED ${CMAKE_SOURCE_DIR}/plugin/Tavrel.def
   ${CMAKE_SOURCE_DIR}/plugin/host_geom_binding.cpp ${CMAKE_SOURCE_DIR}/plugin/device_binding.cpp
-  ${CMAKE_SOURCE_DIR}/plugin/host_state_binding.cpp ${TAVREL_ADAPTER_OBJECTS})
+  ${CMAKE_SOURCE_DIR}/plugin/host_state_binding.cpp ${CMAKE_SOURCE_DIR}/plugin/host_text_binding.cpp
+  ${TAVREL_ADAPTER_OBJECTS})
 set_source_files_properties(${TAVREL_ADAPTER_OBJECTS} PROPERTIES EXTERNAL_OBJECT TRUE GENERATED TRUE)
 target_include_directories(Tavrel PRIVATE ${TAVREL_SEAM_INCLUDE})
 target_link_libraries(Tavrel PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,tavrel_core>" ${mathlib_IMPLIB}

@@ -1,10 +1,11 @@
-// The stand-in of the host's DataMgr.dll, in the host vendor's ABI: the host's state and
-// managers as the seam declares them, exported under their decorated names (the
+// The stand-in of the host's DataMgr.dll, in the host vendor's ABI: the host's state,
+// managers and texts as the seam declares them, exported under their decorated names (the
 // module-definition file comes from what the plug-in's adapter imports), each forwarding
 // through plain C into the simulated host, ZoratHost.dll. Every other name the plug-in
 // still imports in GCC's ABI is forwarded to ZoratHost.dll by the loader
 // (cmake/gcc_forward.cmake).
 #include "platform/vendor/sim_c.h"
+#include "seam/host_text_abi.h"
 
 CZoratCfg* gf_GetCfg() { return zsim_GetCfg(); }
 MutexHandle gf_GetMarkMutex() { return zsim_GetMarkMutex(); }
@@ -16,3 +17,13 @@ CCmdMgr* gf_GetCmdMgr() { return zsim_GetCmdMgr(); }
 CDataMgr* gf_GetDataMgr() { return zsim_GetDataMgr(); }
 CUndoMgr* gf_GetUndoMgr() { return zsim_GetUndoMgr(); }
 CFontMgr* gf_GetFontMgr() { return zsim_GetFontMgr(); }
+const HostChar* gf_Str(const HostChar* key, const HostChar* def) { return zsim_Str(key, def); }
+const HostChar* gf_GetWorkPath() { return zsim_GetWorkPath(); }
+void gf_SetPlugPath(const HostChar* path) { zsim_SetPlugPath(path); }
+const HostChar* gf_GetPlugPath() { return zsim_GetPlugPath(); }
+const HostChar* gf_GetCurFileName() { return zsim_GetCurFileName(); }
+const HostChar* gf_GetFloatStr(double value, int decimals) { return zsim_GetFloatStr(value, decimals); }
+double ATOF(const HostChar* text) { return zsim_ATOF(text); }
+int gf_AsciiToDoubleByte(const HostChar* text, uint16_t* codes, int size) {
+  return zsim_AsciiToDoubleByte(text, codes, size);
+}

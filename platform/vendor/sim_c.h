@@ -30,6 +30,15 @@ CCmdMgr* zsim_GetCmdMgr();
 CDataMgr* zsim_GetDataMgr();
 CUndoMgr* zsim_GetUndoMgr();
 CFontMgr* zsim_GetFontMgr();
+// The host's texts: each result stays valid until the next call of the same function.
+const HostChar* zsim_Str(const HostChar* key, const HostChar* def);
+const HostChar* zsim_GetWorkPath();
+void zsim_SetPlugPath(const HostChar* path);
+const HostChar* zsim_GetPlugPath();
+const HostChar* zsim_GetCurFileName();
+const HostChar* zsim_GetFloatStr(double value, int decimals);
+double zsim_ATOF(const HostChar* text);
+int zsim_AsciiToDoubleByte(const HostChar* text, uint16_t* codes, int size);
 
 // ---- The marking controller, for the stand-in Qtc1.dll -------------------------------
 // The device object is the simulation's; its operations are called through its own table,

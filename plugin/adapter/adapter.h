@@ -30,6 +30,16 @@ CCmdMgr* tva_GetCmdMgr();
 CDataMgr* tva_GetDataMgr();
 CUndoMgr* tva_GetUndoMgr();
 CFontMgr* tva_GetFontMgr();
+// The host's texts: each result is the host's, valid until the next call of the same
+// function.
+const HostChar* tva_Str(const HostChar* key, const HostChar* def);
+const HostChar* tva_GetWorkPath();
+void tva_SetPlugPath(const HostChar* path);
+const HostChar* tva_GetPlugPath();
+const HostChar* tva_GetCurFileName();
+const HostChar* tva_GetFloatStr(double value, int decimals);
+double tva_ATOF(const HostChar* text);
+int tva_AsciiToDoubleByte(const HostChar* text, uint16_t* codes, int size);
 
 // ---- Qtc1.dll: the controller's free functions; texts as zero-terminated UTF-16 -------
 // The device object it gives is the controller's, called through its own table.

@@ -2,6 +2,7 @@
 // seam's declarations, so each call below is to the library's function under its decorated
 // name (the import library comes from this object's references).
 #include "plugin/adapter/adapter.h"
+#include "seam/host_text_abi.h"
 
 extern "C" {
 CZoratCfg* tva_GetCfg() { return gf_GetCfg(); }
@@ -14,4 +15,14 @@ CCmdMgr* tva_GetCmdMgr() { return gf_GetCmdMgr(); }
 CDataMgr* tva_GetDataMgr() { return gf_GetDataMgr(); }
 CUndoMgr* tva_GetUndoMgr() { return gf_GetUndoMgr(); }
 CFontMgr* tva_GetFontMgr() { return gf_GetFontMgr(); }
+const HostChar* tva_Str(const HostChar* key, const HostChar* def) { return gf_Str(key, def); }
+const HostChar* tva_GetWorkPath() { return gf_GetWorkPath(); }
+void tva_SetPlugPath(const HostChar* path) { gf_SetPlugPath(path); }
+const HostChar* tva_GetPlugPath() { return gf_GetPlugPath(); }
+const HostChar* tva_GetCurFileName() { return gf_GetCurFileName(); }
+const HostChar* tva_GetFloatStr(double value, int decimals) { return gf_GetFloatStr(value, decimals); }
+double tva_ATOF(const HostChar* text) { return ATOF(text); }
+int tva_AsciiToDoubleByte(const HostChar* text, uint16_t* codes, int size) {
+  return gf_AsciiToDoubleByte(text, codes, size);
+}
 }
