@@ -8,9 +8,11 @@ find_program(TAVREL_DLLTOOL llvm-dlltool REQUIRED)
 find_program(TAVREL_LLVM_NM llvm-nm REQUIRED)
 set(TAVREL_MSVC_DIR ${CMAKE_BINARY_DIR}/msvc)
 file(MAKE_DIRECTORY ${TAVREL_MSVC_DIR})
+# A stand-in defines a host class's members by forwarding them, so it uses none of the
+# class's private fields (the simulation does): that warning says nothing there.
 set(TAVREL_MSVC_FLAGS --target=i686-pc-windows-msvc -std=c++20 -nostdinc++ -ffreestanding
     -fno-exceptions -fno-rtti -fno-threadsafe-statics -O2 -msse2 -Wall -Wextra -Werror
-    -I${CMAKE_SOURCE_DIR})
+    -Wno-unused-private-field -I${CMAKE_SOURCE_DIR})
 
 # tavrel_msvc_object(SOURCE OUT_VAR): compiles SOURCE (relative to the source tree) to an
 # object in the vendor's ABI; OUT_VAR names it.

@@ -5,6 +5,7 @@
 // call.
 
 #include "seam/device.h"
+#include "seam/host_clock.h"
 #include "seam/host_geom.h"
 #include "seam/host_state.h"
 
@@ -30,6 +31,16 @@ CCmdMgr* zsim_GetCmdMgr();
 CDataMgr* zsim_GetDataMgr();
 CUndoMgr* zsim_GetUndoMgr();
 CFontMgr* zsim_GetFontMgr();
+// Members of the host's managers and of its stopwatch, on the simulation's objects.
+void zsim_DataMgr_BeginPick(CDataMgr* mgr);
+void zsim_DataMgr_EndPick(CDataMgr* mgr);
+int zsim_DataMgr_GetSelectedCount(const CDataMgr* mgr);
+CEntity* zsim_DataMgr_GetFirstEntity(const CDataMgr* mgr);
+void zsim_UndoMgr_Destory(CUndoMgr* mgr);
+void zsim_MakeClock_Construct(CMakeClock* clock, int start);
+void zsim_MakeClock_Start(CMakeClock* clock);
+int64_t zsim_MakeClock_GetTotalTime(const CMakeClock* clock);
+void zsim_MakeClock_GetUseTime(const CMakeClock* clock, int* h, int* m, int* s, int* ms);
 // The host's texts: each result stays valid until the next call of the same function.
 const HostChar* zsim_Str(const HostChar* key, const HostChar* def);
 const HostChar* zsim_GetWorkPath();

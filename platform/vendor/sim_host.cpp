@@ -1,6 +1,7 @@
 // The simulated host's state and managers through plain C, for the stand-in DataMgr.dll.
 #include "platform/vendor/sim_c.h"
 
+#include <new>
 #include <string>
 
 #include "seam/host.h"
@@ -27,6 +28,17 @@ CCmdMgr* zsim_GetCmdMgr() { return gf_GetCmdMgr(); }
 CDataMgr* zsim_GetDataMgr() { return gf_GetDataMgr(); }
 CUndoMgr* zsim_GetUndoMgr() { return gf_GetUndoMgr(); }
 CFontMgr* zsim_GetFontMgr() { return gf_GetFontMgr(); }
+void zsim_DataMgr_BeginPick(CDataMgr* mgr) { mgr->BeginPick(); }
+void zsim_DataMgr_EndPick(CDataMgr* mgr) { mgr->EndPick(); }
+int zsim_DataMgr_GetSelectedCount(const CDataMgr* mgr) { return mgr->GetSelectedCount(); }
+CEntity* zsim_DataMgr_GetFirstEntity(const CDataMgr* mgr) { return mgr->GetFirstEntity(); }
+void zsim_UndoMgr_Destory(CUndoMgr* mgr) { mgr->Destory(); }
+void zsim_MakeClock_Construct(CMakeClock* clock, int start) { new (clock) CMakeClock(start); }
+void zsim_MakeClock_Start(CMakeClock* clock) { clock->Start(); }
+int64_t zsim_MakeClock_GetTotalTime(const CMakeClock* clock) { return clock->GetTotalTime(); }
+void zsim_MakeClock_GetUseTime(const CMakeClock* clock, int* h, int* m, int* s, int* ms) {
+  clock->GetUseTime(*h, *m, *s, *ms);
+}
 const HostChar* zsim_Str(const HostChar* key, const HostChar* def) { return Kept<0>(gf_Str(key, def)); }
 const HostChar* zsim_GetWorkPath() { return Kept<1>(gf_GetWorkPath()); }
 void zsim_SetPlugPath(const HostChar* path) { gf_SetPlugPath(path ? path : u""); }

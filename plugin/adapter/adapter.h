@@ -5,6 +5,7 @@
 // plain structures, which both compilers lay out alike).
 
 #include "seam/device.h"
+#include "seam/host_clock.h"
 #include "seam/host_geom.h"
 #include "seam/host_state.h"
 
@@ -30,6 +31,16 @@ CCmdMgr* tva_GetCmdMgr();
 CDataMgr* tva_GetDataMgr();
 CUndoMgr* tva_GetUndoMgr();
 CFontMgr* tva_GetFontMgr();
+// Members of the host's managers and of its stopwatch, on the host's objects.
+void tva_DataMgr_BeginPick(CDataMgr* mgr);
+void tva_DataMgr_EndPick(CDataMgr* mgr);
+int tva_DataMgr_GetSelectedCount(const CDataMgr* mgr);
+CEntity* tva_DataMgr_GetFirstEntity(const CDataMgr* mgr);
+void tva_UndoMgr_Destory(CUndoMgr* mgr);
+void tva_MakeClock_Construct(CMakeClock* clock, int start);
+void tva_MakeClock_Start(CMakeClock* clock);
+int64_t tva_MakeClock_GetTotalTime(const CMakeClock* clock);
+void tva_MakeClock_GetUseTime(const CMakeClock* clock, int* h, int* m, int* s, int* ms);
 // The host's texts: each result is the host's, valid until the next call of the same
 // function.
 const HostChar* tva_Str(const HostChar* key, const HostChar* def);
