@@ -63,11 +63,14 @@ void HpglPlotter::SetScale(const std::vector<double>& v) {
   if (!flat) m_scale = v;
 }
 
+// The corners are in current units, fixed in plotter units once set (a later SC or IP does
+// not move the window); flipped user axes make the first corner any of the four.
 void HpglPlotter::SetWindow(const std::vector<double>& v) {
   m_bWindow = v.size() >= 4;
   if (!m_bWindow) return;
-  m_win0 = Pt2d(std::min(v[0], v[2]), std::min(v[1], v[3]));
-  m_win1 = Pt2d(std::max(v[0], v[2]), std::max(v[1], v[3]));
+  const Pt2d a = ToPlotter(Pt2d(v[0], v[1])), b = ToPlotter(Pt2d(v[2], v[3]));
+  m_win0 = Pt2d(std::min(a.x, b.x), std::min(a.y, b.y));
+  m_win1 = Pt2d(std::max(a.x, b.x), std::max(a.y, b.y));
 }
 
 void HpglPlotter::SetRotation(double degrees) {
@@ -223,7 +226,9 @@ void HpglPlotter::EmitClipped(const std::vector<Pt2d>& pts) {
       flush();
       continue;
     }
-    const Pt2d s = Turned(a + d * t0) * kPlotterUnit, e = Turned(a + d * t1) * kPlotterUnit;
+    // The ends themselves where they are inside: a + (b - a) is not always b.
+    const Pt2d s = Turned(t0 > 0 ? a + d * t0 : a) * kPlotterUnit;
+    const Pt2d e = Turned(t1 < 1 ? a + d * t1 : pts[i]) * kPlotterUnit;
     if (piece.pts.empty() || !(piece.pts.back() == s)) {
       flush();
       piece.pts.push_back(s);

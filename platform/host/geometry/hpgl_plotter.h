@@ -30,7 +30,8 @@ public:
   // SC: none turns user units off; xmin,xmax,ymin,ymax[,0|1[,left,bottom]] or
   // xmin,xfactor,ymin,yfactor,2. A scaling of no extent is ignored, as a plotter does.
   void SetScale(const std::vector<double>& v);
-  void SetWindow(const std::vector<double>& v);  // IW: none resets, else 4 values
+  // IW: none resets, else two corners in current units.
+  void SetWindow(const std::vector<double>& v);
   // RO: 0, 90, 180 or 270; P1, P2 and the window keep their values and turn with the plot.
   void SetRotation(double degrees);
 
