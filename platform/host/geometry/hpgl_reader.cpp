@@ -198,6 +198,15 @@ bool ReadHpgl(std::string_view bytes, std::vector<Polyline>& out, ImportReport& 
     report.Refuse(lexer.Error());
     return false;
   }
+  const size_t stray = lexer.StrayBytes();
+  if (stray * 2 > bytes.size()) {
+    report.Refuse("not HPGL: " + std::to_string(stray) + " of " + std::to_string(bytes.size()) +
+                  " bytes begin no command");
+    return false;
+  }
+  if (stray)
+    report.Note(std::to_string(stray) + " stray byte" + (stray == 1 ? "" : "s") + " passed over (the first at offset " +
+                std::to_string(lexer.FirstStray()) + ")");
   out = reader.Finish();
   return true;
 }

@@ -36,8 +36,9 @@ bool ReadDxf(std::string_view bytes, std::vector<Polyline>& out, ImportReport& r
 // outline), polygons (PM with FP or EP), ticks (XT, YT) and labels (LB, PB, SM) in the stroke
 // font "Roman Simplex"; in plotter units of 0.025 mm, or user units after SC mapped onto
 // P1 and P2 (IP, IR), clipped to IW, turned by RO. The report counts each drawing command
-// read, each command of unknown effect and PCL content skipped, and the characters the
-// font lacks. Refused: a byte that begins no command, a parameter that is not a number or
-// beyond +-2^30, an odd number of coordinates, more than kMaxImportPoints points.
+// read, each command of unknown effect and PCL content skipped, the characters the font
+// lacks, and the stray bytes passed over between commands (as a plotter passes them).
+// Refused: a file of more stray bytes than others, a parameter beyond +-2^30, an odd
+// number of coordinates, more than kMaxImportPoints points.
 bool ReadHpgl(std::string_view bytes, std::vector<Polyline>& out, ImportReport& report);
 }  // namespace host::geo

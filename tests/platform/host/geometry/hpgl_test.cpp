@@ -85,13 +85,34 @@ TEST(HpglReader, SquareInAbsoluteAndRelativeForm) {
 }
 
 TEST(HpglReader, RefusesBrokenFiles) {
-  const char* cases[] = {"PD1,2,3;", "PU1,x;", "\x01\x02garbage", "PD99999999999,0;", "P", "12;",
+  const char* cases[] = {"PD1,2,3;", "PU1,x;", "\x80\x81\x82\x83\x84\x85\x86PD", "PD99999999999,0;", "P", "12;",
                          "PR;PD1073741824,0,1073741824,0;"};
   for (const char* bytes : cases) {
     std::vector<Polyline> out;
     ImportReport report;
     EXPECT_FALSE(host::geo::ReadHpgl(bytes, out, report)) << bytes;
     EXPECT_TRUE(report.Refused()) << bytes;
+  }
+}
+
+// Bytes that begin no command or parameter are passed over, as a plotter passes them, and
+// named in the report; the drawing around them is whole.
+TEST(HpglReader, StrayBytesPassedOver) {
+  const struct {
+    std::string bytes;
+    const char* note;
+  } cases[] = {
+      {"IN;PU0,0;PD400,0,400,400;PU;!SP0;", "1 stray byte passed over (the first at offset 28)"},
+      {"IN;PU0,0;PD400,0,\xFF#400,400;PU;", "2 stray bytes passed over (the first at offset 17)"},
+      {"IN;PU0,0;X;PD400,0,400,400;Z", "2 stray bytes passed over (the first at offset 9)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    ImportReport report;
+    const std::vector<Polyline> out = Read(c.bytes, report);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].pts, (std::vector<Pt2d>{{0, 0}, {10, 0}, {10, 10}}));
+    EXPECT_EQ(report.Text(), std::string("1 PD read, ") + c.note);
   }
 }
 
@@ -132,6 +153,19 @@ TEST(HpglReader, WindowClipsAndRotationTurns) {
   ASSERT_EQ(out.size(), 2u);
   EXPECT_EQ(out[0].pts, (std::vector<Pt2d>{{0, 0}, {5, 5}}));
   EXPECT_EQ(out[1].pts, (std::vector<Pt2d>{{5, 10}, {0, 10}}));
+  // The window in user units, as drivers write it under a flipped y axis (600 units an
+  // inch, y down): a square inside it is whole, a line beyond it cut at its edge.
+  out = Read("IN;IP0,0,1016,-1016;SC0,600,0,600;IW0,0,6000,6000;PU100,100;PD500,100,500,500,100,500,100,100;"
+             "PU100,100;PD100,-300;");
+  ASSERT_EQ(out.size(), 2u);
+  EXPECT_NEAR(ExtentOf({out[0]}).Width(), 400 / 600.0 * 25.4, 1e-9);
+  EXPECT_EQ(out[0].pts.size(), 5u);
+  EXPECT_NEAR(out[1].pts.back().y, 0, 1e-9);
+  // Fixed in plotter units once set: a later SC does not move it.
+  out = Read("IN;SC0,10,0,10;IW0,0,5,5;SC;PU0,1000;PD10000,1000;");  // user 5 is plotter 603 + 5000
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_NEAR(out[0].pts.front().x, 603 * 0.025, 1e-9);
+  EXPECT_NEAR(out[0].pts.back().x, 5603 * 0.025, 1e-9);
   // RO: the plot is turned counter-clockwise on the page.
   const struct {
     int degrees;
@@ -309,6 +343,9 @@ TEST(HpglReader, PclWrapperAndDeviceControl) {
       {"\x1B.(;\x1B.I81;;17:\x1B.N;19:\x1B.@;0:IN;" + square + "\x1B.)", "1 PD read"},
       {std::string("\x1B%-12345X@PJL ENTER LANGUAGE=PCL\r\n\x1B" "E\x1B%0BIN;") + square + "\x1B%0A\x1B" "E\x1B%-12345X",
        "1 PD read"},
+      {std::string("\x1B%-12345X@PJL JOB\r\n@PJL ENTER LANGUAGE = HPGL2\r\nIN;") + square +
+           "\x1B%-12345X@PJL EOJ\r\n\x1B%-12345X",
+       "1 PD read"},
       {"\x1B" "E\x1B&l1O" + raster + "Page one\x1B%1BIN;" + square + "\x1B%1A" + raster + "\x1B" "E",
        "1 PD read, 3 PCL skipped"},
   };
@@ -319,6 +356,9 @@ TEST(HpglReader, PclWrapperAndDeviceControl) {
     EXPECT_EQ(out[0].pts.size(), 5u);
     EXPECT_EQ(report.Text(), c.report);
   }
+  // A driver's setup right after PJL's ENTER LANGUAGE holds: the same drawing as bare.
+  const std::string setup = "BPIN;PS20000,10000;RO90;IP;IR0,0,100,100;SC0,100,0,100;PU10,10;PD90,10,90,50;";
+  EXPECT_EQ(Read("\x1B%-12345X@PJL ENTER LANGUAGE=HPGL2\n" + setup + "\x1B%-12345X")[0].pts, Read(setup)[0].pts);
   // PCL that never enters HP-GL/2 draws nothing.
   std::vector<Polyline> out;
   ImportReport report;
