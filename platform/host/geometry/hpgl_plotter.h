@@ -50,16 +50,18 @@ public:
   void MoveTo(Pt2d p);
   // JumpTo(p): the pen goes to p without drawing; it stays up or down.
   void JumpTo(Pt2d p);
-  // Path(pts, closed): a whole path in plotter units, drawn (or, in polygon mode, kept as a
-  // subpolygon); the pen ends where it was.
-  void Path(std::vector<Pt2d> pts, bool closed);
+  // Path(pts, closed, fill): a whole path in plotter units, drawn (or, in polygon mode,
+  // kept as a subpolygon); a closed path with fill is drawn as a fill of its own. The pen
+  // ends where it was.
+  void Path(std::vector<Pt2d> pts, bool closed, bool fill = false);
 
   // Polygon mode: PM0 starts it (emptying the buffer), PM1 closes a subpolygon, PM2 ends it.
   void PolygonMode(int n);
   bool InPolygon() const { return m_bPolygon; }
-  // DrawPolygon() -> false when the buffer is empty; else its subpolygons are drawn closed
-  // (FP, EP).
-  bool DrawPolygon();
+  // DrawPolygon(fill) -> false when the buffer is empty; else its subpolygons are drawn
+  // closed: FP as one fill, EP as their outlines. Each buffer is drawn once: an EP after
+  // FP adds nothing (the fill marks its outline), an FP after EP only the hatch lines.
+  bool DrawPolygon(bool fill);
 
   // Points drawn so far; past kMaxImportPoints the file is refused.
   size_t Points() const { return m_nPoints; }
@@ -70,6 +72,7 @@ private:
   void EndLine();
   void Emit(const Polyline& plu);             // clipped, turned, in millimetres
   void EmitClipped(const std::vector<Pt2d>& pts);
+  void EmitFill(const std::vector<Polyline>& rings, bool edge);
   Pt2d Turned(Pt2d p) const;
   Pt2d PageSpan() const;  // the page's sides as the turned plot sees them
 
@@ -85,6 +88,8 @@ private:
   Polyline m_line;  // the pen-down path being drawn, plotter units
   bool m_bPolygon = false;
   std::vector<Polyline> m_polygon;  // subpolygons, plotter units
+  bool m_bFilled = false, m_bEdged = false;  // the buffer was drawn by FP, by EP
+  uint32_t m_nFills = 0;
   std::vector<Polyline> m_out;      // millimetres
   size_t m_nPoints = 0;
 };

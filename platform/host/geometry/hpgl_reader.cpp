@@ -51,7 +51,7 @@ public:
     } else if (name == "UC") {
       drawn = DrawUserCharacter(v, m_style, m_plotter);
     } else if (name == "FP" || name == "EP") {
-      drawn = m_plotter.DrawPolygon() ? 1 : 0;
+      drawn = m_plotter.DrawPolygon(name == "FP") ? 1 : 0;
     } else if (name == "XT" || name == "YT") {
       drawn = Tick(name == "XT");
     } else if (!State(name, cmd)) {

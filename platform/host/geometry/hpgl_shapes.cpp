@@ -87,8 +87,8 @@ int Bezier(HpglPlotter& plotter, const std::vector<double>& v, bool relative) {
 }
 
 // EW and WG: from the pen (the centre) out to radius r at angle start, along the arc by
-// sweep, and back; a whole turn is a circle alone.
-int Wedge(HpglPlotter& plotter, const std::vector<double>& v) {
+// sweep, and back; a whole turn is a circle alone. WG fills it.
+int Wedge(HpglPlotter& plotter, const std::vector<double>& v, bool fill) {
   if (v.size() < 3) return 0;
   const Pt2d c = plotter.ToUser(plotter.Pos());
   const double r = v[0], start = v[1] * kDegree, sweep = std::clamp(v[2], -360.0, 360.0) * kDegree;
@@ -97,13 +97,13 @@ int Wedge(HpglPlotter& plotter, const std::vector<double>& v) {
   const std::vector<Pt2d> arc = Arc(plotter, c, p, sweep);
   pts.insert(pts.end(), arc.begin(), arc.end());
   if (std::fabs(v[2]) < 360) pts.insert(pts.begin(), c);
-  plotter.Path(ToPlotter(plotter, pts), true);
+  plotter.Path(ToPlotter(plotter, pts), true, fill);
   return 1;
 }
 
-int Rectangle(HpglPlotter& plotter, Pt2d corner) {
+int Rectangle(HpglPlotter& plotter, Pt2d corner, bool fill) {
   const Pt2d a = plotter.ToUser(plotter.Pos());
-  plotter.Path(ToPlotter(plotter, {a, Pt2d(corner.x, a.y), corner, Pt2d(a.x, corner.y)}), true);
+  plotter.Path(ToPlotter(plotter, {a, Pt2d(corner.x, a.y), corner, Pt2d(a.x, corner.y)}), true, fill);
   return 1;
 }
 }  // namespace
@@ -134,9 +134,9 @@ int DrawShape(std::string_view name, const std::vector<double>& v, HpglPlotter& 
   if (name == "EA" || name == "RA" || name == "ER" || name == "RR") {
     if (v.size() < 2) return 0;
     const Pt2d corner = relative ? pos + Pt2d(v[0], v[1]) : Pt2d(v[0], v[1]);
-    return Rectangle(plotter, corner);
+    return Rectangle(plotter, corner, name[0] == 'R');
   }
-  if (name == "EW" || name == "WG") return Wedge(plotter, v);
+  if (name == "EW" || name == "WG") return Wedge(plotter, v, name == "WG");
   return -1;
 }
 }  // namespace host::geo

@@ -1,7 +1,7 @@
 #pragma once
 // HPGL's curves and outlines, drawn through the plotter in current units: arcs (AA, AR,
 // AT, RT), circles (CI), Bezier curves (BZ, BR), rectangles (EA, ER, RA, RR) and wedges
-// (EW, WG). Filled shapes are drawn as their outline. Arcs are cut into chords within
+// (EW, WG). Filled shapes (RA, RR, WG) are drawn as fills. Arcs are cut into chords within
 // 0.001 mm of the arc, at most 1024 an arc.
 
 #include <string_view>

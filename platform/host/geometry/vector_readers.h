@@ -32,8 +32,8 @@ bool ReadDxf(std::string_view bytes, std::vector<Polyline>& out, ImportReport& r
 
 // ReadHpgl(bytes, out, report) -> true when bytes is HPGL or HP-GL/2 text, perhaps
 // wrapped in PCL: two-letter commands with their parameters. Drawn: pen moves (PU, PD, PA,
-// PR, PE), arcs, circles, Bezier curves, rectangles and wedges (filled ones as their
-// outline), polygons (PM with FP or EP), ticks (XT, YT) and labels (LB, PB, SM) in the stroke
+// PR, PE), arcs, circles, Bezier curves, rectangles and wedges (filled ones as fills),
+// polygons (PM with FP as a fill, EP as outlines, each buffer drawn once), ticks (XT, YT) and labels (LB, PB, SM) in the stroke
 // font "Roman Simplex"; in plotter units of 0.025 mm, or user units after SC mapped onto
 // P1 and P2 (IP, IR), clipped to IW, turned by RO. The report counts each drawing command
 // read, each command of unknown effect and PCL content skipped, the characters the font

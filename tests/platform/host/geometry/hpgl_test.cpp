@@ -287,15 +287,45 @@ TEST(HpglReader, ArcsCirclesAndOutlines) {
   onCircle(out[0], {0, 0}, 10);
 }
 
-TEST(HpglReader, PolygonsDrawnByFillOrEdge) {
-  ImportReport report;
-  std::vector<Polyline> out =
-      Read("IN;PU0,0;PM0;PD400,0,400,400;PM1;PU800,0;PD1200,0,1200,400;PM2;FP;EP;", report);
-  ASSERT_EQ(out.size(), 4u);  // two subpolygons, filled then edged
-  EXPECT_EQ(out[0].pts, (std::vector<Pt2d>{{0, 0}, {10, 0}, {10, 10}, {0, 0}}));
-  EXPECT_TRUE(out[0].bClosed);
-  EXPECT_EQ(out[1].pts.front(), Pt2d(20, 0));
-  EXPECT_EQ(report.Text(), "1 FP read, 1 EP read");
+// Each polygon is drawn once: FP as one fill of both subpolygons (its outline marked with
+// it), EP as outlines; the other after it adds only what is missing.
+TEST(HpglReader, PolygonsDrawnOnceByFillOrEdge) {
+  const std::string polygon = "IN;PU0,0;PM0;PD400,0,400,400;PM1;PU800,0;PD1200,0,1200,400;PM2;";
+  const struct {
+    const char* draw;
+    size_t fills, lines;
+    bool edged;  // the fill's outline is marked with it
+    const char* report;
+  } cases[] = {{"FP;EP;", 2, 0, true, "1 FP read, 1 EP read"},  // as KiCad writes it
+               {"EP;FP;", 2, 2, false, "1 EP read, 1 FP read"},
+               {"FP;FP;", 2, 0, true, "2 FP read"},
+               {"EP;", 0, 2, false, "1 EP read"},
+               {"RA400,400;", 1, 0, true, "1 RA read"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.draw);
+    ImportReport report;
+    const std::vector<Polyline> out = Read(polygon + c.draw, report);
+    size_t fills = 0, lines = 0;
+    for (const Polyline& l : out) {
+      EXPECT_TRUE(l.bClosed);
+      EXPECT_EQ(l.pts.front(), l.pts.back());
+      if (l.nFill) {
+        EXPECT_EQ(l.nFill, out.back().nFill) << "one region";
+        EXPECT_EQ(l.bEdge, c.edged);
+      }
+      (l.nFill ? fills : lines) += 1;
+    }
+    EXPECT_EQ(fills, c.fills);
+    EXPECT_EQ(lines, c.lines);
+    EXPECT_EQ(report.Text(), c.report);
+  }
+  // A fill is cut to the window as a polygon: a closed ring along the window's edge.
+  const std::vector<Polyline> cut = Read("IN;IW0,0,200,200;PU0,0;PM0;PD400,0,400,400,0,400;PM2;FP;");
+  ASSERT_EQ(cut.size(), 1u);
+  EXPECT_EQ(cut[0].pts.size(), 5u);
+  const Extent e = ExtentOf(cut);
+  EXPECT_EQ(e.Width(), 5);
+  EXPECT_EQ(e.Height(), 5);
   // Kept in the buffer and never filled: nothing is drawn.
   std::vector<Polyline> none;
   ImportReport empty;

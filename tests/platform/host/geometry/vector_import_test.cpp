@@ -207,6 +207,40 @@ TEST_F(VectorFile, AFileIsReadAgainOnceItChanged) {
   host::SetImportObserver(nullptr);
 }
 
+// A fill (here a square with a square hole, as a plotter fills a polygon of two
+// subpolygons) becomes a hatch group over its rings: by default lines 0.1 mm apart, else
+// as the condition hatches; the report says which.
+TEST_F(VectorFile, FillsAreHatchedAsTheLaserMarksThem) {
+  WriteBytes(Path("ring.plt"), "IN;PU0,0;PM0;PD400,0,400,400,0,400,0,0;PM1;PU100,100;PD300,100,300,300,100,300,"
+                               "100,100;PM2;FP;EP;PU0,1000;PD400,1000;");
+  std::string note;
+  host::SetImportObserver([&](const std::u16string&, const host::geo::ImportReport& r) { note = r.Text(); });
+  const struct {
+    int enable;
+    double dist, angle;
+    size_t rows;  // hatch lines: rows of a 10 mm square, split in two across the hole's 5 mm
+    const char* note;
+  } cases[] = {{0, 1, 0, 99 + 50, "1 fill hatched by default, lines 0.1 mm apart"},
+               {1, 1, 90, 9 + 5, "1 fill hatched as the condition hatches, lines 1 mm apart"}};
+  for (const auto& c : cases) {
+    CEntVectorFile v;
+    v.SetPen(3);
+    v.m_fillHatch.m_bHatchEnable = c.enable;
+    v.m_fillHatch.m_dHatchLineDist = c.dist;
+    v.m_fillHatch.m_dHatchAngle = c.angle;
+    v.m_fillHatch.m_nHatchAttrib = 0;  // each contour on its own: a fill keeps its holes all the same
+    ASSERT_NE(v.ImportFile(Path("ring.plt")), 0);
+    EXPECT_EQ(note, std::string("1 FP read, 1 EP read, 1 PD read, ") + c.note);
+    ASSERT_EQ(v.GetChildCount(), 2);
+    const auto* group = dynamic_cast<const CEntHatchGroup*>(v.GetFirstChild());
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->m_bContour, 1) << "the outline, drawn once, is the fill's";
+    EXPECT_EQ(geotest::Curves(group, false).size(), 2u);
+    EXPECT_EQ(geotest::Curves(group, true).size(), c.rows);
+  }
+  host::SetImportObserver(nullptr);
+}
+
 TEST_F(VectorFile, RefusesOtherExtensionsMissingAndEmptyFiles) {
   WriteBytes(Path("square.svg"), "IN;PU0,0;PD400,0;");
   WriteBytes(Path("empty.plt"), "IN;SP1;");
