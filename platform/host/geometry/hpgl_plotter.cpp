@@ -18,6 +18,7 @@ void HpglPlotter::Reset() {
   m_pos = Pt2d();
   m_bPolygon = false;
   m_polygon.clear();
+  SetLineType({}, false);
 }
 
 void HpglPlotter::SetP1P2(const std::vector<double>& v) {
@@ -190,15 +191,34 @@ void HpglPlotter::EndLine() {
   m_line = Polyline();
 }
 
+void HpglPlotter::SetLineType(const DashPattern& pattern, bool dots) {
+  m_dash = pattern;
+  m_bDots = dots;
+  m_dDashPhase = 0;
+}
+
 void HpglPlotter::Emit(const Polyline& plu) {
   for (const Pt2d& p : plu.pts)
     if (!Finite(p)) return;
   std::vector<Pt2d> pts = plu.pts;
   if (plu.bClosed && !(pts.front() == pts.back())) pts.push_back(pts.front());
+  if (!m_bSolid && m_bDots) {
+    for (const Pt2d& p : pts) EmitSolid({p, p}, false);
+    return;
+  }
+  std::vector<Polyline> dashes;
+  if (m_bSolid || !Dash(pts, m_dash, m_dDashPhase, dashes)) {
+    EmitSolid(pts, plu.bClosed);
+    return;
+  }
+  for (const Polyline& d : dashes) EmitSolid(d.pts, false);
+}
+
+void HpglPlotter::EmitSolid(const std::vector<Pt2d>& pts, bool closed) {
   if (!m_bWindow) {
     Polyline mm;
     for (const Pt2d& p : pts) mm.pts.push_back(Turned(p) * kPlotterUnit);
-    mm.bClosed = plu.bClosed && mm.pts.size() >= 4;
+    mm.bClosed = closed && mm.pts.size() >= 4;
     m_out.push_back(std::move(mm));
     return;
   }

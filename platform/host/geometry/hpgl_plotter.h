@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "host/geometry/dash.h"
 #include "host/geometry/polyline.h"
 
 namespace host::geo {
@@ -63,6 +64,11 @@ public:
   // FP adds nothing (the fill marks its outline), an FP after EP only the hatch lines.
   bool DrawPolygon(bool fill);
 
+  // LT: lines from now on drawn in pattern (plotter units; empty: solid), or as a dot at
+  // each of their points. Labels are drawn solid: SetSolid(true) while they are drawn.
+  void SetLineType(const DashPattern& pattern, bool dots);
+  void SetSolid(bool solid) { m_bSolid = solid; }
+
   // Points drawn so far; past kMaxImportPoints the file is refused.
   size_t Points() const { return m_nPoints; }
   // Take() -> the drawing in millimetres.
@@ -70,7 +76,8 @@ public:
 
 private:
   void EndLine();
-  void Emit(const Polyline& plu);             // clipped, turned, in millimetres
+  void Emit(const Polyline& plu);             // in the line type, clipped, turned, in millimetres
+  void EmitSolid(const std::vector<Pt2d>& pts, bool closed);
   void EmitClipped(const std::vector<Pt2d>& pts);
   void EmitFill(const std::vector<Polyline>& rings, bool edge);
   Pt2d Turned(Pt2d p) const;
@@ -90,6 +97,9 @@ private:
   std::vector<Polyline> m_polygon;  // subpolygons, plotter units
   bool m_bFilled = false, m_bEdged = false;  // the buffer was drawn by FP, by EP
   uint32_t m_nFills = 0;
+  DashPattern m_dash;
+  bool m_bDots = false, m_bSolid = false;
+  double m_dDashPhase = 0;
   std::vector<Polyline> m_out;      // millimetres
   size_t m_nPoints = 0;
 };

@@ -333,6 +333,41 @@ TEST(HpglReader, PolygonsDrawnOnceByFillOrEdge) {
   EXPECT_TRUE(none.empty());
 }
 
+// LT: lines drawn in their dashes, the pattern going on across corners; labels solid.
+TEST(HpglReader, LineTypesDrawTheirDashes) {
+  auto length = [](const std::vector<Polyline>& lines) {
+    double sum = 0;
+    for (const Polyline& l : lines)
+      for (size_t i = 1; i < l.pts.size(); ++i) sum += Distance(l.pts[i - 1], l.pts[i]);
+    return sum;
+  };
+  const struct {
+    const char* commands;
+    size_t pieces;
+    double drawn;  // millimetres
+  } cases[] = {
+      {"LT2,10,1;PU0,0;PD4000,0;", 10, 50},                   // 5 mm drawn, 5 left out
+      {"LT2,8,1;PU0,0;PD2000,0,2000,2000;", 13, 52},          // the dash at 48..52 turns the corner
+      {"LT-2,30,1;PU0,0;PD4000,0;", 3, 50},                   // adaptive: 3 repeats of 33.3 mm
+      {"UL2,1,3;LT2,8,1;PU0,0;PD4000,0;", 13, 26},            // 2 mm drawn, 6 left out
+      {"LT1,10,1;PU0,0;PD4000,0;", 10, 0},                    // dots, one a pattern
+      {"LT0;PU0,0;PD4000,0,4000,4000;", 3, 0},                // a dot at each point
+      {"LT2,10,1;LT;PU0,0;PD4000,0;", 1, 100},                // LT alone: solid again
+      {"IP0,0,3000,4000;LT2;PU0,0;PD4000,0;", 20, 50},        // 4 % of the 125 mm diagonal
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.commands);
+    const std::vector<Polyline> out = Read(std::string("IN;") + c.commands);
+    EXPECT_EQ(out.size(), c.pieces);
+    EXPECT_NEAR(length(out), c.drawn, 1e-6);
+  }
+  const std::string label = "SI0.5,1;PU0,0;LBH\x03";
+  EXPECT_EQ(Read("IN;LT2,1,1;" + label).size(), Read("IN;" + label).size());
+  ImportReport report;
+  Read("IN;LT9;PU0,0;PD400,0;", report);
+  EXPECT_EQ(report.Text(), "1 PD read, 1 LT skipped");
+}
+
 // PE: the same drawing in 8-bit and 7-bit form, with fractional bits, an absolute point and
 // pen-up moves; values are in current units.
 TEST(HpglReader, EncodedPolylines) {
