@@ -14,6 +14,15 @@ constexpr double kUnits[] = {1,        25.4,     304.8,  1609344, 1,     10,   1
                              3.0856776e19, 1200.0 / 3937 * 1000, 1000.0 / 39.37, 3600.0 / 3937 * 1000,
                              6336000.0 / 3937 * 1000};
 
+// The names of the $INSUNITS codes, as the report gives them.
+constexpr const char* kUnitNames[] = {
+    "no unit",     "inches",       "feet",          "miles",       "millimetres",     "centimetres",
+    "metres",      "kilometres",   "microinches",   "mils",        "yards",           "angstroms",
+    "nanometres",  "microns",      "decimetres",    "decametres",  "hectometres",     "gigametres",
+    "astronomical units", "light years", "parsecs", "US survey feet", "US survey inches",
+    "US survey yards", "US survey miles"};
+static_assert(std::size(kUnitNames) == std::size(kUnits));
+
 // Sections: from the pair after the name to the one before ENDSEC.
 struct Section {
   std::string_view name;
@@ -103,7 +112,10 @@ void Document::Header(Range r) {
       if (v.size() == 6 && v.substr(0, 2) == "AC") m_nVersion = std::atoi(std::string(v.substr(2)).c_str());
     } else if (name == "$INSUNITS") {
       const double u = t.Num(i + 1, ok);
-      if (ok && u >= 0 && u < std::size(kUnits) && u == std::floor(u)) m_dUnit = kUnits[static_cast<size_t>(u)];
+      if (ok && u >= 0 && u < std::size(kUnits) && u == std::floor(u)) {
+        m_dUnit = kUnits[static_cast<size_t>(u)];
+        m_unitName = kUnitNames[static_cast<size_t>(u)];
+      }
     } else if (name == "$DIMASZ" || name == "$DIMSCALE") {
       const double a = t.Num(i + 1, ok);
       if (ok && a > 0 && a < 1e6) (name == "$DIMASZ" ? m_dDimAsz : m_dDimScale) = a;

@@ -57,6 +57,8 @@ class Document {
   const Block* FindBlock(std::string_view name) const;
   // Millimetres per drawing unit, from $INSUNITS (1 when unitless or unknown).
   double Unit() const { return m_dUnit; }
+  // The name of that unit ("metres"), empty when the header names none.
+  const std::string& UnitName() const { return m_unitName; }
   // The release the file was written by: 1009 for AC1009 (R12), 1021 for AC1021 (2007)...;
   // 0 when the header does not say.
   int Version() const { return m_nVersion; }
@@ -77,7 +79,7 @@ class Document {
   bool Blocks(Range r);
 
   Tokens m_tokens;
-  std::string m_why;
+  std::string m_why, m_unitName;
   Range m_entities;
   bool m_bSawEntities = false;
   std::map<std::string, Block, std::less<>> m_blocks;

@@ -1,4 +1,6 @@
 // ReadDxf: the model space of a DXF file as polylines in millimetres, seen from above.
+#include <cstdio>
+
 #include "host/geometry/dxf_entities.h"
 #include "host/geometry/dxf_read.h"
 #include "host/geometry/vector_readers.h"
@@ -23,6 +25,12 @@ bool Read(std::string_view bytes, const Options& options, std::vector<Polyline>&
     return false;
   }
   report.Merge(counts);
+  // What the header's unit did to the drawing's size, unless it is the millimetre or none.
+  if (doc.Unit() != 1) {
+    char factor[32];
+    std::snprintf(factor, sizeof factor, "%.10g", doc.Unit());
+    report.Note("drawn in " + doc.UnitName() + ", \u00d7" + factor);
+  }
   out = std::move(lines);
   return true;
 }

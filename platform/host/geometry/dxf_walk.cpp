@@ -52,7 +52,8 @@ void Walk(Drawing& d, Range r, const Place& place) {
     if (type == "SEQEND" || type == "ENDBLK") continue;
     bool ok = true;
     if (e.Int(67, 0, ok) == 1) {
-      report.Skip(std::string(type) + " in paper space");
+      // A paper-space viewport only shows model space, which is drawn: nothing is lost.
+      if (type != "VIEWPORT") report.Skip(std::string(type) + " in paper space");
       continue;
     }
     std::string_view layer = e.Str(8);

@@ -192,7 +192,7 @@ TEST_F(DxfAgainstGdal, LengthAndExtentOfEveryCorpusFile) {
     const Known known = KnownOf(name);
     if (known.judge == Judge::kNegativeRadius) {
       EXPECT_TRUE(lines.empty());
-      EXPECT_EQ(report.Text(), "2 CIRCLE of no positive radius skipped");
+      EXPECT_EQ(report.Text(), "2 CIRCLE of no positive radius skipped, drawn in metres, \u00d71000");
       continue;
     }
     Measure ours;
