@@ -87,7 +87,14 @@ bool Tokens::ReadAscii() {
     if (pos >= m_bytes.size()) return Fail("a group code without its value at the end");
     size_t vs = 0;
     const size_t ve = line(vs);
-    const std::string_view v = tk::Trim(m_bytes.substr(vs, ve - vs));
+    // Texts (1) and their chunks (3) keep their blanks: a chunk of MTEXT may end inside a
+    // word or on the space between two.
+    std::string_view v = m_bytes.substr(vs, ve - vs);
+    if (code == 1 || code == 3) {
+      if (!v.empty() && v.back() == '\r') v.remove_suffix(1);
+    } else {
+      v = tk::Trim(v);
+    }
     if (!Push(v.data() - m_bytes.data(), v.size(), code, ValueKind::kText)) return false;
     if (code == 0 && v == "EOF") return true;
   }

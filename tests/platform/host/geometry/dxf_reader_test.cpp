@@ -183,6 +183,38 @@ TEST(DxfReader, BinaryFilesAndMarksReadAsText) {
   EXPECT_FALSE(ReadOf(bin.substr(0, bin.size() - 20)).ok);  // cut inside a value
 }
 
+// The report names the drawing's unit and the scale it put on the drawing; a viewport of
+// paper space, which only shows model space, is no loss and not named.
+TEST(DxfReader, ReportNamesTheUnitAndKeepsQuietOnViewports) {
+  const std::string line = "0|LINE|10|0|20|0|11|1|21|0|";
+  const struct {
+    const char* header;
+    double length;
+    const char* report;
+  } cases[] = {{"", 1, "1 LINE read"},
+               {"9|$INSUNITS|70|4|", 1, "1 LINE read"},
+               {"9|$INSUNITS|70|0|", 1, "1 LINE read"},
+               {"9|$INSUNITS|70|6|", 1000, "1 LINE read, drawn in metres, \u00d71000"},
+               {"9|$INSUNITS|70|1|", 25.4, "1 LINE read, drawn in inches, \u00d725.4"},
+               {"9|$INSUNITS|70|13|", 0.001, "1 LINE read, drawn in microns, \u00d70.001"}};
+  for (const auto& c : cases) {
+    const Read r = ReadOf(Dxf(line + "0|VIEWPORT|67|1|10|0|20|0|", "", c.header));
+    ASSERT_TRUE(r.ok);
+    EXPECT_NEAR(r.length, c.length, 1e-9);
+    EXPECT_EQ(r.report.Text(), c.report) << c.header;
+  }
+  EXPECT_EQ(ReadOf(Dxf("0|LINE|67|1|10|0|20|0|11|1|21|0|" + line)).report.Text(), "1 LINE read, 1 LINE in paper space skipped");
+}
+
+// MTEXT's chunks (3) are joined as they are: a chunk may end on the space between words.
+TEST(DxfReader, MTextChunksJoinWithTheirBlanks) {
+  const Read whole = ReadOf(Dxf("0|MTEXT|10|0|20|0|40|1|71|1|1|HH HH|"), true);
+  const Read chunked = ReadOf(Dxf("0|MTEXT|10|0|20|0|40|1|71|1|3|HH |1|HH|"), true);
+  ASSERT_TRUE(chunked.ok);
+  EXPECT_NEAR(chunked.hi[0], whole.hi[0], 1e-9);
+  EXPECT_GT(chunked.hi[0], ReadOf(Dxf("0|MTEXT|10|0|20|0|40|1|71|1|1|HHHH|"), true).hi[0]);
+}
+
 TEST(DxfReader, HostileFilesAreRefusedWithAReason) {
   const std::string self = "0|BLOCK|2|A|10|0|20|0|0|INSERT|2|A|10|0|20|0|0|ENDBLK|";
   std::string deep;
