@@ -57,6 +57,16 @@ void Drawing::Line(const Affine& m, const std::vector<Vec3>& pts, bool closed) {
   m_out.push_back(std::move(line));
 }
 
+void Drawing::Fill(const Affine& m, const std::vector<std::vector<Vec3>>& rings) {
+  const uint32_t fill = ++m_nFills;
+  for (const std::vector<Vec3>& ring : rings) {
+    if (ring.size() < 3) continue;
+    const size_t before = m_out.size();
+    Line(m, ring, true);
+    if (m_out.size() > before) m_out.back().nFill = fill;
+  }
+}
+
 void Drawing::Dot(const Affine& m, const Vec3& p) { Line(m, {p, p}, false); }
 
 void ArcPoints(double cx, double cy, double r, double a0, double sweep, double tol, double z,

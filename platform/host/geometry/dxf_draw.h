@@ -3,6 +3,7 @@
 // the report of what was read and skipped, and the limits that keep a hostile file from
 // taking unbounded memory or time (points, nesting, the work of expanding inserts).
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -29,12 +30,16 @@ class Drawing {
       : m_doc(doc), m_out(out), m_report(report) {}
   const Document& Doc() const { return m_doc; }
   bool bTexts = true;     // texts drawn (else left out without a word)
+  bool bPatterns = true;  // hatch patterns drawn as their lines (else as their boundary)
   double dCapScale = 0;  // the font's design height over its capitals' height, once known
   ImportReport& Report() { return m_report; }
 
   // Line(m, pts, closed): the points through m, seen from above; fewer than two are
   // dropped. A closed line comes back with its first point repeated at its end.
   void Line(const Affine& m, const std::vector<Vec3>& pts, bool closed);
+  // Fill(m, rings): one fill of the rings (each closed, a ring inside another a hole),
+  // marked as hatch lines; rings of fewer than three points are dropped.
+  void Fill(const Affine& m, const std::vector<std::vector<Vec3>>& rings);
   // Dot(m, p): a point as a line of zero length.
   void Dot(const Affine& m, const Vec3& p);
   // Tolerance(m): how far a chord may stray from a curve, in the units m maps from, so
@@ -63,6 +68,7 @@ class Drawing {
   ImportReport& m_report;
   std::string m_why, m_skipAs;
   size_t m_nPoints = 0, m_nWork = 0;
+  uint32_t m_nFills = 0;
 };
 
 // Points of curves, appended to pts in the curve's own plane at height z.

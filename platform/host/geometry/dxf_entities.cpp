@@ -1,5 +1,5 @@
 // Drawers of the simple entity kinds: lines, points, circles, arcs, ellipses, light-weight
-// polylines and the four-point outlines (SOLID, TRACE, 3DFACE).
+// polylines, the four-point fills (SOLID, TRACE) and outlines (3DFACE).
 #include <cmath>
 #include <numbers>
 
@@ -121,8 +121,8 @@ bool DrawLwPolyline(Drawing& d, const Entity& e, Range, const Place& place) {
   return true;
 }
 
-// SOLID and TRACE: four corners in object coordinates, outlined 1, 2, 4, 3 (a triangle when
-// the last two are one).
+// SOLID and TRACE: four corners in object coordinates, filled in the order 1, 2, 4, 3 (a
+// triangle when the last two are one).
 bool DrawSolid(Drawing& d, const Entity& e, Range, const Place& place) {
   bool ok = true;
   const Vec3 p1 = e.Point(10, ok), p2 = e.Point(11, ok), p3 = e.Point(12, ok);
@@ -131,7 +131,7 @@ bool DrawSolid(Drawing& d, const Entity& e, Range, const Place& place) {
   if (!ok) return Refused(d, e);
   std::vector<Vec3> pts{p1, p2, p4};
   if (!(p3.x == p4.x && p3.y == p4.y && p3.z == p4.z)) pts.push_back(p3);
-  d.Line(m, pts, true);
+  d.Fill(m, {pts});
   return true;
 }
 
