@@ -11,6 +11,9 @@
 namespace host::geo::dxf {
 struct Options {
   bool bTexts = true;  // TEXT, MTEXT, ATTRIB and ATTDEF drawn as outlines
+  // A HATCH of a pattern drawn as the pattern's lines, as CAD programs show it; else as its
+  // boundary, as a reader that gives a hatch as a polygon has it.
+  bool bPatterns = true;
 };
 
 // Read(bytes, options, out, report): as ReadDxf.

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <sstream>
 
 #include "host/geometry/dxf_document.h"
 #include "host/geometry/dxf_read.h"
@@ -213,6 +214,84 @@ TEST(DxfReader, MTextChunksJoinWithTheirBlanks) {
   ASSERT_TRUE(chunked.ok);
   EXPECT_NEAR(chunked.hi[0], whole.hi[0], 1e-9);
   EXPECT_GT(chunked.hi[0], ReadOf(Dxf("0|MTEXT|10|0|20|0|40|1|71|1|1|HHHH|"), true).hi[0]);
+}
+
+// A HATCH over a 10 x 10 square: boundary paths (a polyline, or edges in any order),
+// then the fill or pattern that follows them.
+std::string Hatch(bool solid, const std::string& path, const std::string& pattern) {
+  return std::string("0|HATCH|10|0|20|0|30|0|2|P|70|") + (solid ? "1" : "0") + "|71|0|91|1|" + path + "97|0|75|1|76|1|" +
+         pattern + "98|0|";
+}
+const std::string kSquarePath = "92|2|72|0|73|1|93|4|10|0|20|0|10|10|20|0|10|10|20|10|10|0|20|10|";
+// A definition line of a pattern: angle, base point, offset, dashes.
+std::string PatternLine(double angle, double bx, double by, double ox, double oy, const std::vector<double>& dashes) {
+  std::ostringstream s;
+  s << "53|" << angle << "|43|" << bx << "|44|" << by << "|45|" << ox << "|46|" << oy << "|79|" << dashes.size() << "|";
+  for (double d : dashes) s << "49|" << d << "|";
+  return s.str();
+}
+
+TEST(DxfReader, HatchesFillOrDrawTheirPattern) {
+  // Solid: one fill of its ring, marked as hatch lines by the import.
+  Read r = ReadOf(Dxf(Hatch(true, kSquarePath, "")));
+  ASSERT_TRUE(r.ok) << r.report.Text();
+  ASSERT_EQ(r.lines.size(), 1u);
+  EXPECT_NE(r.lines[0].nFill, 0u);
+  EXPECT_NEAR(r.length, 40, 1e-9);
+  // A SOLID too.
+  r = ReadOf(Dxf("0|SOLID|10|0|20|0|11|10|21|0|12|0|22|10|13|10|23|10|"));
+  ASSERT_EQ(r.lines.size(), 1u);
+  EXPECT_NE(r.lines[0].nFill, 0u);
+  EXPECT_NEAR(r.length, 40, 1e-9);
+
+  const struct {
+    const char* what;
+    std::string lines;
+    size_t pieces;
+    double length;
+  } patterns[] = {
+      {"rows 1 apart through the base", PatternLine(0, 0, 0.5, 0, 1, {}), 10, 100},
+      {"rows along y", PatternLine(90, 0, 0, -2, 0, {}), 4, 40},
+      {"dashes 2 on, 1 off", PatternLine(0, 0, 0.5, 0, 1, {2, -1}), 40, 70},
+      // Each row's dashes start 1 on from the last one's: 3, 3, 2, 3 pieces of 6, 5, 4, 5 in turn.
+      {"staggered dashes", PatternLine(0, 0, 0.5, 1, 1, {2, -2}), 28, 51},
+      {"a dot", PatternLine(0, 0, 0.5, 0, 1, {0, -5}), 20, 0},
+      {"two lines", PatternLine(0, 0, 0.5, 0, 1, {}) + PatternLine(90, 0.5, 0, -1, 0, {}), 20, 200},
+  };
+  for (const auto& c : patterns) {
+    SCOPED_TRACE(c.what);
+    const int n = c.what == std::string("two lines") ? 2 : 1;
+    r = ReadOf(Dxf(Hatch(false, kSquarePath, "52|0|41|1|77|0|78|" + std::to_string(n) + "|" + c.lines)));
+    ASSERT_TRUE(r.ok) << r.report.Text();
+    EXPECT_EQ(r.lines.size(), c.pieces);
+    EXPECT_NEAR(r.length, c.length, 1e-9);
+    EXPECT_EQ(r.report.Text(), "1 HATCH read");
+  }
+  // Too fine to draw, or without lines: the boundary, named.
+  for (const std::string& fine : {"78|1|" + PatternLine(0, 0, 0, 0, 1e-6, {}), std::string("78|0|")}) {
+    r = ReadOf(Dxf(Hatch(false, kSquarePath, "52|0|41|1|77|0|" + fine)));
+    EXPECT_NEAR(r.length, 40, 1e-9);
+    EXPECT_EQ(r.report.Text(), "1 HATCH pattern drawn as its boundary skipped");
+  }
+}
+
+// Edges given out of order and direction are joined by their end points into one ring.
+TEST(DxfReader, HatchEdgesJoinByTheirEndPoints) {
+  const std::string edges =
+      "92|1|93|4|72|1|10|0|20|0|11|10|21|0|72|1|10|0|20|10|11|10|21|10|"  // bottom, then top backwards
+      "72|1|10|0|20|0|11|0|21|10|72|1|10|10|20|0|11|10|21|10|";         // left backwards, right
+  host::geo::dxf::Options boundary;
+  boundary.bPatterns = false;
+  std::vector<host::geo::Polyline> out;
+  host::geo::ImportReport report;
+  ASSERT_TRUE(host::geo::dxf::Read(Dxf(Hatch(false, edges, "")), boundary, out, report));
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_EQ(out[0].pts.size(), 5u);
+  EXPECT_TRUE(out[0].bClosed);
+  double length = 0;
+  for (size_t i = 1; i < out[0].pts.size(); ++i)
+    length += std::hypot(out[0].pts[i].x - out[0].pts[i - 1].x, out[0].pts[i].y - out[0].pts[i - 1].y);
+  EXPECT_NEAR(length, 40, 1e-9);
 }
 
 TEST(DxfReader, HostileFilesAreRefusedWithAReason) {
