@@ -123,9 +123,23 @@ void Document::Header(Range r) {
   }
 }
 
+namespace {
+// A dimension variable's value as a size: positive and finite, else 0 (not set).
+double Size(double v, bool ok) { return ok && v > 0 && v < 1e6 ? v : 0; }
+}  // namespace
+
 void Document::Tables(Range r) {
   const Tokens& t = m_tokens;
   for (size_t i = r.begin; i < r.end; i = EntityEnd(t, i, r.end)) {
+    if (t.Is(i, 0, "DIMSTYLE")) {
+      const Entity e(t, i, EntityEnd(t, i, r.end));
+      bool ok = true;
+      DimStyle style;
+      style.dAsz = Size(e.Num(41, 0, ok), ok);
+      style.dScale = Size(e.Num(40, 0, ok), ok);
+      m_dimStyles[Upper(e.Str(2))] = style;
+      continue;
+    }
     if (!t.Is(i, 0, "LAYER")) continue;
     const Entity e(t, i, EntityEnd(t, i, r.end));
     bool ok = true;
@@ -152,6 +166,25 @@ bool Document::Blocks(Range r) {
     i = EntityEnd(t, j, r.end);
   }
   return true;
+}
+
+// The overrides: after "1000 DSTYLE", pairs of a variable's code (1070) and its value
+// (1040) between "1002 {" and "1002 }"; DIMSCALE is 40, DIMASZ 41.
+double Document::ArrowSize(std::string_view style, const Entity& e) const {
+  const auto it = m_dimStyles.find(Upper(style));
+  DimStyle s = it == m_dimStyles.end() ? DimStyle() : it->second;
+  const Tokens& t = m_tokens;
+  bool inStyle = false;
+  for (size_t i = e.Begin() + 1; i + 1 < e.End(); ++i) {
+    if (t.Code(i) == 1000) inStyle = t.Text(i) == "DSTYLE";
+    if (t.Code(i) == 1002 && t.Text(i) == "}") inStyle = false;
+    if (!inStyle || t.Code(i) != 1070 || t.Code(i + 1) != 1040) continue;
+    bool ok = true;
+    const double code = t.Num(i, ok), value = Size(t.Num(i + 1, ok), ok);
+    if (value > 0 && code == 41) s.dAsz = value;
+    if (value > 0 && code == 40) s.dScale = value;
+  }
+  return (s.dAsz > 0 ? s.dAsz : m_dDimAsz) * (s.dScale > 0 ? s.dScale : m_dDimScale);
 }
 
 const Block* Document::FindBlock(std::string_view name) const {

@@ -62,8 +62,10 @@ class Document {
   // The release the file was written by: 1009 for AC1009 (R12), 1021 for AC1021 (2007)...;
   // 0 when the header does not say.
   int Version() const { return m_nVersion; }
-  // Arrow size of dimensions and leaders ($DIMASZ times $DIMSCALE).
-  double ArrowSize() const { return m_dDimAsz * m_dDimScale; }
+  // Arrow size of a dimension or leader e of that dimension style: DIMASZ times DIMSCALE
+  // as e overrides them (its DSTYLE extended data), else as the style in the DIMSTYLE
+  // table sets them, else as the header does ($DIMASZ, $DIMSCALE).
+  double ArrowSize(std::string_view style, const Entity& e) const;
   // Layer states by name: a frozen layer hides what is on it even in blocks, an off layer
   // what is drawn on it.
   bool Frozen(std::string_view layer) const;
@@ -84,6 +86,10 @@ class Document {
   bool m_bSawEntities = false;
   std::map<std::string, Block, std::less<>> m_blocks;
   std::map<std::string, int, std::less<>> m_layers;  // bit 1 frozen, bit 2 off
+  struct DimStyle {
+    double dAsz = 0, dScale = 0;  // 0: not set
+  };
+  std::map<std::string, DimStyle, std::less<>> m_dimStyles;
   double m_dUnit = 1, m_dDimAsz = 0.18, m_dDimScale = 1;
   int m_nVersion = 0;
 };

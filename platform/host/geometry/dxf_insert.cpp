@@ -81,8 +81,9 @@ bool DrawDimension(Drawing& d, const Entity& e, Range, const Place& place) {
   return true;
 }
 
-// LEADER: its vertices in world coordinates (or a spline through them); an arrowhead (a closed triangle of the
-// drawing's arrow size) at the first vertex when it has one.
+// LEADER: its vertices in world coordinates (or a spline through them); an arrowhead (a
+// closed triangle of its dimension style's arrow size, as the leader overrides it) at the
+// first vertex when it has one.
 bool DrawLeader(Drawing& d, const Entity& e, Range, const Place& place) {
   bool ok = true;
   const bool arrow = e.Int(71, 1, ok) != 0;
@@ -108,7 +109,7 @@ bool DrawLeader(Drawing& d, const Entity& e, Range, const Place& place) {
     d.Line(place.m, v, false);
   }
   const Vec3 dir = v[0] - v[1];
-  const double len = dir.Length(), size = d.Doc().ArrowSize();
+  const double len = dir.Length(), size = d.Doc().ArrowSize(e.Str(3), e);
   if (arrow && len > 0 && size > 0) {
     const Vec3 u = dir * (1 / len), side{-u.y * size / 6, u.x * size / 6, 0};
     const Vec3 back = v[0] - u * size;

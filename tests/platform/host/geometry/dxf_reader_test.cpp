@@ -294,6 +294,26 @@ TEST(DxfReader, HatchEdgesJoinByTheirEndPoints) {
   EXPECT_NEAR(length, 40, 1e-9);
 }
 
+// A LEADER's arrowhead has its dimension style's size, as the leader overrides it: the
+// header's $DIMSCALE is only the drawing's current style.
+TEST(DxfReader, LeaderArrowsTakeTheirStyleAndOverrides) {
+  const std::string header = "9|$DIMASZ|40|0.18|9|$DIMSCALE|40|48|";
+  const std::string styles = "0|TABLE|2|DIMSTYLE|0|DIMSTYLE|2|SMALL|40|1|41|2.5|0|ENDTAB|";
+  const std::string leader = "0|LEADER|3|STANDARD|71|1|10|0|20|0|10|100|20|0|";
+  const std::string small = "0|LEADER|3|SMALL|71|1|10|0|20|0|10|100|20|0|";
+  const std::string overridden = leader + "1001|ACAD|1000|DSTYLE|1002|{|1070|40|1040|1|1002|}|";
+  const struct {
+    std::string entities;
+    double arrow;  // the arrow's length along the leader
+  } cases[] = {{leader, 0.18 * 48}, {small, 2.5}, {overridden, 0.18}};
+  for (const auto& c : cases) {
+    const Read r = ReadOf(Dxf(c.entities, "", header, styles));
+    ASSERT_TRUE(r.ok) << r.report.Text();
+    ASSERT_EQ(r.lines.size(), 2u);
+    EXPECT_NEAR(r.lines[1].pts[1].x, c.arrow, 1e-9) << c.entities;
+  }
+}
+
 TEST(DxfReader, HostileFilesAreRefusedWithAReason) {
   const std::string self = "0|BLOCK|2|A|10|0|20|0|0|INSERT|2|A|10|0|20|0|0|ENDBLK|";
   std::string deep;
