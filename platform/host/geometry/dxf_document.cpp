@@ -116,6 +116,9 @@ void Document::Header(Range r) {
         m_dUnit = kUnits[static_cast<size_t>(u)];
         m_unitName = kUnitNames[static_cast<size_t>(u)];
       }
+    } else if (name == "$LTSCALE") {
+      const double k = t.Num(i + 1, ok);
+      if (ok && k > 0 && k < 1e9) m_dLtScale = k;
     } else if (name == "$DIMASZ" || name == "$DIMSCALE") {
       const double a = t.Num(i + 1, ok);
       if (ok && a > 0 && a < 1e6) (name == "$DIMASZ" ? m_dDimAsz : m_dDimScale) = a;
@@ -140,11 +143,23 @@ void Document::Tables(Range r) {
       m_dimStyles[Upper(e.Str(2))] = style;
       continue;
     }
+    if (t.Is(i, 0, "LTYPE")) {
+      const Entity e(t, i, EntityEnd(t, i, r.end));
+      std::vector<double> elements;
+      for (size_t k = e.Begin() + 1; k < e.End(); ++k) {
+        bool ok = true;
+        const double v = t.Code(k) == 49 ? t.Num(k, ok) : 0;
+        if (t.Code(k) == 49 && ok) elements.push_back(v);
+      }
+      if (!elements.empty()) m_lineTypes[Upper(e.Str(2))] = std::move(elements);
+      continue;
+    }
     if (!t.Is(i, 0, "LAYER")) continue;
     const Entity e(t, i, EntityEnd(t, i, r.end));
     bool ok = true;
     const int flags = e.Int(70, 0, ok), color = e.Int(62, 7, ok);
     m_layers[Upper(e.Str(2))] = ((flags & 1) ? 1 : 0) | (color < 0 ? 2 : 0);
+    m_layerLineTypes[Upper(e.Str(2))] = std::string(e.Str(6));
   }
 }
 
@@ -200,6 +215,16 @@ bool Document::Frozen(std::string_view layer) const {
 bool Document::Off(std::string_view layer) const {
   const auto it = m_layers.find(Upper(layer));
   return it != m_layers.end() && (it->second & 2);
+}
+
+std::string_view Document::LayerLineType(std::string_view layer) const {
+  const auto it = m_layerLineTypes.find(Upper(layer));
+  return it == m_layerLineTypes.end() ? std::string_view() : std::string_view(it->second);
+}
+
+const std::vector<double>* Document::LineType(std::string_view name) const {
+  const auto it = m_lineTypes.find(Upper(name));
+  return it == m_lineTypes.end() ? nullptr : &it->second;
 }
 
 std::u16string Document::Decode(std::string_view text) const {

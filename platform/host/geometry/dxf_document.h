@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "host/geometry/dxf_geom.h"
 #include "host/geometry/dxf_tokens.h"
@@ -70,6 +71,13 @@ class Document {
   // what is drawn on it.
   bool Frozen(std::string_view layer) const;
   bool Off(std::string_view layer) const;
+  // The line type a layer draws in ("" when the layer names none).
+  std::string_view LayerLineType(std::string_view layer) const;
+  // The elements of a line type of the LTYPE table (+ drawn, - left out, 0 a dot, in
+  // drawing units); null for one without elements or not in the table.
+  const std::vector<double>* LineType(std::string_view name) const;
+  // The drawing's line-type scale ($LTSCALE, 1 when not set).
+  double LineTypeScale() const { return m_dLtScale; }
   // Text of a value as UTF-16: UTF-8 from release 2007 on, the Windows ANSI code page
   // (1252) before.
   std::u16string Decode(std::string_view text) const;
@@ -90,6 +98,9 @@ class Document {
     double dAsz = 0, dScale = 0;  // 0: not set
   };
   std::map<std::string, DimStyle, std::less<>> m_dimStyles;
+  std::map<std::string, std::string, std::less<>> m_layerLineTypes;
+  std::map<std::string, std::vector<double>, std::less<>> m_lineTypes;
+  double m_dLtScale = 1;
   double m_dUnit = 1, m_dDimAsz = 0.18, m_dDimScale = 1;
   int m_nVersion = 0;
 };

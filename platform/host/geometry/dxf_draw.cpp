@@ -53,18 +53,31 @@ void Drawing::Line(const Affine& m, const std::vector<Vec3>& pts, bool closed) {
   }
   if (closed && !(line.pts.back() == line.pts.front())) line.pts.push_back(line.pts.front());
   line.bClosed = closed;
+  if (m_dash.lengths.empty()) return Add(std::move(line));
+  DashPattern dash = m_dash;
+  for (double& l : dash.lengths) l *= m.Scale();
+  double phase = 0;
+  std::vector<Polyline> pieces;
+  if (!Dash(line.pts, dash, phase, pieces)) return Add(std::move(line));
+  for (Polyline& piece : pieces)
+    if (Room(piece.pts.size())) Add(std::move(piece));
+}
+
+void Drawing::Add(Polyline line) {
   m_nPoints += line.pts.size();
   m_out.push_back(std::move(line));
 }
 
 void Drawing::Fill(const Affine& m, const std::vector<std::vector<Vec3>>& rings) {
   const uint32_t fill = ++m_nFills;
+  const DashPattern dash = std::exchange(m_dash, {});  // a fill's outline is solid
   for (const std::vector<Vec3>& ring : rings) {
     if (ring.size() < 3) continue;
     const size_t before = m_out.size();
     Line(m, ring, true);
     if (m_out.size() > before) m_out.back().nFill = fill;
   }
+  m_dash = dash;
 }
 
 void Drawing::Dot(const Affine& m, const Vec3& p) { Line(m, {p, p}, false); }

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/geometry/dash.h"
 #include "host/geometry/dxf_document.h"
 #include "host/geometry/import_report.h"
 #include "host/geometry/polyline.h"
@@ -19,6 +20,7 @@ namespace host::geo::dxf {
 struct Place {
   Affine m;
   std::string layer;
+  std::string lineType;  // of the innermost INSERT, which BYBLOCK takes
   int depth = 0;
   const Block* block = nullptr;    // the block being drawn (null at the top)
   const Place* parent = nullptr;  // the place of the INSERT that draws it
@@ -31,6 +33,7 @@ class Drawing {
   const Document& Doc() const { return m_doc; }
   bool bTexts = true;     // texts drawn (else left out without a word)
   bool bPatterns = true;  // hatch patterns drawn as their lines (else as their boundary)
+  bool bLineTypes = true; // lines drawn in their line type's dashes (else solid)
   double dCapScale = 0;  // the font's design height over its capitals' height, once known
   ImportReport& Report() { return m_report; }
 
@@ -40,6 +43,9 @@ class Drawing {
   // Fill(m, rings): one fill of the rings (each closed, a ring inside another a hole),
   // marked as hatch lines; rings of fewer than three points are dropped.
   void Fill(const Affine& m, const std::vector<std::vector<Vec3>>& rings);
+  // SetLineType(pattern): the lines of the entity being drawn (in drawing units, before
+  // the drawing's scale) are drawn in its dashes; an empty pattern draws them solid.
+  void SetLineType(DashPattern pattern) { m_dash = std::move(pattern); }
   // Dot(m, p): a point as a line of zero length.
   void Dot(const Affine& m, const Vec3& p);
   // Tolerance(m): how far a chord may stray from a curve, in the units m maps from, so
@@ -69,6 +75,8 @@ class Drawing {
   std::string m_why, m_skipAs;
   size_t m_nPoints = 0, m_nWork = 0;
   uint32_t m_nFills = 0;
+  DashPattern m_dash;
+  void Add(Polyline line);
 };
 
 // Points of curves, appended to pts in the curve's own plane at height z.

@@ -26,6 +26,7 @@ bool DrawBlock(Drawing& d, const Block& b, const Affine& m, const Place& place, 
   Place inner;
   inner.m = Affine::Translate(b.base * -1).Then(m).Then(place.m);
   inner.layer = place.layer;
+  inner.lineType = place.lineType;
   inner.depth = place.depth + 1;
   inner.block = &b;
   inner.parent = &place;

@@ -14,6 +14,9 @@ struct Options {
   // A HATCH of a pattern drawn as the pattern's lines, as CAD programs show it; else as its
   // boundary, as a reader that gives a hatch as a polygon has it.
   bool bPatterns = true;
+  // Lines and curves drawn in their line type's dashes (LTYPE), as CAD programs show them;
+  // else solid, as a reader of the geometry alone has them.
+  bool bLineTypes = true;
 };
 
 // Read(bytes, options, out, report): as ReadDxf.

@@ -18,6 +18,7 @@ bool Read(std::string_view bytes, const Options& options, std::vector<Polyline>&
   Drawing drawing(doc, lines, counts);
   drawing.bTexts = options.bTexts;
   drawing.bPatterns = options.bPatterns;
+  drawing.bLineTypes = options.bLineTypes;
   Place top;
   top.m = Affine::Scaling(doc.Unit(), doc.Unit(), doc.Unit());
   Walk(drawing, doc.Entities(), top);

@@ -314,6 +314,36 @@ TEST(DxfReader, LeaderArrowsTakeTheirStyleAndOverrides) {
   }
 }
 
+// Lines and curves are drawn in the dashes of their line type (LTYPE): their own, their
+// layer's (BYLAYER) or their insert's (BYBLOCK), by $LTSCALE and their own scale.
+TEST(DxfReader, LineTypesDrawTheirDashes) {
+  const std::string tables =
+      "0|TABLE|2|LTYPE|0|LTYPE|2|DASHED|73|2|40|0.75|49|0.5|49|-0.25|0|LTYPE|2|CONTINUOUS|73|0|40|0|0|ENDTAB|"
+      "0|TABLE|2|LAYER|0|LAYER|2|L|62|7|6|DASHED|0|ENDTAB|";
+  const std::string block = "0|BLOCK|2|B|10|0|20|0|0|LINE|6|BYBLOCK|10|0|20|0|11|15|21|0|0|ENDBLK|";
+  const struct {
+    const char* what;
+    std::string entities;
+    size_t pieces;
+    double length;
+  } cases[] = {
+      {"its own", "0|LINE|6|DASHED|10|0|20|0|11|15|21|0|", 10, 10},  // 1 on, 0.5 off at $LTSCALE 2
+      {"its own scale", "0|LINE|6|DASHED|48|0.5|10|0|20|0|11|15|21|0|", 20, 10},
+      {"its layer's", "0|LINE|8|L|10|0|20|0|11|15|21|0|", 10, 10},
+      {"its insert's", "0|INSERT|2|B|6|DASHED|10|0|20|0|", 10, 10},
+      {"continuous", "0|LINE|8|L|6|CONTINUOUS|10|0|20|0|11|15|21|0|", 1, 15},
+      {"round a polyline's corner", "0|LWPOLYLINE|6|DASHED|90|3|70|0|10|0|20|0|10|7.5|20|0|10|7.5|20|7.5|", 10, 10},
+      {"a solid stays whole", "0|SOLID|6|DASHED|10|0|20|0|11|15|21|0|12|0|22|15|13|15|23|15|", 1, 60},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Read r = ReadOf(Dxf(c.entities, block, "9|$LTSCALE|40|2|", tables));
+    ASSERT_TRUE(r.ok) << r.report.Text();
+    EXPECT_EQ(r.lines.size(), c.pieces);
+    EXPECT_NEAR(r.length, c.length, 1e-9);
+  }
+}
+
 TEST(DxfReader, HostileFilesAreRefusedWithAReason) {
   const std::string self = "0|BLOCK|2|A|10|0|20|0|0|INSERT|2|A|10|0|20|0|0|ENDBLK|";
   std::string deep;
