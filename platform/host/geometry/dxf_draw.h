@@ -32,8 +32,7 @@ class Drawing {
       : m_doc(doc), m_out(out), m_report(report) {}
   const Document& Doc() const { return m_doc; }
   bool bTexts = true;     // texts drawn (else left out without a word)
-  bool bPatterns = true;  // hatch patterns drawn as their lines (else as their boundary)
-  bool bLineTypes = true; // lines drawn in their line type's dashes (else solid)
+  bool bStyles = true;    // patterns, dashes and widths drawn (dxf_read.h: Options)
   double dCapScale = 0;  // the font's design height over its capitals' height, once known
   ImportReport& Report() { return m_report; }
 

@@ -298,8 +298,8 @@ bool DrawHatch(Drawing& d, const Entity& e, Range, const Place& place) {
   std::vector<PatternLine> pattern;
   const bool read = c.Good() && Pattern(c, pattern);
   if (!c.NumOk()) return Refused(d, e);
-  if (d.bPatterns && read && DrawPattern(pattern, paths, z, d, m)) return true;
-  if (d.bPatterns) d.SkipAs("HATCH pattern drawn as its boundary");
+  if (d.bStyles && read && DrawPattern(pattern, paths, z, d, m)) return true;
+  if (d.bStyles) d.SkipAs("HATCH pattern drawn as its boundary");
   for (const std::vector<Vec3>& path : paths) d.Line(m, path, path.size() > 2);
   return true;
 }

@@ -11,12 +11,11 @@
 namespace host::geo::dxf {
 struct Options {
   bool bTexts = true;  // TEXT, MTEXT, ATTRIB and ATTDEF drawn as outlines
-  // A HATCH of a pattern drawn as the pattern's lines, as CAD programs show it; else as its
-  // boundary, as a reader that gives a hatch as a polygon has it.
-  bool bPatterns = true;
-  // Lines and curves drawn in their line type's dashes (LTYPE), as CAD programs show them;
-  // else solid, as a reader of the geometry alone has them.
-  bool bLineTypes = true;
+  // Drawn as CAD programs show it: a HATCH of a pattern as the pattern's lines, lines and
+  // curves in their line type's dashes (LTYPE), wide polylines as the outline of their
+  // width. Else the geometry alone, as a reader that gives no styles has it: a hatch by its
+  // boundary, lines solid, polylines by their centre line.
+  bool bStyles = true;
 };
 
 // Read(bytes, options, out, report): as ReadDxf.

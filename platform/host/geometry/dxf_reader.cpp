@@ -17,8 +17,7 @@ bool Read(std::string_view bytes, const Options& options, std::vector<Polyline>&
   ImportReport counts;
   Drawing drawing(doc, lines, counts);
   drawing.bTexts = options.bTexts;
-  drawing.bPatterns = options.bPatterns;
-  drawing.bLineTypes = options.bLineTypes;
+  drawing.bStyles = options.bStyles;
   Place top;
   top.m = Affine::Scaling(doc.Unit(), doc.Unit(), doc.Unit());
   Walk(drawing, doc.Entities(), top);

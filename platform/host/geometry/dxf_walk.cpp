@@ -106,7 +106,7 @@ void Walk(Drawing& d, Range r, const Place& place) {
     Place here = place;
     here.layer = std::string(shown);
     here.lineType = LineTypeOf(doc, e, shown, place);
-    if (d.bLineTypes && std::find(std::begin(kDashed), std::end(kDashed), type) != std::end(kDashed))
+    if (d.bStyles && std::find(std::begin(kDashed), std::end(kDashed), type) != std::end(kDashed))
       d.SetLineType(DashesOf(doc, e, here.lineType));
     const bool drew = drawer(d, e, subs, here);
     d.SetLineType({});

@@ -188,8 +188,7 @@ TEST_F(DxfAgainstGdal, LengthAndExtentOfEveryCorpusFile) {
     host::geo::ImportReport report;
     host::geo::dxf::Options noTexts;
     noTexts.bTexts = false;
-    noTexts.bPatterns = false;  // GDAL gives a hatch as its boundary polygon
-    noTexts.bLineTypes = false;  // and a dashed line as the whole line
+    noTexts.bStyles = false;  // GDAL gives a hatch as its polygon, a line whole, a polyline by its centre
     ASSERT_TRUE(host::geo::dxf::Read(bytes, noTexts, lines, report)) << report.Text();
     const Known known = KnownOf(name);
     if (known.judge == Judge::kNegativeRadius) {

@@ -281,7 +281,7 @@ TEST(DxfReader, HatchEdgesJoinByTheirEndPoints) {
       "92|1|93|4|72|1|10|0|20|0|11|10|21|0|72|1|10|0|20|10|11|10|21|10|"  // bottom, then top backwards
       "72|1|10|0|20|0|11|0|21|10|72|1|10|10|20|0|11|10|21|10|";         // left backwards, right
   host::geo::dxf::Options boundary;
-  boundary.bPatterns = false;
+  boundary.bStyles = false;
   std::vector<host::geo::Polyline> out;
   host::geo::ImportReport report;
   ASSERT_TRUE(host::geo::dxf::Read(Dxf(Hatch(false, edges, "")), boundary, out, report));
