@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "host/geometry/dxf_entities.h"
+#include "host/geometry/dxf_wide.h"
 
 namespace host::geo::dxf {
 namespace {
@@ -97,8 +98,10 @@ bool DrawLwPolyline(Drawing& d, const Entity& e, Range, const Place& place) {
   const double z = e.Num(38, 0, ok);
   const bool closed = (e.Int(70, 0, ok) & 1) != 0;
   const Affine m = Ocs(e, place, ok);
+  const double width = e.Num(43, 0, ok);
   std::vector<Vec3> v;
   std::vector<double> bulge;
+  Widths widths;
   const Tokens& t = e.T();
   for (size_t i = e.Begin() + 1; i < e.End() && ok; ++i) {
     const int code = t.Code(i);
@@ -106,14 +109,22 @@ bool DrawLwPolyline(Drawing& d, const Entity& e, Range, const Place& place) {
       if (!d.Room(v.size())) return true;
       v.push_back({t.Num(i, ok), 0, z});
       bulge.push_back(0);
+      widths.start.push_back(width);
+      widths.end.push_back(width);
     } else if (code == 20 && !v.empty()) {
       v.back().y = t.Num(i, ok);
     } else if (code == 42 && !bulge.empty()) {
       bulge.back() = t.Num(i, ok);
+    } else if ((code == 40 || code == 41) && !v.empty()) {
+      (code == 40 ? widths.start : widths.end).back() = t.Num(i, ok);
     }
   }
   if (!ok) return Refused(d, e);
   if (v.empty()) return false;
+  if (d.bStyles && v.size() > 1 && widths.Any()) {
+    d.Fill(m, WideRings(d, v, bulge, widths, closed, Drawing::Tolerance(m)));
+    return true;
+  }
   std::vector<Vec3> pts;
   VertexPoints(d, v, bulge, closed, Drawing::Tolerance(m), pts);
   if (pts.size() == 1) pts.push_back(pts[0]);  // a polyline of one vertex is a dot

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "host/geometry/dxf_entities.h"
+#include "host/geometry/dxf_wide.h"
 
 namespace host::geo::dxf {
 namespace {
@@ -18,18 +19,22 @@ enum : int { kVertexSplineFit = 8, kVertexFrame = 16, kVertexFace = 128, kVertex
 
 struct Vertex {
   Vec3 p;
-  double bulge = 0;
+  double bulge = 0, start = 0, end = 0;  // widths
   int flags = 0;
   int index[4] = {0, 0, 0, 0};
 };
 
-bool ReadVertices(Drawing& d, const Tokens& t, Range subs, std::vector<Vertex>& out, bool& ok) {
+// The vertices; a vertex without widths has the polyline's (start, end).
+bool ReadVertices(Drawing& d, const Tokens& t, Range subs, double start, double end, std::vector<Vertex>& out,
+                  bool& ok) {
   for (size_t i = subs.begin; i < subs.end; i = EntityEnd(t, i, subs.end)) {
     if (!t.Is(i, 0, "VERTEX")) continue;
     const Entity v(t, i, EntityEnd(t, i, subs.end));
     Vertex x;
     x.p = v.Point(10, ok);
     x.bulge = v.Num(42, 0, ok);
+    x.start = v.Num(40, start, ok);
+    x.end = v.Num(41, end, ok);
     x.flags = v.Int(70, 0, ok);
     for (int k = 0; k < 4; ++k) x.index[k] = v.Int(71 + k, 0, ok);
     if (!d.Room(out.size())) return false;
@@ -77,7 +82,7 @@ bool DrawPolyline(Drawing& d, const Entity& e, Range subs, const Place& place) {
   const int nm = e.Int(71, 0, ok), nn = e.Int(72, 0, ok);
   const Affine ocs = Ocs(e, place, ok);
   std::vector<Vertex> v;
-  if (!ReadVertices(d, e.T(), subs, v, ok)) return true;
+  if (!ReadVertices(d, e.T(), subs, e.Num(40, 0, ok), e.Num(41, 0, ok), v, ok)) return true;
   if (!ok) return Refused(d, e);
   if (flags & kPolyface) {
     Polyface(d, place.m, v);
@@ -103,9 +108,16 @@ bool DrawPolyline(Drawing& d, const Entity& e, Range subs, const Place& place) {
   }
   std::vector<Vec3> at;
   std::vector<double> bulge;
+  Widths widths;
   for (const Vertex& x : drawn) {
     at.push_back({x.p.x, x.p.y, z});
     bulge.push_back(x.bulge);
+    widths.start.push_back(x.start);
+    widths.end.push_back(x.end);
+  }
+  if (d.bStyles && at.size() > 1 && widths.Any()) {
+    d.Fill(ocs, WideRings(d, at, bulge, widths, closed, Drawing::Tolerance(ocs)));
+    return true;
   }
   VertexPoints(d, at, bulge, closed, Drawing::Tolerance(ocs), pts);
   if (pts.size() == 1) pts.push_back(pts[0]);

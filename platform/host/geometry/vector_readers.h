@@ -19,10 +19,12 @@ constexpr size_t kMaxImportPoints = 1'000'000;
 
 // ReadDxf(bytes, out, report) -> true when bytes is a DXF file, ASCII or binary, of any
 // release, whose ENTITIES section was read whole. Its model space is drawn as seen from
-// above, in millimetres by $INSUNITS: lines, polylines (with bulges, 3-D, meshes), arcs,
-// circles, ellipses, splines, hatch boundaries, the outlines of solids, traces and faces,
-// points as dots, blocks where INSERT, DIMENSION and their rows and columns put them, and
-// texts in the stroke font "Roman Simplex" (dxf_*.cpp). Arcs come in chords within 0.001 mm.
+// above, in millimetres by $INSUNITS (the report names the unit): lines, polylines (with
+// bulges, 3-D, meshes; wide ones as fills of their band), arcs, circles, ellipses, splines,
+// in the dashes of their line types; hatches (solid ones as fills, patterns by their
+// lines), solids and traces as fills, the outlines of faces, points as dots, blocks where
+// INSERT, DIMENSION and their rows and columns put them, and texts in the stroke font
+// "Roman Simplex" (dxf_*.cpp). Arcs come in chords within 0.001 mm.
 // Entities in paper space, on frozen or off layers and of kinds not drawn are counted in
 // the report as skipped. Refused, with the reason in the report: a pair that is not a group
 // code and value, a missing or unterminated section, a value that should be a number and

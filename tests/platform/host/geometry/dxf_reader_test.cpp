@@ -344,6 +344,46 @@ TEST(DxfReader, LineTypesDrawTheirDashes) {
   }
 }
 
+// A wide polyline is the fill of the band its widths cover; without styles its centre line.
+TEST(DxfReader, WidePolylinesFillTheirBand) {
+  const struct {
+    const char* what;
+    std::string entity;
+    size_t rings;
+    double length, lo0, lo1, hi0, hi1;
+  } cases[] = {
+      {"constant width", "0|LWPOLYLINE|90|2|70|0|43|2|10|0|20|0|10|10|20|0|", 1, 24, 0, -1, 10, 1},
+      {"tapered", "0|LWPOLYLINE|90|2|70|0|10|0|20|0|40|0|41|2|10|10|20|0|", 1, 2 * std::hypot(10, 1) + 2, 0, -1, 10, 1},
+      {"closed: outer and inner ring", "0|LWPOLYLINE|90|4|70|1|43|2|10|0|20|0|10|10|20|0|10|10|20|10|10|0|20|10|", 2,
+       44 + 36, -1, -1, 11, 11},
+      {"a half circle", "0|LWPOLYLINE|90|2|70|0|43|1|10|-10|20|0|42|1|10|10|20|0|", 1,
+       std::numbers::pi * 10.5 + std::numbers::pi * 9.5 + 2, -10.5, -10.5, 10.5, 0},
+      {"POLYLINE, widths by vertex", "0|POLYLINE|70|0|40|2|41|2|0|VERTEX|10|0|20|0|0|VERTEX|10|10|20|0|0|SEQEND|", 1,
+       24, 0, -1, 10, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Read r = ReadOf(Dxf(c.entity));
+    ASSERT_TRUE(r.ok) << r.report.Text();
+    ASSERT_EQ(r.lines.size(), c.rings);
+    for (const auto& l : r.lines) EXPECT_EQ(l.nFill, r.lines[0].nFill);
+    EXPECT_NE(r.lines[0].nFill, 0u);
+    const double tol = 0.01;  // an arc's chords, and the ends square to the last chord
+    EXPECT_NEAR(r.length, c.length, tol);
+    EXPECT_NEAR(r.lo[0], c.lo0, tol);
+    EXPECT_NEAR(r.lo[1], c.lo1, tol);
+    EXPECT_NEAR(r.hi[0], c.hi0, tol);
+    EXPECT_NEAR(r.hi[1], c.hi1, tol);
+  }
+  host::geo::dxf::Options centre;
+  centre.bStyles = false;
+  std::vector<host::geo::Polyline> out;
+  host::geo::ImportReport report;
+  ASSERT_TRUE(host::geo::dxf::Read(Dxf(cases[0].entity), centre, out, report));
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_EQ(out[0].pts, (std::vector<Pt2d>{{0, 0}, {10, 0}}));
+}
+
 TEST(DxfReader, HostileFilesAreRefusedWithAReason) {
   const std::string self = "0|BLOCK|2|A|10|0|20|0|0|INSERT|2|A|10|0|20|0|0|ENDBLK|";
   std::string deep;
