@@ -98,7 +98,25 @@ bool Document::Read(std::string_view bytes) {
     i = j;
   }
   if (!m_bSawEntities) return Fail("no ENTITIES section");
+  MeasureSize();
   return true;
+}
+
+// The points: a value of code 10 to 18 with the one of 10 more that follows it.
+void Document::MeasureSize() {
+  constexpr double kFar = 1e15;  // beyond: a value no drawing holds
+  const Tokens& t = m_tokens;
+  double lo[2] = {kFar, kFar}, hi[2] = {-kFar, -kFar};
+  for (size_t i = m_entities.begin; i + 1 < m_entities.end; ++i) {
+    const int code = t.Code(i);
+    if (code < 10 || code > 18 || t.Code(i + 1) != code + 10) continue;
+    bool ok = true;
+    const double x = t.Num(i, ok), y = t.Num(i + 1, ok);
+    if (!ok || std::fabs(x) > kFar || std::fabs(y) > kFar) continue;
+    lo[0] = std::fmin(lo[0], x), hi[0] = std::fmax(hi[0], x);
+    lo[1] = std::fmin(lo[1], y), hi[1] = std::fmax(hi[1], y);
+  }
+  if (lo[0] <= hi[0]) m_dSize = std::hypot(hi[0] - lo[0], hi[1] - lo[1]);
 }
 
 void Document::Header(Range r) {
@@ -128,7 +146,7 @@ void Document::Header(Range r) {
 
 namespace {
 // A dimension variable's value as a size: positive and finite, else 0 (not set).
-double Size(double v, bool ok) { return ok && v > 0 && v < 1e6 ? v : 0; }
+double DimSize(double v, bool ok) { return ok && v > 0 && v < 1e6 ? v : 0; }
 }  // namespace
 
 void Document::Tables(Range r) {
@@ -138,8 +156,8 @@ void Document::Tables(Range r) {
       const Entity e(t, i, EntityEnd(t, i, r.end));
       bool ok = true;
       DimStyle style;
-      style.dAsz = Size(e.Num(41, 0, ok), ok);
-      style.dScale = Size(e.Num(40, 0, ok), ok);
+      style.dAsz = DimSize(e.Num(41, 0, ok), ok);
+      style.dScale = DimSize(e.Num(40, 0, ok), ok);
       m_dimStyles[Upper(e.Str(2))] = style;
       continue;
     }
@@ -195,7 +213,7 @@ double Document::ArrowSize(std::string_view style, const Entity& e) const {
     if (t.Code(i) == 1002 && t.Text(i) == "}") inStyle = false;
     if (!inStyle || t.Code(i) != 1070 || t.Code(i + 1) != 1040) continue;
     bool ok = true;
-    const double code = t.Num(i, ok), value = Size(t.Num(i + 1, ok), ok);
+    const double code = t.Num(i, ok), value = DimSize(t.Num(i + 1, ok), ok);
     if (value > 0 && code == 41) s.dAsz = value;
     if (value > 0 && code == 40) s.dScale = value;
   }

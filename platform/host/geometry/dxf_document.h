@@ -60,6 +60,9 @@ class Document {
   double Unit() const { return m_dUnit; }
   // The name of that unit ("metres"), empty when the header names none.
   const std::string& UnitName() const { return m_unitName; }
+  // The size of the drawing, roughly: the diagonal of the box of the points its entities
+  // give (in drawing units, blocks where they are defined); 0 for none.
+  double Size() const { return m_dSize; }
   // The release the file was written by: 1009 for AC1009 (R12), 1021 for AC1021 (2007)...;
   // 0 when the header does not say.
   int Version() const { return m_nVersion; }
@@ -101,7 +104,8 @@ class Document {
   std::map<std::string, std::string, std::less<>> m_layerLineTypes;
   std::map<std::string, std::vector<double>, std::less<>> m_lineTypes;
   double m_dLtScale = 1;
-  double m_dUnit = 1, m_dDimAsz = 0.18, m_dDimScale = 1;
+  double m_dUnit = 1, m_dDimAsz = 0.18, m_dDimScale = 1, m_dSize = 0;
+  void MeasureSize();
   int m_nVersion = 0;
 };
 

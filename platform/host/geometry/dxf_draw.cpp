@@ -8,10 +8,12 @@
 namespace host::geo::dxf {
 namespace {
 constexpr double kChordTolerance = 0.001;  // mm
+constexpr double kChordPerSize = 1e-5;
 constexpr int kMaxArcSteps = 1024;
-// Pairs looked at while drawing: enough for a file at the size limit whose blocks are
-// inserted many times over, not for one that multiplies them without end.
-constexpr size_t kMaxWork = 64'000'000;
+// Pairs looked at while drawing: enough for a file whose blocks are inserted many times
+// over, not for one that multiplies them without end.
+constexpr size_t kMinWork = 64'000'000;
+constexpr size_t kWorkPerPair = 8;
 
 int Steps(double r, double sweep, double tol) {
   double step = 3.14159265358979323846 / 2;
@@ -22,24 +24,32 @@ int Steps(double r, double sweep, double tol) {
 }
 }  // namespace
 
+Drawing::Drawing(const Document& doc, std::vector<Polyline>& out, ImportReport& report, size_t maxPoints)
+    : m_doc(doc),
+      m_out(out),
+      m_report(report),
+      m_nMaxPoints(maxPoints),
+      m_nMaxWork(std::max(kMinWork, doc.T().Size() * kWorkPerPair)),
+      m_dChord(std::max(kChordTolerance, doc.Size() * doc.Unit() * kChordPerSize)) {}
+
 void Drawing::Refuse(std::string why) {
   if (m_why.empty()) m_why = std::move(why);
 }
 
 bool Drawing::Work(size_t pairs) {
-  m_nWork = pairs > kMaxWork - std::min(m_nWork, kMaxWork) ? kMaxWork + 1 : m_nWork + pairs;
-  if (m_nWork > kMaxWork) Refuse("its inserts expand to more than " + std::to_string(kMaxWork) + " group pairs");
+  m_nWork = pairs > m_nMaxWork - std::min(m_nWork, m_nMaxWork) ? m_nMaxWork + 1 : m_nWork + pairs;
+  if (m_nWork > m_nMaxWork) Refuse("its inserts expand to more than " + std::to_string(m_nMaxWork) + " group pairs");
   return Ok();
 }
 
 bool Drawing::Room(size_t n) {
-  if (m_nPoints + n > kMaxImportPoints) Refuse("more than " + std::to_string(kMaxImportPoints) + " points");
+  if (m_nPoints + n > m_nMaxPoints) Refuse("more than " + std::to_string(m_nMaxPoints) + " points");
   return Ok();
 }
 
-double Drawing::Tolerance(const Affine& m) {
+double Drawing::Tolerance(const Affine& m) const {
   const double s = m.Scale();
-  return s > 0 && std::isfinite(s) ? kChordTolerance / s : kChordTolerance;
+  return s > 0 && std::isfinite(s) ? m_dChord / s : m_dChord;
 }
 
 void Drawing::Line(const Affine& m, const std::vector<Vec3>& pts, bool closed) {

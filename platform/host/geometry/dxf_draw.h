@@ -28,8 +28,9 @@ struct Place {
 
 class Drawing {
  public:
-  Drawing(const Document& doc, std::vector<Polyline>& out, ImportReport& report)
-      : m_doc(doc), m_out(out), m_report(report) {}
+  // A drawing of at most maxPoints points; the work of drawing it (Work) may look at 64
+  // million pairs, or eight times the file's where that is more.
+  Drawing(const Document& doc, std::vector<Polyline>& out, ImportReport& report, size_t maxPoints);
   const Document& Doc() const { return m_doc; }
   bool bTexts = true;     // texts drawn (else left out without a word)
   bool bStyles = true;    // patterns, dashes and widths drawn (dxf_read.h: Options)
@@ -48,8 +49,9 @@ class Drawing {
   // Dot(m, p): a point as a line of zero length.
   void Dot(const Affine& m, const Vec3& p);
   // Tolerance(m): how far a chord may stray from a curve, in the units m maps from, so
-  // that it stays within 0.001 mm of the drawing.
-  static double Tolerance(const Affine& m);
+  // that it stays within 0.001 mm of the drawing, or a 100,000th of the drawing's size
+  // where that is more (a drawing of 100 m needs no chords of a micrometre).
+  double Tolerance(const Affine& m) const;
 
   // SkipAs(kind): the entity being drawn is left out, counted under kind (its type and
   // why: "3DFACE with every edge hidden") rather than under its type alone.
@@ -64,7 +66,7 @@ class Drawing {
   // Work(pairs) -> false (and the file refused) once the pairs looked at while drawing,
   // each block counted once per insert, pass the budget.
   bool Work(size_t pairs);
-  // Room(n) -> false (and the file refused) when n more points would pass kMaxImportPoints.
+  // Room(n) -> false (and the file refused) when n more points would pass the limit.
   bool Room(size_t n);
 
  private:
@@ -72,7 +74,8 @@ class Drawing {
   std::vector<Polyline>& m_out;
   ImportReport& m_report;
   std::string m_why, m_skipAs;
-  size_t m_nPoints = 0, m_nWork = 0;
+  size_t m_nPoints = 0, m_nWork = 0, m_nMaxPoints, m_nMaxWork;
+  double m_dChord;  // millimetres
   uint32_t m_nFills = 0;
   DashPattern m_dash;
   void Add(Polyline line);

@@ -45,7 +45,7 @@ bool DrawCircle(Drawing& d, const Entity& e, Range, const Place& place) {
     return false;
   }
   std::vector<Vec3> pts;
-  ArcPoints(c.x, c.y, r, 0, 2 * std::numbers::pi, Drawing::Tolerance(m), c.z, pts);
+  ArcPoints(c.x, c.y, r, 0, 2 * std::numbers::pi, d.Tolerance(m), c.z, pts);
   pts.pop_back();
   d.Line(m, pts, true);
   return true;
@@ -64,7 +64,7 @@ bool DrawArc(Drawing& d, const Entity& e, Range, const Place& place) {
   double sweep = std::fmod(a1 - a0, 360.0);
   if (sweep <= 0) sweep += 360.0;
   std::vector<Vec3> pts;
-  ArcPoints(c.x, c.y, r, std::fmod(a0, 360.0) * kDeg, sweep * kDeg, Drawing::Tolerance(m), c.z, pts);
+  ArcPoints(c.x, c.y, r, std::fmod(a0, 360.0) * kDeg, sweep * kDeg, d.Tolerance(m), c.z, pts);
   d.Line(m, pts, false);
   return true;
 }
@@ -87,7 +87,7 @@ bool DrawEllipse(Drawing& d, const Entity& e, Range, const Place& place) {
   while (t1 <= t0) t1 += 2 * std::numbers::pi;
   const bool full = t1 - t0 >= 2 * std::numbers::pi - 1e-9;
   std::vector<Vec3> pts;
-  EllipsePoints(c, major, minor, t0, full ? t0 + 2 * std::numbers::pi : t1, Drawing::Tolerance(place.m), pts);
+  EllipsePoints(c, major, minor, t0, full ? t0 + 2 * std::numbers::pi : t1, d.Tolerance(place.m), pts);
   if (full) pts.pop_back();
   d.Line(place.m, pts, full);
   return true;
@@ -122,11 +122,11 @@ bool DrawLwPolyline(Drawing& d, const Entity& e, Range, const Place& place) {
   if (!ok) return Refused(d, e);
   if (v.empty()) return false;
   if (d.bStyles && v.size() > 1 && widths.Any()) {
-    d.Fill(m, WideRings(d, v, bulge, widths, closed, Drawing::Tolerance(m)));
+    d.Fill(m, WideRings(d, v, bulge, widths, closed, d.Tolerance(m)));
     return true;
   }
   std::vector<Vec3> pts;
-  VertexPoints(d, v, bulge, closed, Drawing::Tolerance(m), pts);
+  VertexPoints(d, v, bulge, closed, d.Tolerance(m), pts);
   if (pts.size() == 1) pts.push_back(pts[0]);  // a polyline of one vertex is a dot
   d.Line(m, pts, closed && v.size() > 1);
   return true;

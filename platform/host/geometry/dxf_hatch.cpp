@@ -278,7 +278,7 @@ bool DrawHatch(Drawing& d, const Entity& e, Range, const Place& place) {
   Cursor c(e.T(), e.Begin() + 1, e.End());
   if (!c.Find(91)) return false;
   const size_t count = c.Count(91);
-  const double tol = Drawing::Tolerance(m);
+  const double tol = d.Tolerance(m);
   std::vector<std::vector<Vec3>> paths;
   for (size_t i = 0; i < count && c.Good() && d.Ok(); ++i) {
     std::vector<Vec3> pts;

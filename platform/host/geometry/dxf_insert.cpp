@@ -104,7 +104,7 @@ bool DrawLeader(Drawing& d, const Entity& e, Range, const Place& place) {
   if (v.size() < 2) return false;
   if (e.Int(72, 0, ok) == 1) {  // a spline through the vertices
     std::vector<Vec3> curve;
-    FitPoints(v, std::nullopt, std::nullopt, Drawing::Tolerance(place.m), curve);
+    FitPoints(v, std::nullopt, std::nullopt, d.Tolerance(place.m), curve);
     d.Line(place.m, curve, false);
   } else {
     d.Line(place.m, v, false);

@@ -116,10 +116,10 @@ bool DrawPolyline(Drawing& d, const Entity& e, Range subs, const Place& place) {
     widths.end.push_back(x.end);
   }
   if (d.bStyles && at.size() > 1 && widths.Any()) {
-    d.Fill(ocs, WideRings(d, at, bulge, widths, closed, Drawing::Tolerance(ocs)));
+    d.Fill(ocs, WideRings(d, at, bulge, widths, closed, d.Tolerance(ocs)));
     return true;
   }
-  VertexPoints(d, at, bulge, closed, Drawing::Tolerance(ocs), pts);
+  VertexPoints(d, at, bulge, closed, d.Tolerance(ocs), pts);
   if (pts.size() == 1) pts.push_back(pts[0]);
   d.Line(ocs, pts, closed && drawn.size() > 1);
   return true;

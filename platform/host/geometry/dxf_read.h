@@ -7,6 +7,7 @@
 
 #include "host/geometry/import_report.h"
 #include "host/geometry/polyline.h"
+#include "host/geometry/vector_readers.h"
 
 namespace host::geo::dxf {
 struct Options {
@@ -16,6 +17,7 @@ struct Options {
   // width. Else the geometry alone, as a reader that gives no styles has it: a hatch by its
   // boundary, lines solid, polylines by their centre line.
   bool bStyles = true;
+  size_t nMaxPoints = MaxImportPoints();  // more points refuse the file
 };
 
 // Read(bytes, options, out, report): as ReadDxf.

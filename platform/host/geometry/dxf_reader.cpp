@@ -15,7 +15,7 @@ bool Read(std::string_view bytes, const Options& options, std::vector<Polyline>&
   }
   std::vector<Polyline> lines;
   ImportReport counts;
-  Drawing drawing(doc, lines, counts);
+  Drawing drawing(doc, lines, counts, options.nMaxPoints);
   drawing.bTexts = options.bTexts;
   drawing.bStyles = options.bStyles;
   Place top;

@@ -78,7 +78,7 @@ void NurbsPoints(int p, std::vector<double> knots, const std::vector<Vec3>& ctrl
   Vec3 prev = at(knots[p]);
   pts.push_back(prev);
   // Past the import's point limit the drawing is refused anyway: no need to go on.
-  for (size_t k = p; k < n && pts.size() <= kMaxImportPoints; ++k) {
+  for (size_t k = p; k < n && pts.size() <= MaxImportPoints(); ++k) {
     if (!(knots[k + 1] > knots[k])) continue;
     const Vec3 next = at(knots[k + 1]);
     Subdivide(curve, knots[k], prev, knots[k + 1], next, tol, 0, pts);
@@ -130,7 +130,7 @@ void FitPoints(const std::vector<Vec3>& fit, std::optional<Vec3> t0, std::option
   for (size_t i = n - 1; i-- > 0;) M[i] = (r[i] - M[i + 1] * c[i]) * (1 / b[i]);
 
   pts.push_back(y[0]);
-  for (size_t i = 0; i + 1 < n && pts.size() <= kMaxImportPoints; ++i) {
+  for (size_t i = 0; i + 1 < n && pts.size() <= MaxImportPoints(); ++i) {
     const double hi = h[i];
     const std::function<Vec3(double)> seg = [&, i, hi](double t) {
       const double bb = t / hi, aa = 1 - bb;
@@ -170,7 +170,7 @@ bool DrawSpline(Drawing& d, const Entity& e, Range, const Place& place) {
     }
   }
   if (!ok) return Refused(d, e);
-  const double tol = Drawing::Tolerance(place.m);
+  const double tol = d.Tolerance(place.m);
   std::vector<Vec3> pts;
   if (ctrl.size() >= 2)
     NurbsPoints(degree, knots, ctrl, weights, tol, pts);

@@ -10,9 +10,6 @@
 namespace host::geo::dxf {
 namespace {
 constexpr std::string_view kBinarySentinel("AutoCAD Binary DXF\r\n\x1a\0", 22);
-// Pairs of a file at the size limit, with room: a file of more is refused before it takes
-// unbounded memory.
-constexpr size_t kMaxPairs = kMaxVectorFileBytes / 4;
 constexpr int kMaxCode = 1071;
 
 // The binary form of a group code's value, as the DXF format assigns code ranges.
@@ -53,7 +50,6 @@ bool Tokens::Fail(std::string why) {
 }
 
 bool Tokens::Push(size_t offset, size_t size, int code, ValueKind kind) {
-  if (m_pairs.size() >= kMaxPairs) return Fail("more than " + std::to_string(kMaxPairs) + " group pairs");
   m_pairs.push_back({static_cast<uint32_t>(offset), static_cast<uint32_t>(size), static_cast<uint16_t>(code), kind});
   return true;
 }

@@ -173,7 +173,7 @@ bool HpglLexer::Params(HpglCommand& cmd) {
       double v = 0;
       if (!Number(m_s, m_i, v)) return false;
       cmd.params.push_back(v);
-      if (cmd.params.size() > 2 * kMaxImportPoints) return false;
+      if (cmd.params.size() > 2 * MaxImportPoints()) return false;
     }
   }
   return true;

@@ -69,7 +69,7 @@ public:
   void SetLineType(const DashPattern& pattern, bool dots);
   void SetSolid(bool solid) { m_bSolid = solid; }
 
-  // Points drawn so far; past kMaxImportPoints the file is refused.
+  // Points drawn so far; past MaxImportPoints() the file is refused.
   size_t Points() const { return m_nPoints; }
   // Take() -> the drawing in millimetres.
   std::vector<Polyline> Take();

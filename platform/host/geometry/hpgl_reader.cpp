@@ -72,8 +72,8 @@ public:
     }
     // What polygon mode keeps is counted when FP or EP draws it.
     if (drawn > 0 && (!m_plotter.InPolygon() || name == "FP" || name == "EP")) m_report.Read(name);
-    if (m_plotter.Points() > kMaxImportPoints)
-      return Refuse("more than " + std::to_string(kMaxImportPoints) + " points");
+    if (m_plotter.Points() > MaxImportPoints())
+      return Refuse("more than " + std::to_string(MaxImportPoints()) + " points");
     return true;
   }
 
@@ -100,7 +100,7 @@ private:
       if (std::fabs(user.x) > kMaxHpglValue || std::fabs(user.y) > kMaxHpglValue) return -1;
       m_plotter.MoveTo(m_plotter.ToPlotter(user));
       if (!m_symbol.empty()) Symbol();
-      if (m_plotter.Points() > kMaxImportPoints) break;  // refused by the caller
+      if (m_plotter.Points() > MaxImportPoints()) break;  // refused by the caller
     }
     return m_plotter.PenDown() && !v.empty() ? 1 : 0;
   }

@@ -9,17 +9,26 @@
 
 namespace host::geo {
 namespace {
-constexpr double kTolerance = 0.001 / kPlotterUnit;  // plotter units
+constexpr double kMinTolerance = 0.001 / kPlotterUnit;  // plotter units
+constexpr double kTolerancePerSize = 1e-5;
 constexpr int kMaxSteps = 1024;
 constexpr double kDegree = std::numbers::pi / 180;
+
+// How far a chord may stray from its curve, in plotter units: 0.001 mm, or a 100,000th of
+// the plot's size (the diagonal of P1..P2) where that is more.
+double Tolerance(const HpglPlotter& plotter) {
+  const Pt2d span = plotter.P2() - plotter.P1();
+  const double size = std::hypot(span.x, span.y);
+  return std::isfinite(size) ? std::max(kMinTolerance, size * kTolerancePerSize) : kMinTolerance;
+}
 
 // Points of the arc about c from p, turning by sweep radians (counter-clockwise when
 // positive), without p itself; in current units, chords measured in plotter units.
 std::vector<Pt2d> Arc(const HpglPlotter& plotter, Pt2d c, Pt2d p, double sweep) {
-  const double r = std::hypot(p.x - c.x, p.y - c.y) * plotter.ScaleX();
+  const double r = std::hypot(p.x - c.x, p.y - c.y) * plotter.ScaleX(), tol = Tolerance(plotter);
   int steps = 1;
-  if (r > kTolerance) {
-    const double n = std::fabs(sweep) / (2 * std::acos(1 - kTolerance / r));
+  if (r > tol) {
+    const double n = std::fabs(sweep) / (2 * std::acos(1 - tol / r));
     steps = std::isfinite(n) ? static_cast<int>(std::clamp(std::ceil(n), 1.0, double{kMaxSteps})) : 1;
   }
   std::vector<Pt2d> pts;
@@ -79,7 +88,7 @@ int Bezier(HpglPlotter& plotter, const std::vector<double>& v, bool relative) {
     std::vector<Pt2d> pts;
     FlattenCubic(plotter.Pos(), plotter.ToPlotter(base + Pt2d(v[i], v[i + 1])),
                  plotter.ToPlotter(base + Pt2d(v[i + 2], v[i + 3])),
-                 plotter.ToPlotter(base + Pt2d(v[i + 4], v[i + 5])), kTolerance, pts);
+                 plotter.ToPlotter(base + Pt2d(v[i + 4], v[i + 5])), Tolerance(plotter), pts);
     for (const Pt2d& p : pts) plotter.MoveTo(p);
     drawn = plotter.PenDown() ? 1 : drawn;
   }

@@ -51,9 +51,9 @@ host::geo::ImportedDrawing Read(const std::u16string& path) {
     return d;
   }
   std::string bytes;
-  if (!host::ReadWholeFile(path, host::geo::kMaxVectorFileBytes, bytes)) {
+  if (!host::ReadWholeFile(path, host::geo::MaxVectorFileBytes(), bytes)) {
     d.report.Refuse("cannot be read (missing, or larger than " +
-                    std::to_string(host::geo::kMaxVectorFileBytes >> 20) + " MB)");
+                    std::to_string(host::geo::MaxVectorFileBytes() >> 20) + " MB)");
     return d;
   }
   if (!reader(bytes, d.lines, d.report)) {

@@ -13,9 +13,14 @@
 #include "host/geometry/polyline.h"
 
 namespace host::geo {
-// Limits that keep a hostile file from taking unbounded memory or time.
-constexpr uint64_t kMaxVectorFileBytes = 32ull << 20;
-constexpr size_t kMaxImportPoints = 1'000'000;
+// Limits that keep a hostile file from taking unbounded memory, scaled to the machine's
+// memory (host/machine_memory.h): a file may take an eighth of it, up to the 4 GB the
+// readers' offsets address; its drawing a point for each 64 bytes of that. Never less than
+// kMinVectorFileBytes and kMinImportPoints, for a machine that does not say.
+constexpr uint64_t kMinVectorFileBytes = 32ull << 20;
+constexpr size_t kMinImportPoints = 1'000'000;
+uint64_t MaxVectorFileBytes();
+size_t MaxImportPoints();
 
 // ReadDxf(bytes, out, report) -> true when bytes is a DXF file, ASCII or binary, of any
 // release, whose ENTITIES section was read whole. Its model space is drawn as seen from
@@ -29,7 +34,7 @@ constexpr size_t kMaxImportPoints = 1'000'000;
 // the report as skipped. Refused, with the reason in the report: a pair that is not a group
 // code and value, a missing or unterminated section, a value that should be a number and
 // is not, blocks nested too deep or inserting themselves, inserts that multiply past the
-// work limit, more than kMaxImportPoints points. out is filled only on success.
+// work limit, more than MaxImportPoints() points. out is filled only on success.
 bool ReadDxf(std::string_view bytes, std::vector<Polyline>& out, ImportReport& report);
 
 // ReadHpgl(bytes, out, report) -> true when bytes is HPGL or HP-GL/2 text, perhaps
@@ -41,6 +46,6 @@ bool ReadDxf(std::string_view bytes, std::vector<Polyline>& out, ImportReport& r
 // read, each command of unknown effect and PCL content skipped, the characters the font
 // lacks, and the stray bytes passed over between commands (as a plotter passes them).
 // Refused: a file of more stray bytes than others, a parameter beyond +-2^30, an odd
-// number of coordinates, more than kMaxImportPoints points.
+// number of coordinates, more than MaxImportPoints() points.
 bool ReadHpgl(std::string_view bytes, std::vector<Polyline>& out, ImportReport& report);
 }  // namespace host::geo

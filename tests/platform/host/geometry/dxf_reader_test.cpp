@@ -35,6 +35,7 @@ Read ReadOf(const std::string& bytes, bool texts = false) {
   Read r;
   host::geo::dxf::Options o;
   o.bTexts = texts;
+  o.nMaxPoints = 1'000'000;  // the refusals below are made for this limit
   r.ok = host::geo::dxf::Read(bytes, o, r.lines, r.report);
   for (const auto& l : r.lines)
     for (size_t i = 0; i < l.pts.size(); ++i) {

@@ -281,7 +281,7 @@ TEST(HpglReader, ArcsCirclesAndOutlines) {
   out = Read("IN;PU0,0;PD;BZ0,400,400,400,400,0;");
   ASSERT_EQ(out.size(), 1u);
   EXPECT_EQ(out[0].pts.back(), Pt2d(10, 0));
-  EXPECT_NEAR(ExtentOf(out).y1, 7.5, 1e-9);
+  EXPECT_NEAR(ExtentOf(out).y1, 7.5, 0.003);  // chords within a 100,000th of the A4 page
   // In user units the arc follows the scaling.
   out = Read("IN;IP0,0,400,400;SC0,1,0,1;PU1,0;PD;AA0,0,90;");
   onCircle(out[0], {0, 0}, 10);

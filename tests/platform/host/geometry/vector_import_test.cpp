@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "host/geometry/drawing_cache.h"
+#include "host/geometry/dxf_read.h"
 #include "host/geometry/vector_readers.h"
 #include "host/sim_host.h"
 #include "plugin/host.h"
@@ -75,10 +76,24 @@ TEST(DxfReader, ArcsOfAnySizeStayBounded) {
   EXPECT_LE(out[0].pts.size(), 1025u);
   EXPECT_LE(out[1].pts.size(), 1025u);
 
-  // Half circles of radius 10^6 take 1024 chords each; 1,000 of them pass the point limit.
+
+  // Chords within 0.001 mm, or a 100,000th of the drawing's size where that is more: the
+  // same circle alone, and beside a line of a kilometre.
+  const std::string circle = "0|CIRCLE|10|0|20|0|40|10|";
+  ASSERT_TRUE(host::geo::ReadDxf(Dxf(circle), out, report));
+  EXPECT_GT(out[0].pts.size(), 200u);
+  ASSERT_TRUE(host::geo::ReadDxf(Dxf(circle + "0|LINE|10|0|20|0|11|1000000|21|0|"), out, report));
+  EXPECT_LT(out[0].pts.size(), 40u);
+  ExpectOnCircle(out[0].pts, {0, 0}, 10);
+
+  // Half circles of radius 10^6 take hundreds of chords each; 1,000 of them pass a limit of
+  // 100,000 points.
   std::string many = "0|LWPOLYLINE|90|1000|70|0|";
   for (int i = 0; i < 1000; ++i) many += "10|" + std::to_string((i % 2) * 2000000) + "|20|0|42|1|";
-  EXPECT_FALSE(host::geo::ReadDxf(Dxf(many), out, report));
+  host::geo::dxf::Options limited;
+  limited.nMaxPoints = 100'000;
+  EXPECT_FALSE(host::geo::dxf::Read(Dxf(many), limited, out, report));
+  EXPECT_EQ(report.Refusal(), "more than 100000 points");
 }
 
 TEST(DxfReader, RefusesBrokenFiles) {
