@@ -120,6 +120,7 @@ void BulgePoints(const Vec3& p0, const Vec3& p1, double bulge, double tol, std::
 void VertexPoints(Drawing& d, const std::vector<Vec3>& v, const std::vector<double>& bulge, bool closed,
                   double tol, std::vector<Vec3>& pts) {
   if (v.empty()) return;
+  pts.reserve(pts.size() + v.size() + 1);  // exact without bulges
   pts.push_back(v[0]);
   for (size_t i = 0; i + 1 < v.size() && d.Room(pts.size()); ++i) BulgePoints(v[i], v[i + 1], bulge[i], tol, pts);
   if (closed && v.size() > 1) {

@@ -14,6 +14,13 @@ bool Read(std::string_view bytes, const Options& options, std::vector<Polyline>&
     return false;
   }
   std::vector<Polyline> lines;
+  // A line an entity, at least: room for them at once (a file may hold millions). The
+  // entities that belong to another (a POLYLINE's VERTEXes) add none.
+  size_t entities = 0;
+  const Tokens& t = doc.T();
+  for (size_t i = doc.Entities().begin; i < doc.Entities().end; ++i)
+    entities += t.Code(i) == 0 && t.Text(i) != "VERTEX" && t.Text(i) != "SEQEND" && t.Text(i) != "ATTRIB";
+  lines.reserve(entities);
   ImportReport counts;
   Drawing drawing(doc, lines, counts, options.nMaxPoints);
   drawing.bTexts = options.bTexts;

@@ -385,6 +385,17 @@ TEST(DxfReader, WidePolylinesFillTheirBand) {
   EXPECT_EQ(out[0].pts, (std::vector<Pt2d>{{0, 0}, {10, 0}}));
 }
 
+// A value longer than a pair keeps the size of (64 KiB) is found again whole: a layer of a
+// long name, frozen in the table, hides the line on it.
+TEST(DxfReader, LongValuesReadWhole) {
+  const std::string name(70000, 'L');
+  const std::string tables = "0|TABLE|2|LAYER|0|LAYER|2|" + name + " |70|1|0|ENDTAB|";
+  const Read r = ReadOf(Dxf("0|LINE|8|" + name + "|10|0|20|0|11|1|21|0|0|LINE|8|" + name + "X|10|0|20|0|11|1|21|0|", "",
+                            "", tables));
+  ASSERT_TRUE(r.ok);
+  EXPECT_EQ(r.report.Text(), "1 LINE read, 1 LINE on a frozen layer skipped");
+}
+
 TEST(DxfReader, HostileFilesAreRefusedWithAReason) {
   const std::string self = "0|BLOCK|2|A|10|0|20|0|0|INSERT|2|A|10|0|20|0|0|ENDBLK|";
   std::string deep;
