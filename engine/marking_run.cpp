@@ -141,11 +141,11 @@ void CMarkDlg::OnMark() {
   MarkCommandScope command;
 
   CZoratCfg* hostCfg = gf_GetCfg();
-  if (hostCfg->m_nMode == 3) return;
+  if (hostCfg->m_nMode == kHostModeNoMark) return;
   if (!CheckAxisHomed(m_nLongAxis) || !CheckAxisHomed(m_nLatAxis)) return;
   if (m_pDev->cfg.bAskBeforeMark &&
       gf_StartMarkDlg(gf_Str(u"PROMPT", u"Prompt"),
-                      gf_Str(u"ISREALYMARK", u"Is Realy start marking?")) == 2) {
+                      gf_Str(u"ISREALYMARK", u"Is Realy start marking?")) == kStartMarkCancel) {
     return;
   }
   if (m_pDev->cfg.bMarkCmdFile && m_pDev->ExecMarkCmdFile(1) != 0) return;
@@ -253,8 +253,8 @@ void CMarkDlg::RunMarking() {
 }
 
 void CMarkDlg::LockRunControls(bool bLock) {
-  // With the host's mode 2 the Param button stays disabled: unlocking must not grant it.
-  const bool bParamAllowed = gf_GetCfg()->m_nMode != 2;
+  // In that host mode the Param button stays disabled: unlocking must not grant it.
+  const bool bParamAllowed = gf_GetCfg()->m_nMode != kHostModeNoParam;
   for (int id : {IDC_MARK, IDC_PARAM, IDC_MARK_SELECTED, IDC_CONTINUOUS, IDC_RESET_COUNT, IDC_QUIT}) {
     if (CWnd* ctrl = GetDlgItem(id)) ctrl->EnableWindow(!bLock && (id != IDC_PARAM || bParamAllowed));
   }

@@ -5,7 +5,6 @@
 #include "toolkit/ddx.h"
 #include "toolkit/icon.h"
 #include "toolkit/user_input.h"
-#include "ui/cond_edit_dlg.h"
 
 int CMarkDlg::s_bContinuous = 0;
 
@@ -163,13 +162,12 @@ bool CMarkDlg::OnInitDialog() {
 
   RefreshDevice();
 
-  if (gf_GetCfg()->m_nMode == 2) GetDlgItem(IDC_PARAM)->EnableWindow(false);
+  if (gf_GetCfg()->m_nMode == kHostModeNoParam) GetDlgItem(IDC_PARAM)->EnableWindow(false);
 
   // The last job file stays named even when it no longer reads, so home.par keeps it.
   if (!m_strJobFile.empty() && LoadJobFile(m_strJobFile)) SetWindowText(m_strJobFile);
 
   SetTimer(kMarkTimerId, kMarkTimerMs);
-  SetTimer(kEditorTimerId, kEditorTimerMs);
   UpdateData(false);
   SetStatusText(gf_Str(u"READY", u"Ready"));
   return true;
@@ -177,7 +175,6 @@ bool CMarkDlg::OnInitDialog() {
 
 void CMarkDlg::OnDestroy() {
   CDialog::OnDestroy();
-  m_pCondEditDlg.reset();
   if (m_pDev) {
     m_pDev->pStatusWnd = nullptr;
     // The device outlives the dialog: it must not keep a window that is going away.
@@ -185,7 +182,6 @@ void CMarkDlg::OnDestroy() {
   }
   WriteSettings();
   KillTimer(kMarkTimerId);
-  KillTimer(kEditorTimerId);
   m_entGroup.DestroyAllChild();
   s_bContinuous = m_bContinuous;
   m_pDev = nullptr;

@@ -6,7 +6,6 @@
 // Its members are defined in several files, one concern each (see the groups below).
 
 #include <cstdint>
-#include <memory>
 #include <string>
 
 #include "model/grad_cond_array.h"
@@ -16,7 +15,6 @@
 #include "toolkit/list_box.h"
 #include "ui/mark_dlg_ids.h"
 
-class CCondEditDlg;
 class CQtcDev;
 class CMakeClock;
 class CEntity;
@@ -158,13 +156,4 @@ public:
   void OnTimer(uintptr_t nIDEvent) override;
   void ShowPartTime();
   void ShowTotalTime();
-
-private:
-  // Runs the condition editor on cond; true (with cond edited) when it ended with OK.
-  bool EditCond(GradCond& cond);
-  // The condition editor of Add and Edit, made at the first use. Its window is kept between
-  // them, sparing the system making it again each time, and goes with this dialog's.
-  CCondEditDlg& CondEditor();
-
-  std::unique_ptr<CCondEditDlg> m_pCondEditDlg;
 };

@@ -19,7 +19,7 @@ namespace {
 std::string EndReason(const MarkDriver& driver, CQtcDev& dev) {
   if (driver.Refused()) return "answered no to \"" + driver.RefusedQuestion() + "\" (give --yes to answer yes)";
   if (!driver.Messages().empty()) return driver.Messages().back();
-  if (gf_GetCfg()->m_nMode == 3) return "the host's configuration (mode 3) makes Mark do nothing";
+  if (gf_GetCfg()->m_nMode == kHostModeNoMark) return "the host's configuration (mode 3) makes Mark do nothing";
   for (const device::TraceEntry& e : CQtcDevSim(dev).Trace()) {
     if (e.op == device::OpName(device::Op::CheckLaserState) && e.ret == 0) return "the laser is not ready";
     if (e.op == device::OpName(device::Op::ExecMarkCmdFile) && e.ret != 0 && !e.args.empty() && e.args[0] == "1")

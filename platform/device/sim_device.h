@@ -30,7 +30,7 @@ void SetQtcDev(CQtcDev* dev);
 //   device input BIT 0|1 [after MS]    one input bit goes high (1) or low (0)
 //   device inputs IMAGE [after MS]     all 16 inputs (decimal, or hex with 0x)
 //   device stop [after MS]             the user stops the marking running then
-//   device fail OP CODE N [on]         OP answers CODE on its Nth call (on: and after)
+//   device fault OP N CODE [on]        OP answers CODE on its Nth call (on: and after)
 //   device laser ready|fault
 //   device home-switch AXIS PULSES|none
 void RegisterScriptVerbs();

@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <chrono>
 #include <thread>
 
 #include "plugin/host.h"
@@ -245,44 +244,32 @@ TEST_F(TavrelCli, AHomeFileThatDoesNotReadIsKeptAndNothingMarks) {
   }
 }
 
-// Environment variables set for one test and put back after it.
-class ScopedEnv {
-public:
-  ScopedEnv(const char* name, const std::string& value) : m_name(name) {
-    const char* old = std::getenv(name);
-    m_bHad = old != nullptr;
-    if (old) m_old = old;
-    ::setenv(name, value.c_str(), 1);
-  }
-  ~ScopedEnv() { m_bHad ? ::setenv(m_name, m_old.c_str(), 1) : ::unsetenv(m_name); }
-
-private:
-  const char* m_name;
-  bool m_bHad = false;
-  std::string m_old;
-};
-
-// A marking mutex that another program holds is said, and Mark waits for it.
+// A marking mutex that another program holds is said, and Mark waits for it: it is still
+// waiting when a whole mark of the same job, started once it has said so and free of that
+// mutex, has ended, and it marks when the mutex is free.
 TEST_F(TavrelCli, AMarkingMutexHeldElsewhereIsSaidAndWaitedFor) {
   WriteBytes(m_dir / "one.tavrel", kOneLine);
-  fs::create_directories(m_dir / "run");
-  fs::permissions(m_dir / "run", fs::perms::owner_all);
-  const ScopedEnv runtime("XDG_RUNTIME_DIR", (m_dir / "run").string());  // this test's own mutex
-  MutexHandle held = gf_CreateMutex(kMarkMutexName);
-  ASSERT_EQ(MUTEX_WAIT_OBJECT_0, gf_WaitForMutex(held, 0));
+  HeldMarkingMutex held(m_dir / "run");  // this test's own mutex
+  ASSERT_TRUE(held.Held());
   CliResult r;
   std::atomic<bool> done{false};
   std::thread marking([&] {
     r = Tavrel({"mark", "one.tavrel"});
     done = true;
   });
-  std::this_thread::sleep_for(std::chrono::milliseconds(700));
+  const std::string says = "tavrel: another program holds the marking mutex ZORAT2MUTEX_MARKING";
+  EXPECT_TRUE(Says(m_dir / "stderr.txt", says));
+  const std::string freeMark = "XDG_RUNTIME_DIR=" + Quote((m_dir / "free").string()) + " " + Quote(TAVREL_EXE) +
+                           " mark one.tavrel --home " + Quote((m_dir / "free_home").string()) + " >/dev/null 2>&1";
+  fs::create_directories(m_dir / "free");
+  fs::permissions(m_dir / "free", fs::perms::owner_all);
+  EXPECT_EQ(0, std::system(("cd " + Quote(m_dir.string()) + " && " + freeMark).c_str()));
   EXPECT_FALSE(done) << "the mark waits while the mutex is held";
-  gf_ReleaseMutex(held);
+  held.Release();
   marking.join();
-  gf_CloseMutex(held);
   EXPECT_EQ(0, r.status) << r.err;
-  EXPECT_NE(std::string::npos, r.err.find("tavrel: another program holds the marking mutex ZORAT2MUTEX_MARKING"));
+  EXPECT_NE(std::string::npos, r.err.find(says));
+  EXPECT_NE(std::string::npos, r.out.find("parts marked: 1 of 1"));
 }
 
 // A marking mutex that another user has switched off (here: its private lock folder is a

@@ -5,10 +5,10 @@
 
 #include "host/geometry/dxf_entities.h"
 #include "host/geometry/dxf_wide.h"
+#include "plugin/host_geom.h"
 
 namespace host::geo::dxf {
 namespace {
-constexpr double kDeg = std::numbers::pi / 180;
 }  // namespace
 
 bool Refused(Drawing& d, const Entity& e) {
@@ -64,7 +64,7 @@ bool DrawArc(Drawing& d, const Entity& e, Range, const Place& place) {
   double sweep = std::fmod(a1 - a0, 360.0);
   if (sweep <= 0) sweep += 360.0;
   std::vector<Vec3> pts;
-  ArcPoints(c.x, c.y, r, std::fmod(a0, 360.0) * kDeg, sweep * kDeg, d.Tolerance(m), c.z, pts);
+  ArcPoints(c.x, c.y, r, std::fmod(a0, 360.0) * kDegree, sweep * kDegree, d.Tolerance(m), c.z, pts);
   d.Line(m, pts, false);
   return true;
 }

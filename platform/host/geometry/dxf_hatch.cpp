@@ -2,15 +2,16 @@
 // and splines, joined by their end points), each one closed ring in object coordinates; a
 // solid hatch fills them, a pattern draws its definition lines across them.
 #include <cmath>
+#include <numbers>
 
 #include "host/geometry/dash.h"
 #include "host/geometry/dxf_entities.h"
 #include "host/geometry/dxf_spline.h"
 #include "host/geometry/hatch_fill.h"
+#include "plugin/host_geom.h"
 
 namespace host::geo::dxf {
 namespace {
-constexpr double kDeg = 3.14159265358979323846 / 180;
 constexpr size_t kMaxCount = 10'000'000;
 // Edges out of order are joined by their nearest end points, each edge looked for among
 // all others: only up to this many edges a path.
@@ -64,13 +65,13 @@ void ArcEdge(Cursor& c, double z, double tol, std::vector<Vec3>& pts) {
   }
   double sweep = std::fmod(ccw ? a1 - a0 : a0 - a1, 360.0);
   if (sweep <= 0) sweep += 360.0;
-  if (r > 0) ArcPoints(cx, cy, r, a0 * kDeg, (ccw ? sweep : -sweep) * kDeg, tol, z, pts);
+  if (r > 0) ArcPoints(cx, cy, r, a0 * kDegree, (ccw ? sweep : -sweep) * kDegree, tol, z, pts);
 }
 
 void EllipseEdge(Cursor& c, double z, double tol, std::vector<Vec3>& pts) {
   const Vec3 centre{c.Req(10), c.Req(20), z}, major{c.Req(11), c.Req(21), 0};
   const double ratio = c.Req(40);
-  double a0 = c.Req(50) * kDeg, a1 = c.Req(51) * kDeg;
+  double a0 = c.Req(50) * kDegree, a1 = c.Req(51) * kDegree;
   const bool ccw = c.Opt(73, 1) != 0;
   if (!ccw) {
     a0 = -a0;
@@ -81,10 +82,10 @@ void EllipseEdge(Cursor& c, double z, double tol, std::vector<Vec3>& pts) {
   auto param = [ratio](double a) { return ratio > 0 ? std::atan2(std::sin(a) / ratio, std::cos(a)) : a; };
   const double t0 = param(a0);
   double t1 = param(a1);
-  if (std::fabs(a1 - a0) >= 2 * 3.14159265358979323846 - 1e-9) t1 = t0 + (ccw ? 2 : -2) * 3.14159265358979323846;
+  if (std::fabs(a1 - a0) >= 2 * std::numbers::pi - 1e-9) t1 = t0 + (ccw ? 2 : -2) * std::numbers::pi;
   const Vec3 minor = Vec3{-major.y, major.x, 0} * ratio;
-  double sweep = std::fmod(ccw ? t1 - t0 : t0 - t1, 2 * 3.14159265358979323846);
-  if (sweep <= 1e-12) sweep += 2 * 3.14159265358979323846;
+  double sweep = std::fmod(ccw ? t1 - t0 : t0 - t1, 2 * std::numbers::pi);
+  if (sweep <= 1e-12) sweep += 2 * std::numbers::pi;
   if (major.Length() > 0 && ratio > 0) EllipsePoints(centre, major, minor, t0, ccw ? t0 + sweep : t0 - sweep, tol, pts);
 }
 
@@ -210,7 +211,7 @@ bool Pattern(Cursor& c, std::vector<PatternLine>& lines) {
   const size_t n = c.AtCode(78) ? c.Count(78) : 0;
   for (size_t i = 0; i < n && c.Good(); ++i) {
     PatternLine l;
-    l.angle = c.Req(53) * kDeg;
+    l.angle = c.Req(53) * kDegree;
     l.base = {c.Req(43), c.Req(44), 0};
     l.offset = {c.Req(45), c.Req(46), 0};
     const size_t dashes = c.Count(79);
@@ -247,7 +248,7 @@ bool DrawPattern(const std::vector<PatternLine>& pattern, const std::vector<std:
     const double across = l.offset.Dot(normal), along = l.offset.Dot(dir);
     HatchPlan plan;
     plan.dLineDist = std::fabs(across);
-    plan.dAngle = l.angle / kDeg;
+    plan.dAngle = l.angle / kDegree;
     plan.bAnchored = true;
     plan.anchor = Pt2d(l.base.x, l.base.y);
     const DashPattern dashes = SignedPattern(l.dashes);

@@ -6,13 +6,13 @@
 
 #include "host/geometry/curve_flatten.h"
 #include "host/geometry/hpgl_plotter.h"
+#include "plugin/host_geom.h"
 
 namespace host::geo {
 namespace {
 constexpr double kMinTolerance = 0.001 / kPlotterUnit;  // plotter units
 constexpr double kTolerancePerSize = 1e-5;
 constexpr int kMaxSteps = 1024;
-constexpr double kDegree = std::numbers::pi / 180;
 
 // How far a chord may stray from its curve, in plotter units: 0.001 mm, or a 100,000th of
 // the plot's size (the diagonal of P1..P2) where that is more.
