@@ -157,6 +157,10 @@ TEST(DxfReader, TextsAreDecodedByReleaseAndMissingGlyphsNamed) {
   const Read t = ReadOf(Dxf("0|TEXT|10|0|20|0|40|1|1|a\\U+20ACb|"), true);
   ASSERT_TRUE(t.ok);
   EXPECT_EQ(t.report.Text(), "1 TEXT read, Roman Simplex has no glyph for \u20ac");
+  // Greek letters are the stroke font's, from Hershey's Greek Simplex; final sigma is not.
+  const Read greek = ReadOf(Dxf("0|TEXT|10|0|20|0|40|1|1|\\U+03B1\\U+03B2\\U+03B3 \\U+0394\\U+03A3\\U+03A9\\U+03C2|"), true);
+  EXPECT_EQ(greek.report.Text(), "1 TEXT read, Roman Simplex has no glyph for \u03c2");
+  EXPECT_GT(greek.lines.size(), 6u);
 }
 
 TEST(DxfReader, BinaryFilesAndMarksReadAsText) {
