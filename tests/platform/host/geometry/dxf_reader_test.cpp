@@ -400,6 +400,30 @@ TEST(DxfReader, LongValuesReadWhole) {
   EXPECT_EQ(r.report.Text(), "1 LINE read, 1 LINE on a frozen layer skipped");
 }
 
+// A SPLINE whose knots cannot be used is drawn on uniform ones, and the report says so: a
+// closed one as the closed curve over its control points, not an open arc of it.
+TEST(DxfReader, SplinesOfUnusableKnotsAreNamed) {
+  const std::string square = "10|0|20|0|10|10|20|0|10|10|20|10|10|0|20|10|";
+  const std::string knots = "40|3|40|2|40|1|40|0|";  // four of the eight, backwards
+  for (const char* flags : {"1", "0"}) {
+    SCOPED_TRACE(flags);
+    const Read r = ReadOf(Dxf("0|SPLINE|70|" + std::string(flags) + "|71|3|72|4|73|4|" + knots + square));
+    ASSERT_TRUE(r.ok);
+    ASSERT_EQ(r.lines.size(), 1u);
+    EXPECT_EQ(r.report.Text(), "1 SPLINE read, a SPLINE of knots not in order drawn on uniform knots");
+    const auto& pts = r.lines[0].pts;
+    const double gap = std::hypot(pts.back().x - pts.front().x, pts.back().y - pts.front().y);
+    if (flags[0] == '1') {
+      EXPECT_LT(gap, 1e-9);
+      EXPECT_NEAR(r.lo[0], 10.0 / 24, 1e-3);  // the closed cubic B-spline over the square: at mid-side
+      // (P2 + 23 P3 + 23 P0 + P1) / 48
+      EXPECT_NEAR(r.hi[1], 10 - 10.0 / 24, 1e-3);
+    } else {
+      EXPECT_NEAR(gap, 10, 1e-9);  // clamped: from the first control point to the last
+    }
+  }
+}
+
 TEST(DxfReader, HostileFilesAreRefusedWithAReason) {
   const std::string self = "0|BLOCK|2|A|10|0|20|0|0|INSERT|2|A|10|0|20|0|0|ENDBLK|";
   std::string deep;
