@@ -55,11 +55,14 @@ public:
         Next();
         continue;
       }
-      const double end = std::fmin(len, at + m_left);
+      if (m_left > len - at) {  // the length runs on past the segment's end
+        if (drawn) Draw(Along(a, b, len, at), b, at == 0);
+        m_left -= len - at;
+        break;
+      }
+      const double end = at + m_left;
       if (drawn) Draw(Along(a, b, len, at), Along(a, b, len, end), at == 0);
-      m_left -= end - at;
       at = end;
-      if (m_left > 0) break;
       Next();
       if (len - at <= 1e-12 * len) break;  // what rounding leaves of the segment
     }
