@@ -161,6 +161,14 @@ void Document::Tables(Range r) {
       m_dimStyles[Upper(e.Str(2))] = style;
       continue;
     }
+    if (t.Is(i, 0, "STYLE")) {
+      const Entity e(t, i, EntityEnd(t, i, r.end));
+      TextStyle style{std::string(e.Str(3)), ""};
+      for (size_t k = e.Begin() + 1; k < e.End(); ++k)
+        if (t.Code(k) == 1000 && style.family.empty()) style.family = std::string(t.Text(k));
+      m_styles[Upper(e.Str(2))] = std::move(style);
+      continue;
+    }
     if (t.Is(i, 0, "LTYPE")) {
       const Entity e(t, i, EntityEnd(t, i, r.end));
       std::vector<double> elements;
@@ -233,6 +241,11 @@ bool Document::Frozen(std::string_view layer) const {
 bool Document::Off(std::string_view layer) const {
   const auto it = m_layers.find(Upper(layer));
   return it != m_layers.end() && (it->second & 2);
+}
+
+Document::TextStyle Document::Style(std::string_view name) const {
+  const auto it = m_styles.find(Upper(name));
+  return it == m_styles.end() ? TextStyle() : it->second;
 }
 
 std::string_view Document::LayerLineType(std::string_view layer) const {

@@ -79,6 +79,13 @@ class Document {
   // The elements of a line type of the LTYPE table (+ drawn, - left out, 0 a dot, in
   // drawing units); null for one without elements or not in the table.
   const std::vector<double>* LineType(std::string_view name) const;
+  // The font a text style names: its file (code 3: "arial.ttf", "txt.shx") and, for a
+  // TrueType font, its family as the extended data gives it ("Arial"); both empty for a
+  // style not in the STYLE table.
+  struct TextStyle {
+    std::string file, family;
+  };
+  TextStyle Style(std::string_view name) const;
   // The drawing's line-type scale ($LTSCALE, 1 when not set).
   double LineTypeScale() const { return m_dLtScale; }
   // Text of a value as UTF-16: UTF-8 from release 2007 on, the Windows ANSI code page
@@ -104,6 +111,7 @@ class Document {
   std::map<std::string, std::string, std::less<>> m_layerLineTypes;
   std::map<std::string, std::vector<double>, std::less<>> m_lineTypes;
   double m_dLtScale = 1;
+  std::map<std::string, TextStyle, std::less<>> m_styles;
   double m_dUnit = 1, m_dDimAsz = 0.18, m_dDimScale = 1, m_dSize = 0;
   void MeasureSize();
   int m_nVersion = 0;

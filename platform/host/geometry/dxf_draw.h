@@ -4,6 +4,7 @@
 // taking unbounded memory or time (points, nesting, the work of expanding inserts).
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -34,7 +35,15 @@ class Drawing {
   const Document& Doc() const { return m_doc; }
   bool bTexts = true;     // texts drawn (else left out without a word)
   bool bStyles = true;    // patterns, dashes and widths drawn (dxf_read.h: Options)
-  double dCapScale = 0;  // the font's design height over its capitals' height, once known
+  // The text style of the text being drawn (its code 7), and the fonts the styles met so
+  // far draw in (dxf_text_font.h).
+  std::string textStyle;
+  struct TextFont {
+    int nFont = -1;          // the host's font id; -1 for none
+    double dCapScale = 0;    // the font's design height over its capitals' height
+    bool bOutline = false;   // a TrueType font: its glyphs are outlines, filled
+  };
+  std::map<std::string, TextFont, std::less<>> fonts;
   ImportReport& Report() { return m_report; }
 
   // Line(m, pts, closed): the points through m, seen from above; fewer than two are

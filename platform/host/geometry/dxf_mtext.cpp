@@ -106,6 +106,7 @@ bool DrawMText(Drawing& d, const Entity& e, Range, const Place& place) {
   }
   if (!ok) return Refused(d, e);
   if (!(height > 0)) return false;
+  d.textStyle = std::string(e.Str(7));
   const std::u16string text = Wrap(d, PlainText(d.Doc().Decode(raw)), height, width);
   if (text.find_first_not_of(u" \n") == std::u16string::npos) return false;
   const int col = (attach - 1) % 3, row = (attach - 1) / 3;

@@ -424,6 +424,32 @@ TEST(DxfReader, SplinesOfUnusableKnotsAreNamed) {
   }
 }
 
+// A text style's TrueType font draws the text when the host has it, as the fill of its
+// outlines; else a metric-compatible font, else the stroke font, and the report says which
+// stood in for which. An SHX font is drawn in the stroke font.
+TEST(DxfReader, TextStylesDrawInTheirFonts) {
+  const std::string tables =
+      "0|TABLE|2|STYLE|0|STYLE|2|SANS|70|0|3|DejaVuSans.ttf|1001|ACAD|1000|DejaVu Sans|1071|0|"
+      "0|STYLE|2|NOTES|70|0|3|arial.ttf|0|STYLE|2|PLAIN|70|0|3|txt.shx|0|ENDTAB|";
+  const struct {
+    const char* style;
+    bool filled;
+    const char* report;
+  } cases[] = {{"SANS", true, "1 TEXT read"},
+               {"NOTES", false, "1 TEXT read, style NOTES: Arial drawn in Roman Simplex"},
+               {"PLAIN", false, "1 TEXT read, style PLAIN: txt.shx drawn in Roman Simplex"},
+               {"STANDARD", false, "1 TEXT read"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.style);
+    const Read r = ReadOf(Dxf("0|TEXT|7|" + std::string(c.style) + "|10|0|20|0|40|10|1|Ho|", "", "", tables), true);
+    ASSERT_TRUE(r.ok) << r.report.Text();
+    EXPECT_EQ(r.report.Text(), c.report);
+    ASSERT_FALSE(r.lines.empty());
+    for (const auto& l : r.lines) EXPECT_EQ(l.nFill != 0, c.filled);
+    EXPECT_NEAR(r.hi[1], 10, 0.2) << "the capitals' height";
+  }
+}
+
 TEST(DxfReader, HostileFilesAreRefusedWithAReason) {
   const std::string self = "0|BLOCK|2|A|10|0|20|0|0|INSERT|2|A|10|0|20|0|0|ENDBLK|";
   std::string deep;
