@@ -45,6 +45,7 @@ bool ShapeText(Drawing& d, const std::u16string& text, double height, int align,
 
 void DrawShape(Drawing& d, const std::vector<Polyline>& lines, const Affine& local, const Affine& m) {
   const Affine all = local.Then(m);
+  if (lines.empty()) return;
   if (StyleFont(d).bOutline) {  // a TrueType text is the fill of its glyphs' outlines
     std::vector<std::vector<Vec3>> rings;
     for (const Polyline& l : lines) {

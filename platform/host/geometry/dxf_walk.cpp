@@ -15,7 +15,7 @@ const std::pair<std::string_view, Drawer> kDrawers[] = {
     {"HATCH", DrawHatch},       {"TEXT", DrawText},         {"ATTRIB", DrawText},
     {"ATTDEF", DrawText},       {"MTEXT", DrawMText},       {"INSERT", DrawInsert},
     {"DIMENSION", DrawDimension}, {"ARC_DIMENSION", DrawDimension}, {"LARGE_RADIAL_DIMENSION", DrawDimension},
-    {"LEADER", DrawLeader},
+    {"LEADER", DrawLeader},     {"MULTILEADER", DrawMultiLeader},
 };
 
 // The kinds drawn in their line type's dashes: lines and curves (texts, fills, hatch

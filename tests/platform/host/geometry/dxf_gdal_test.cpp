@@ -110,9 +110,10 @@ Known KnownOf(const std::string& name) {
   // programs show them: its dimension lines run on to the arrows' tips (2 units longer
   // each). Same extent, length within 1%.
   if (name == "ezdxf_dimension_in_nested_blocks.dxf") return {Judge::kOwnDimensions, {}};
-  // GDAL draws MULTILEADER entities and DIMENSIONs that have no block, which we leave out
-  // and name (with the MESH, RAY and XLINE entities): ours is shorter, within GDAL's extent.
-  if (name == "ezdxf_uncommon.dxf") return {Judge::kWeLeaveOut, {"2 MULTILEADER skipped", "1 MESH skipped"}};
+  // GDAL draws DIMENSIONs that have no block, and MESH entities, which we leave out and
+  // name (with the RAY and XLINE entities): ours is shorter, within GDAL's extent. (The
+  // MULTILEADERs of ezdxf_uncommon are drawn as GDAL draws them, to the micrometre.)
+  if (name == "ezdxf_uncommon.dxf") return {Judge::kWeLeaveOut, {"1 MESH skipped"}};
   if (name == "ezdxf_duplicate_handles.dxf") return {Judge::kWeLeaveOut, {"7 DIMENSION without its block skipped"}};
   return {};
 }

@@ -450,6 +450,24 @@ TEST(DxfReader, TextStylesDrawInTheirFonts) {
   }
 }
 
+// A MULTILEADER: its arrowhead, the leader line from the arrowhead's base through the
+// last point and along the dogleg, and its text (as ezdxf_uncommon's, which GDAL draws alike).
+TEST(DxfReader, MultiLeadersDrawLinesArrowsAndText) {
+  const std::string mleader =
+      "0|MULTILEADER|300|CONTEXT_DATA{|40|1|41|1|140|1|290|1|304|AB|11|0|21|0|31|1|12|-5|22|1|32|0|"
+      "302|LEADER{|290|1|291|1|10|0|20|0|30|0|11|-1|21|0|31|0|40|2|304|LEADER_LINE{|10|10|20|0|30|0|305|}|303|}|"
+      "301|}|";
+  const Read r = ReadOf(Dxf(mleader), true);
+  ASSERT_TRUE(r.ok) << r.report.Text();
+  EXPECT_EQ(r.report.Text(), "1 MULTILEADER read");
+  ASSERT_GE(r.lines.size(), 3u);
+  EXPECT_TRUE(r.lines[0].bClosed);  // the arrowhead, its tip on the first vertex
+  EXPECT_EQ(r.lines[0].pts[0], Pt2d(10, 0));
+  EXPECT_EQ(r.lines[1].pts, (std::vector<Pt2d>{{9, 0}, {0, 0}, {-2, 0}}));
+  EXPECT_NEAR(r.hi[1], 1, 1e-9);  // the text hangs from its top left
+  EXPECT_NEAR(r.lo[0], -5, 0.5);  // and starts there, less the font's side bearing
+}
+
 TEST(DxfReader, HostileFilesAreRefusedWithAReason) {
   const std::string self = "0|BLOCK|2|A|10|0|20|0|0|INSERT|2|A|10|0|20|0|0|ENDBLK|";
   std::string deep;
