@@ -23,6 +23,11 @@ constexpr const char* kUnitNames[] = {
     "US survey yards", "US survey miles"};
 static_assert(std::size(kUnitNames) == std::size(kUnits));
 
+// The dimension variables by their group code and name, and their defaults.
+constexpr std::pair<int, const char*> kDimNames[] = {{40, "DIMSCALE"}, {41, "DIMASZ"}, {42, "DIMEXO"},
+                                                     {44, "DIMEXE"},   {140, "DIMTXT"}, {271, "DIMDEC"}};
+constexpr std::pair<int, double> kDimDefaults[] = {{40, 1}, {41, 0.18}, {42, 0.0625}, {44, 0.18}, {140, 0.18}, {271, 4}};
+
 // Sections: from the pair after the name to the one before ENDSEC.
 struct Section {
   std::string_view name;
@@ -137,17 +142,16 @@ void Document::Header(Range r) {
     } else if (name == "$LTSCALE") {
       const double k = t.Num(i + 1, ok);
       if (ok && k > 0 && k < 1e9) m_dLtScale = k;
-    } else if (name == "$DIMASZ" || name == "$DIMSCALE") {
-      const double a = t.Num(i + 1, ok);
-      if (ok && a > 0 && a < 1e6) (name == "$DIMASZ" ? m_dDimAsz : m_dDimScale) = a;
+    } else if (name.substr(0, 4) == "$DIM") {
+      for (const auto& [var, varName] : kDimNames)
+        if (name.substr(1) == varName) {
+          const double a = t.Num(i + 1, ok);
+          if (ok && a >= 0 && a < 1e6) m_dimHeader[var] = a;
+        }
     }
   }
 }
 
-namespace {
-// A dimension variable's value as a size: positive and finite, else 0 (not set).
-double DimSize(double v, bool ok) { return ok && v > 0 && v < 1e6 ? v : 0; }
-}  // namespace
 
 void Document::Tables(Range r) {
   const Tokens& t = m_tokens;
@@ -155,10 +159,13 @@ void Document::Tables(Range r) {
     if (t.Is(i, 0, "DIMSTYLE")) {
       const Entity e(t, i, EntityEnd(t, i, r.end));
       bool ok = true;
-      DimStyle style;
-      style.dAsz = DimSize(e.Num(41, 0, ok), ok);
-      style.dScale = DimSize(e.Num(40, 0, ok), ok);
-      m_dimStyles[Upper(e.Str(2))] = style;
+      DimValues values;
+      for (const auto& [var, varName] : kDimNames) {
+        const double v = e.Num(var, -1, ok);
+        if (ok && v >= 0 && v < 1e6) values[var] = v;
+        ok = true;
+      }
+      m_dimStyles[Upper(e.Str(2))] = std::move(values);
       continue;
     }
     if (t.Is(i, 0, "STYLE")) {
@@ -210,22 +217,32 @@ bool Document::Blocks(Range r) {
 }
 
 // The overrides: after "1000 DSTYLE", pairs of a variable's code (1070) and its value
-// (1040) between "1002 {" and "1002 }"; DIMSCALE is 40, DIMASZ 41.
-double Document::ArrowSize(std::string_view style, const Entity& e) const {
-  const auto it = m_dimStyles.find(Upper(style));
-  DimStyle s = it == m_dimStyles.end() ? DimStyle() : it->second;
+// (1040 or 1070) between "1002 {" and "1002 }". A DIMSCALE of 0 (scaled by the viewport)
+// counts as 1.
+double Document::Dim(DimVar var, std::string_view style, const Entity& e) const {
   const Tokens& t = m_tokens;
   bool inStyle = false;
   for (size_t i = e.Begin() + 1; i + 1 < e.End(); ++i) {
     if (t.Code(i) == 1000) inStyle = t.Text(i) == "DSTYLE";
     if (t.Code(i) == 1002 && t.Text(i) == "}") inStyle = false;
-    if (!inStyle || t.Code(i) != 1070 || t.Code(i + 1) != 1040) continue;
+    if (!inStyle || t.Code(i) != 1070 || (t.Code(i + 1) != 1040 && t.Code(i + 1) != 1070)) continue;
     bool ok = true;
-    const double code = t.Num(i, ok), value = DimSize(t.Num(i + 1, ok), ok);
-    if (value > 0 && code == 41) s.dAsz = value;
-    if (value > 0 && code == 40) s.dScale = value;
+    const double code = t.Num(i, ok), value = t.Num(i + 1, ok);
+    if (ok && code == static_cast<double>(var) && value >= 0 && value < 1e6) return var == kDimScale && value == 0 ? 1 : value;
   }
-  return (s.dAsz > 0 ? s.dAsz : m_dDimAsz) * (s.dScale > 0 ? s.dScale : m_dDimScale);
+  auto found = [var](const DimValues& values, double& v) {
+    const auto it = values.find(var);
+    if (it == values.end()) return false;
+    v = var == kDimScale && it->second == 0 ? 1 : it->second;
+    return true;
+  };
+  double v = 0;
+  const auto it = m_dimStyles.find(Upper(style));
+  if (it != m_dimStyles.end() && found(it->second, v)) return v;
+  if (found(m_dimHeader, v)) return v;
+  for (const auto& [name, value] : kDimDefaults)
+    if (name == var) return value;
+  return 0;
 }
 
 const Block* Document::FindBlock(std::string_view name) const {

@@ -66,10 +66,17 @@ class Document {
   // The release the file was written by: 1009 for AC1009 (R12), 1021 for AC1021 (2007)...;
   // 0 when the header does not say.
   int Version() const { return m_nVersion; }
-  // Arrow size of a dimension or leader e of that dimension style: DIMASZ times DIMSCALE
-  // as e overrides them (its DSTYLE extended data), else as the style in the DIMSTYLE
-  // table sets them, else as the header does ($DIMASZ, $DIMSCALE).
-  double ArrowSize(std::string_view style, const Entity& e) const;
+  // The dimension variables that drawing dimensions and leaders needs, by their group code
+  // in a DIMSTYLE entry.
+  enum DimVar { kDimScale = 40, kDimAsz = 41, kDimExo = 42, kDimExe = 44, kDimTxt = 140, kDimDec = 271 };
+  // Dim(var, style, e): the variable for dimension or leader e of that dimension style: as
+  // e overrides it (its DSTYLE extended data), else as the style in the DIMSTYLE table
+  // sets it, else as the header does ($DIMASZ...), else the format's default.
+  double Dim(DimVar var, std::string_view style, const Entity& e) const;
+  // Arrow size of a dimension or leader: DIMASZ times DIMSCALE.
+  double ArrowSize(std::string_view style, const Entity& e) const {
+    return Dim(kDimAsz, style, e) * Dim(kDimScale, style, e);
+  }
   // Layer states by name: a frozen layer hides what is on it even in blocks, an off layer
   // what is drawn on it.
   bool Frozen(std::string_view layer) const;
@@ -104,15 +111,14 @@ class Document {
   bool m_bSawEntities = false;
   std::map<std::string, Block, std::less<>> m_blocks;
   std::map<std::string, int, std::less<>> m_layers;  // bit 1 frozen, bit 2 off
-  struct DimStyle {
-    double dAsz = 0, dScale = 0;  // 0: not set
-  };
-  std::map<std::string, DimStyle, std::less<>> m_dimStyles;
+  using DimValues = std::map<int, double>;  // by DimVar
+  std::map<std::string, DimValues, std::less<>> m_dimStyles;
+  DimValues m_dimHeader;
   std::map<std::string, std::string, std::less<>> m_layerLineTypes;
   std::map<std::string, std::vector<double>, std::less<>> m_lineTypes;
   double m_dLtScale = 1;
   std::map<std::string, TextStyle, std::less<>> m_styles;
-  double m_dUnit = 1, m_dDimAsz = 0.18, m_dDimScale = 1, m_dSize = 0;
+  double m_dUnit = 1, m_dSize = 0;
   void MeasureSize();
   int m_nVersion = 0;
 };

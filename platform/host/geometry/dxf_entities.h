@@ -49,6 +49,9 @@ bool DrawMTextAt(Drawing& d, const MTextAt& m, const Place& place);
 bool DrawInsert(Drawing& d, const Entity& e, Range subs, const Place& place);
 bool DrawDimension(Drawing& d, const Entity& e, Range subs, const Place& place);
 bool DrawLeader(Drawing& d, const Entity& e, Range subs, const Place& place);
+// dxf_dimension.cpp: a linear DIMENSION that has no block, from its points; false for
+// another kind of dimension.
+bool DrawDimensionLines(Drawing& d, const Entity& e, const Place& place);
 // dxf_mleader.cpp
 bool DrawMultiLeader(Drawing& d, const Entity& e, Range subs, const Place& place);
 

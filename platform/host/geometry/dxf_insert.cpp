@@ -70,12 +70,13 @@ bool DrawInsert(Drawing& d, const Entity& e, Range subs, const Place& place) {
 }
 
 // A DIMENSION is drawn by its block, which holds its lines, arrows and text in world
-// coordinates.
+// coordinates; a linear one without its block from its points (dxf_dimension.cpp).
 bool DrawDimension(Drawing& d, const Entity& e, Range, const Place& place) {
   const std::string_view name = e.Str(2);
   const Block* b = d.Doc().FindBlock(name);
   if (!b || name.empty()) {
-    d.SkipAs("DIMENSION without its block");
+    if (DrawDimensionLines(d, e, place)) return true;
+    if (d.Ok()) d.SkipAs("DIMENSION without its block");
     return false;
   }
   DrawBlock(d, *b, Affine(), place, name);

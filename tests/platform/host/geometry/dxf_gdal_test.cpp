@@ -94,7 +94,7 @@ double Unit(const std::string& bytes) {
 
 // Files that GDAL 3.6 draws otherwise than the file holds, or where it draws what we leave
 // out and name in the report, and how they are judged instead.
-enum class Judge { kSame, kHiddenEdges, kNegativeRadius, kOwnDimensions, kWeLeaveOut };
+enum class Judge { kSame, kHiddenEdges, kNegativeRadius, kOwnDimensions, kWeLeaveOut, kUnturnedDimensions };
 struct Known {
   Judge judge = Judge::kSame;
   std::vector<std::string> named;  // kWeLeaveOut: what the report must name
@@ -114,7 +114,12 @@ Known KnownOf(const std::string& name) {
   // name (with the RAY and XLINE entities): ours is shorter, within GDAL's extent. (The
   // MULTILEADERs of ezdxf_uncommon are drawn as GDAL draws them, to the micrometre.)
   if (name == "ezdxf_uncommon.dxf") return {Judge::kWeLeaveOut, {"1 MESH skipped"}};
-  if (name == "ezdxf_duplicate_handles.dxf") return {Judge::kWeLeaveOut, {"7 DIMENSION without its block skipped"}};
+  // Its DIMENSIONs have no blocks: the linear ones are drawn from their points as GDAL
+  // draws them, but GDAL takes no rotation (code 50), and two of them are turned by 5156
+  // degrees (116): GDAL draws those upright, we turned, left of GDAL's extent. The radius
+  // one we leave out and name. Ours is shorter, within GDAL's extent but for its left.
+  if (name == "ezdxf_duplicate_handles.dxf")
+    return {Judge::kUnturnedDimensions, {"6 DIMENSION read", "1 DIMENSION without its block skipped"}};
   return {};
 }
 
@@ -240,10 +245,12 @@ TEST_F(DxfAgainstGdal, LengthAndExtentOfEveryCorpusFile) {
       continue;
     }
     const double tol = 0.005 * gdal.Size();
-    if (known.judge == Judge::kWeLeaveOut) {
+    if (known.judge == Judge::kWeLeaveOut || known.judge == Judge::kUnturnedDimensions) {
       EXPECT_LE(ours.length, gdal.length * 1.005);
       for (int k = 0; k < 2; ++k) {
-        EXPECT_GE(ours.lo[k], gdal.lo[k] - tol);
+        if (k > 0 || known.judge == Judge::kWeLeaveOut) {
+          EXPECT_GE(ours.lo[k], gdal.lo[k] - tol);
+        }
         EXPECT_LE(ours.hi[k], gdal.hi[k] + tol);
       }
       for (const std::string& n : known.named) EXPECT_NE(report.Text().find(n), std::string::npos) << n;

@@ -468,6 +468,40 @@ TEST(DxfReader, MultiLeadersDrawLinesArrowsAndText) {
   EXPECT_NEAR(r.lo[0], -5, 0.5);  // and starts there, less the font's side bearing
 }
 
+// A linear DIMENSION without its block is drawn from its points: the dimension line, the
+// extension lines (from DIMEXO off their origins to DIMEXE past the line) and an arrowhead
+// inside each end; other kinds are left out and named.
+TEST(DxfReader, DimensionsWithoutBlocksAreDrawnFromTheirPoints) {
+  const struct {
+    const char* what;
+    std::string dims;
+    double length;  // of the lines, arrowheads left out (closed)
+  } cases[] = {
+      {"horizontal", "70|0|10|10|20|10|13|0|23|0|14|10|24|0|50|0|", 10 + 2 * (10 - 0.0625 + 0.18)},
+      {"vertical, by its rotation", "70|0|10|10|20|10|13|0|23|0|14|0|24|10|50|90|", 10 + 2 * (10 - 0.0625 + 0.18)},
+      {"aligned", "70|1|10|-1|20|7|13|0|23|0|14|3|24|4|", 5 + 2 * (5 - 0.0625 + 0.18)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Read r = ReadOf(Dxf("0|DIMENSION|2|*D9|" + c.dims));
+    ASSERT_TRUE(r.ok) << r.report.Text();
+    EXPECT_EQ(r.report.Text(), "1 DIMENSION read");
+    double open = 0;
+    size_t arrows = 0;
+    for (const auto& l : r.lines) {
+      if (l.bClosed) {
+        ++arrows;
+        continue;
+      }
+      for (size_t i = 1; i < l.pts.size(); ++i) open += std::hypot(l.pts[i].x - l.pts[i - 1].x, l.pts[i].y - l.pts[i - 1].y);
+    }
+    EXPECT_EQ(arrows, 2u);
+    EXPECT_NEAR(open, c.length, 1e-9);
+  }
+  EXPECT_EQ(ReadOf(Dxf("0|DIMENSION|2|*D9|70|4|10|0|20|0|15|1|25|0|")).report.Text(),
+            "1 DIMENSION without its block skipped");
+}
+
 TEST(DxfReader, HostileFilesAreRefusedWithAReason) {
   const std::string self = "0|BLOCK|2|A|10|0|20|0|0|INSERT|2|A|10|0|20|0|0|ENDBLK|";
   std::string deep;
