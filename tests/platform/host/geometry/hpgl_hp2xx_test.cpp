@@ -74,7 +74,8 @@ TEST(HpglAgainstHp2xx, CorpusFilesSpanWhatHp2xxDraws) {
   // plotter assumes when a file does not set P1 and P2 (IP with one point, SC, labels sized
   // in percent of P1..P2): hp2xx takes an A1 sheet, we the A4 sheet of the classic plotters.
   // jemgreen_test-Model.PLT: hp2xx stops at its PE data ("error in PE data!").
-  for (const char* name : {"vk2bea_Cassini.hpgl", "vk2bea_DSN-antenna.hpgl", "ezdxf_BF_ISO.plt", "ezdxf_PLOTFILE.plt"}) {
+  for (const char* name : {"vk2bea_Cassini.hpgl", "vk2bea_DSN-antenna.hpgl", "ezdxf_BF_ISO.plt", "ezdxf_PLOTFILE.plt",
+                           "ezdxf_GB01_Stahlbau.plt", "ezdxf_HSG_ISO.plt"}) {
     SCOPED_TRACE(name);
     const fs::path file = fs::path(TAVREL_SOURCE_DIR) / "tests" / "fixtures" / "plt" / name;
     double w = 0, h = 0;

@@ -492,6 +492,8 @@ TEST(HpglReader, CorpusFilesReadWholeAtTheirSize) {
   } cases[] = {
       {"ezdxf_BF_ISO.plt", "61 FP read, 4 PE read", 840.80, 593.85},  // A1
       {"ezdxf_PLOTFILE.plt", "130 FP read, 5 PE read, 1 CI read", 593.80, 419.85},  // A2
+      {"ezdxf_GB01_Stahlbau.plt", "2696 FP read, 2916 PE read, 3 CI read", 899.85, 840.85},
+      {"ezdxf_HSG_ISO.plt", "206 FP read, 4 PE read", 1499.75, 840.85},
       {"jemgreen_test-Model.PLT", "1 PE read", 696.38, 685.12},
       {"vk2bea_Cassini.hpgl", "1487 PD read", 354.90, 283.25},
       {"vk2bea_DSN-antenna.hpgl", "2736 PD read", 365.03, 272.45},
