@@ -28,8 +28,10 @@ size_t MaxImportPoints();
 // bulges, 3-D, meshes; wide ones as fills of their band), arcs, circles, ellipses, splines,
 // in the dashes of their line types; hatches (solid ones as fills, patterns by their
 // lines), solids and traces as fills, the outlines of faces, points as dots, blocks where
-// INSERT, DIMENSION and their rows and columns put them, and texts in the stroke font
-// "Roman Simplex" (dxf_*.cpp). Arcs come in chords within 0.001 mm.
+// INSERT, DIMENSION and their rows and columns put them (a linear DIMENSION without its
+// block from its points), LEADER and MULTILEADER, and texts in their style's font
+// (dxf_text_font.h; the stroke font "Roman Simplex" where the host lacks it). Arcs come
+// in chords within 0.001 mm, or a 100,000th of the drawing's size where that is more.
 // Entities in paper space, on frozen or off layers and of kinds not drawn are counted in
 // the report as skipped. Refused, with the reason in the report: a pair that is not a group
 // code and value, a missing or unterminated section, a value that should be a number and
@@ -38,11 +40,12 @@ size_t MaxImportPoints();
 bool ReadDxf(std::string_view bytes, std::vector<Polyline>& out, ImportReport& report);
 
 // ReadHpgl(bytes, out, report) -> true when bytes is HPGL or HP-GL/2 text, perhaps
-// wrapped in PCL: two-letter commands with their parameters. Drawn: pen moves (PU, PD, PA,
-// PR, PE), arcs, circles, Bezier curves, rectangles and wedges (filled ones as fills),
-// polygons (PM with FP as a fill, EP as outlines, each buffer drawn once), ticks (XT, YT) and labels (LB, PB, SM) in the stroke
-// font "Roman Simplex"; in plotter units of 0.025 mm, or user units after SC mapped onto
-// P1 and P2 (IP, IR), clipped to IW, turned by RO. The report counts each drawing command
+// wrapped in PJL or PCL: two-letter commands with their parameters. Drawn: pen moves (PU,
+// PD, PA, PR, PE) in the dashes of LT and UL, arcs, circles, Bezier curves, rectangles
+// and wedges (filled ones as fills), polygons (PM with FP as a fill, EP as outlines, each
+// buffer drawn once), ticks (XT, YT) and labels (LB, PB, SM) in the stroke font "Roman
+// Simplex"; in plotter units of 0.025 mm, or user units after SC mapped onto P1 and P2
+// (IP, IR), clipped to IW (in the units it was given in), turned by RO. The report counts each drawing command
 // read, each command of unknown effect and PCL content skipped, the characters the font
 // lacks, and the stray bytes passed over between commands (as a plotter passes them).
 // Refused: a file of more stray bytes than others, a parameter beyond +-2^30, an odd
