@@ -76,7 +76,9 @@ bool DrawDimension(Drawing& d, const Entity& e, Range, const Place& place) {
   const Block* b = d.Doc().FindBlock(name);
   if (!b || name.empty()) {
     if (DrawDimensionLines(d, e, place)) return true;
-    if (d.Ok()) d.SkipAs("DIMENSION without its block");
+    // GDAL draws the other kinds by its linear figure from points that mean something
+    // else for them (a radius dimension's extension lines from the origin): not drawn.
+    if (d.Ok()) d.SkipAs(DimensionKind(e) + " without its block");
     return false;
   }
   DrawBlock(d, *b, Affine(), place, name);

@@ -470,7 +470,7 @@ TEST(DxfReader, MultiLeadersDrawLinesArrowsAndText) {
 
 // A linear DIMENSION without its block is drawn from its points: the dimension line, the
 // extension lines (from DIMEXO off their origins to DIMEXE past the line) and an arrowhead
-// inside each end; other kinds are left out and named.
+// inside each end; other kinds are left out and named by their kind.
 TEST(DxfReader, DimensionsWithoutBlocksAreDrawnFromTheirPoints) {
   const struct {
     const char* what;
@@ -498,8 +498,11 @@ TEST(DxfReader, DimensionsWithoutBlocksAreDrawnFromTheirPoints) {
     EXPECT_EQ(arrows, 2u);
     EXPECT_NEAR(open, c.length, 1e-9);
   }
-  EXPECT_EQ(ReadOf(Dxf("0|DIMENSION|2|*D9|70|4|10|0|20|0|15|1|25|0|")).report.Text(),
-            "1 DIMENSION without its block skipped");
+  for (const auto& [type, named] : {std::pair{"2", "1 angular DIMENSION without its block skipped"},
+                                     std::pair{"35", "1 diameter DIMENSION without its block skipped"},
+                                     std::pair{"4", "1 radius DIMENSION without its block skipped"},
+                                     std::pair{"6", "1 ordinate DIMENSION without its block skipped"}})
+    EXPECT_EQ(ReadOf(Dxf(std::string("0|DIMENSION|2|*D9|70|") + type + "|10|0|20|0|15|1|25|0|")).report.Text(), named);
 }
 
 TEST(DxfReader, HostileFilesAreRefusedWithAReason) {
