@@ -47,6 +47,9 @@ struct MTextAt {
 };
 bool DrawMTextAt(Drawing& d, const MTextAt& m, const Place& place);
 // dxf_insert.cpp
+// DrawBlock(d, b, m, place, name): block b through m (its own coordinates to place's);
+// false (and the file refused) when blocks nest too deep or a block inserts itself.
+bool DrawBlock(Drawing& d, const Block& b, const Affine& m, const Place& place, std::string_view name);
 bool DrawInsert(Drawing& d, const Entity& e, Range subs, const Place& place);
 bool DrawDimension(Drawing& d, const Entity& e, Range subs, const Place& place);
 bool DrawLeader(Drawing& d, const Entity& e, Range subs, const Place& place);
