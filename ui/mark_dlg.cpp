@@ -165,8 +165,12 @@ bool CMarkDlg::OnInitDialog() {
 
   if (gf_GetCfg()->m_nMode == 2) GetDlgItem(IDC_PARAM)->EnableWindow(false);
 
-  // The last job file stays named even when it no longer reads, so home.par keeps it.
-  if (!m_strJobFile.empty() && LoadJobFile(m_strJobFile)) SetWindowText(m_strJobFile);
+  // The last job file stays named, in the title too, even when it no longer reads, so home.par
+  // keeps it; Save then goes through Save-as, as the file is no job file.
+  if (!m_strJobFile.empty()) {
+    LoadJobFile(m_strJobFile);
+    SetWindowText(m_strJobFile);
+  }
 
   SetTimer(kMarkTimerId, kMarkTimerMs);
   SetTimer(kEditorTimerId, kEditorTimerMs);
