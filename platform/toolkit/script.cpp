@@ -218,6 +218,9 @@ private:
          {"dblclick ID", "double-clicks: a list box on its selected line (`LBN_DBLCLK`), a button twice"}},
         {"select", 2, 2, &ScriptDriver::DoSelect,
          {"select ID N", "picks line N (from 0) of a list box or drop list, opening and closing the drop list"}},
+        {"hover", 2, 2, &ScriptDriver::DoHover,
+         {"hover ID N", "moves the pointer over line N (from 0) of the open drop list ID, which is in sight (the font "
+                        "list's preview shows that line's font); a session starts with the pointer off every window"}},
         {"text", 2, 2, &ScriptDriver::DoText,
          {"text ID \"TEXT\"", "replaces the whole text of an edit, as typing it would (one change notification)"}},
         {"tab", 1, 1, &ScriptDriver::DoTab, {"tab N", "opens page N (from 0) of the property sheet"}},
@@ -288,6 +291,13 @@ private:
     if (!Id(w[1], id, why)) return why;
     if (!ParseInteger(w[2].text, n)) return "select takes a line number, not " + script::Quote(w[2].text);
     return user::Select(top, id, n);
+  }
+  std::string DoHover(CWnd& top, const std::vector<Word>& w) {
+    int id = 0, n = 0;
+    std::string why;
+    if (!Id(w[1], id, why)) return why;
+    if (!ParseInteger(w[2].text, n)) return "hover takes a line number, not " + script::Quote(w[2].text);
+    return user::HoverEntry(top, id, n);
   }
   std::string DoText(CWnd& top, const std::vector<Word>& w) {
     int id = 0;
@@ -412,6 +422,7 @@ private:
 ScriptResult RunScript(std::string_view script, const std::function<void()>& session) {
   ScriptDriver driver(script);
   SessionDriver* prev = SetSessionDriver(&driver);
+  user::ParkPointer();
   session();
   driver.Finish();
   SetSessionDriver(prev);
