@@ -6,6 +6,7 @@
 #include "toolkit/icon.h"
 #include "toolkit/user_input.h"
 #include "ui/cond_edit_dlg.h"
+#include "ui/key_label.h"
 
 int CMarkDlg::s_bContinuous = 0;
 
@@ -131,7 +132,7 @@ bool CMarkDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   SetWindowText(gf_Str(u"Tavrel", u"Pendrix"));
   for (const Label& label : kLabels)
-    SetDlgItemText(label.id, label.prefix + gf_Str(label.key, label.def));
+    SetDlgItemText(label.id, KeyLabel(label.prefix, label.key, label.def));
   for (const IconButton& button : kIconButtons)
     if (auto* pButton = static_cast<CButton*>(GetDlgItem(button.id))) pButton->SetIcon(tk::LoadIcon(button.icon));
 
