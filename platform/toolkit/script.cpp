@@ -244,7 +244,7 @@ private:
         {"expect-fit", 0, 0, &ScriptDriver::DoExpectFit,
          {"expect-fit", "checks that the text of every shown control fits its rectangle in the control's font (a "
                         "button's inside its frame, a multi-line one's in the lines its painting makes, a check box's "
-                        "beside its box, a static's within its lines); each one that does not is a failed `expect`"}},
+                        "beside its box, a static's within its lines, an open drop list's entries within its list); each one that does not is a failed `expect`"}},
         {"dump", 0, 0, &ScriptDriver::DoDump, {"dump", "writes every control of the top-most window into the transcript"}},
         {"screenshot", 1, 1, &ScriptDriver::DoScreenshot,
          {"screenshot PATH", "writes the picture of the top-most window to PATH: PNG, or PPM when PATH ends in `.ppm`"}},

@@ -10,6 +10,7 @@
 #include "toolkit/ddx.h"
 #include "toolkit/dialog_template.h"
 #include "toolkit/headless/window.h"
+#include "toolkit/text_fit.h"
 #include "toolkit/user_input.h"
 #include "toolkit/wnd_class.h"
 #include "ui/font_combo_box.h"
@@ -138,6 +139,25 @@ TEST_F(FontComboTest, PointerOverTheListPicksTheFontOfTheEntryUnderIt) {
   // The watch ended with the list.
   m_combo.OnListMouseMove(CPoint(3, 16));
   EXPECT_EQ(FontOf(6), m_preview.m_nFontId);
+}
+
+// A name longer than the combo is wide is cut in its open list until the list is made as
+// wide as the name needs.
+TEST_F(FontComboTest, AListWideEnoughForItsLongestNameCutsNone) {
+  m_parent.ShowWindow(SW_SHOWNOACTIVATE);
+  m_combo.AddString(u"DejaVu Sans Mono Condensed Bold Oblique");
+  m_combo.ShowDropDown(true);
+  EXPECT_NE(tk::TextsThatDoNotFit(m_parent).find("DejaVu Sans Mono Condensed Bold Oblique"), std::string::npos);
+  const int width = tk::DroppedWidthToFit(m_combo);
+  EXPECT_GT(width, m_combo.GetDroppedWidth());
+  m_combo.SetDroppedWidth(unsigned(width));
+  EXPECT_EQ(m_combo.GetDroppedWidth(), width);
+  EXPECT_EQ(tk::TextsThatDoNotFit(m_parent), "");
+  // A list is never narrower than its combo.
+  CRect face;
+  m_combo.GetWindowRect(&face);
+  m_combo.SetDroppedWidth(1);
+  EXPECT_EQ(m_combo.GetDroppedWidth(), face.Width());
 }
 
 TEST_F(FontComboTest, WithoutAPreviewNothingIsShownOrChanged) {

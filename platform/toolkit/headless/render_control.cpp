@@ -57,7 +57,6 @@ void OwnerDrawEntry(TkWindow* w, CDC& dc, int item, const CRect& rc, unsigned st
 
 // The system's vertical scroll bar: two arrow buttons and a thumb that shows which part
 // (first, visible of total entries) is in view.
-constexpr int kScrollWidth = 17;
 void Arrow(Painter& p, const CRect& b, bool up) {
   p.dc.FillSolidRect(b, Sys(COLOR_BTNFACE));
   p.Frame(b);
@@ -102,7 +101,7 @@ void Entries(TkWindow* w, Painter& p, CRect area) {
     } else {
       if (sel) p.dc.FillSolidRect(rc, Sys(COLOR_HIGHLIGHT));
       COLORREF old = p.dc.SetTextColor(sel ? Sys(COLOR_HIGHLIGHTTEXT) : Sys(COLOR_WINDOWTEXT));
-      p.Text(w->entries[size_t(i)].text, CRect(rc.left + 2, rc.top, rc.right, rc.bottom),
+      p.Text(w->entries[size_t(i)].text, CRect(rc.left + kListTextInset, rc.top, rc.right, rc.bottom),
              DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
       p.dc.SetTextColor(old);
     }
@@ -145,7 +144,7 @@ void CheckMark(Painter& p, TkWindow* w, const CRect& box) {
 void DrawList(TkWindow* w) {
   Raster& r = w->listRaster;
   int rows = std::max(1, std::min(int(w->entries.size()), w->listHeight / std::max(1, w->itemHeight)));
-  r.Reset(w->rect.Width(), rows * w->itemHeight + 2, Sys(COLOR_WINDOW));
+  r.Reset(std::max(w->listWidth, w->rect.Width()), rows * w->itemHeight + 2, Sys(COLOR_WINDOW));
   Painter p(w, r);
   Entries(w, p, CRect(1, 1, r.width - 1, r.height - 1));
   p.Frame(CRect(0, 0, r.width, r.height));

@@ -59,6 +59,7 @@ struct TkWindow {
   int itemHeight = 16;
   int faceHeight = 20;  // a drop list's selection face
   int listHeight = 100;  // a drop list's open list
+  int listWidth = 0;     // and its width, when wider than the combo
   bool dropped = false;
 
   // The dialog font's base units (pixels per 4 horizontal, 8 vertical dialog units).
