@@ -1,5 +1,6 @@
-// How the headless backend draws the standard controls (plain, flat shapes: enough for a
-// person to recognise each control in a screenshot and for a test to find its texts).
+// How the headless backend draws the standard controls, as the win32 backend's system draws
+// them in its classic look: 3D edges, ticks, arrows, the default button's frame and the
+// focus rectangle, pixel for pixel where it can.
 #include <algorithm>
 
 #include "toolkit/dc.h"
@@ -19,6 +20,7 @@ struct Painter {
   CRasterDC dc;
   CFont font;
   CBrush frame{Sys(COLOR_BTNSHADOW)};
+  CBrush windowFrame{Sys(COLOR_WINDOWFRAME)};
 
   explicit Painter(TkWindow* win, Raster& r) : w(win), dc(r) {
     font.CreateFontIndirect(w->font);
@@ -28,6 +30,40 @@ struct Painter {
   }
   void Text(std::u16string_view t, CRect r, unsigned fmt) { dc.DrawText(t, &r, fmt); }
   void Frame(const CRect& r) { dc.FrameRect(r, &frame); }
+  // A one-pixel frame: its top and left in tl, its bottom and right (both corners they
+  // share with the others included) in br, as the system's edges are drawn.
+  void Edge(const CRect& r, COLORREF tl, COLORREF br) {
+    dc.FillSolidRect(CRect(r.left, r.top, r.right - 1, r.top + 1), tl);
+    dc.FillSolidRect(CRect(r.left, r.top, r.left + 1, r.bottom - 1), tl);
+    dc.FillSolidRect(CRect(r.left, r.bottom - 1, r.right, r.bottom), br);
+    dc.FillSolidRect(CRect(r.right - 1, r.top, r.right, r.bottom), br);
+  }
+  // The client edge of edits and lists, and of a check box's box.
+  void Sunken(CRect r) {
+    Edge(r, Sys(COLOR_BTNSHADOW), Sys(COLOR_BTNHIGHLIGHT));
+    r.DeflateRect(1, 1);
+    Edge(r, Sys(COLOR_3DDKSHADOW), Sys(COLOR_3DLIGHT));
+  }
+  // A push button's edge.
+  void Raised(CRect r) {
+    Edge(r, Sys(COLOR_BTNHIGHLIGHT), Sys(COLOR_3DDKSHADOW));
+    r.DeflateRect(1, 1);
+    Edge(r, Sys(COLOR_3DLIGHT), Sys(COLOR_BTNSHADOW));
+  }
+  // The dotted focus rectangle: every other pixel inverted, from its top-left corner on.
+  void FocusRect(const CRect& r) {
+    auto dot = [&](int x, int y) {
+      if ((x - r.left + y - r.top) % 2 == 0) dc.SetPixel(x, y, dc.GetPixel(x, y) ^ 0xFFFFFF);
+    };
+    for (int x = r.left; x < r.right; ++x) {
+      dot(x, r.top);
+      if (r.bottom - 1 > r.top) dot(x, r.bottom - 1);
+    }
+    for (int y = r.top + 1; y < r.bottom - 1; ++y) {
+      dot(r.left, y);
+      if (r.right - 1 > r.left) dot(r.right - 1, y);
+    }
+  }
   // Text broken at words inside r, each line centred, the block centred in r's height.
   void CenteredLines(std::u16string_view t, CRect r) {
     CRect room = r;
@@ -109,11 +145,23 @@ void Entries(TkWindow* w, Painter& p, CRect area) {
   }
 }
 
-void Icon(Painter& p, const IconResource& icon, const CRect& r) {
+// An icon centred in r; disabled, embossed as the system greys it: each of its pixels that
+// is not light in the shadow colour, over the same shape in the highlight colour one pixel
+// down and right.
+void Icon(Painter& p, const IconResource& icon, const CRect& r, bool enabled) {
   int x0 = r.left + (r.Width() - tk::kIconSize) / 2, y0 = r.top + (r.Height() - tk::kIconSize) / 2;
-  for (int y = 0; y < tk::kIconSize; ++y)
-    for (int x = 0; x < tk::kIconSize; ++x)
-      if (COLORREF c; tk::IconPixel(icon, x, y, &c)) p.dc.SetPixel(x0 + x, y0 + y, c);
+  auto dark = [](COLORREF c) { return (c & 0xFF) * 3 + ((c >> 8) & 0xFF) * 6 + ((c >> 16) & 0xFF) < 10 * 160; };
+  for (int pass = enabled ? 2 : 0; pass < 3; ++pass)
+    for (int y = 0; y < tk::kIconSize; ++y)
+      for (int x = 0; x < tk::kIconSize; ++x) {
+        COLORREF c;
+        if (!tk::IconPixel(icon, x, y, &c)) continue;
+        if (pass == 2) {
+          if (enabled) p.dc.SetPixel(x0 + x, y0 + y, c);
+        } else if (dark(c)) {
+          p.dc.SetPixel(x0 + x + 1 - pass, y0 + y + 1 - pass, Sys(pass == 0 ? COLOR_BTNHIGHLIGHT : COLOR_BTNSHADOW));
+        }
+      }
 }
 
 // A radio button's round box: a disc framed in the shadow colour, a dot when checked.
@@ -129,15 +177,39 @@ void RadioMark(Painter& p, TkWindow* w, const CRect& box) {
     }
 }
 
+// The tick of a checked box, 7 by 7 pixels from (3, 3) of its box: each row's runs of x.
+struct TickRun {
+  int y, x0, x1;
+};
+constexpr TickRun kTick[] = {{0, 6, 6}, {1, 5, 6}, {2, 4, 6}, {3, 0, 0}, {3, 3, 5}, {4, 0, 4}, {5, 0, 3}, {6, 1, 2}};
+
+// A check box's sunken box; checked, a tick; indeterminate, a grey tick on the face colour,
+// as the system shows a third state; disabled, the face colour and a grey tick.
 void CheckMark(Painter& p, TkWindow* w, const CRect& box) {
-  p.dc.FillSolidRect(box, w->enabled ? Sys(COLOR_WINDOW) : Sys(COLOR_BTNFACE));
-  p.Frame(box);
-  CRect in = box;
-  in.DeflateRect(3, 3);
-  if (w->check == BST_CHECKED) {
-    p.dc.FillSolidRect(in, Sys(COLOR_WINDOWTEXT));
-  } else if (w->check == BST_INDETERMINATE) {
-    p.dc.FillSolidRect(in, Sys(COLOR_GRAYTEXT));
+  const bool third = w->check == BST_INDETERMINATE;
+  p.dc.FillSolidRect(box, w->enabled && !third ? Sys(COLOR_WINDOW) : Sys(COLOR_BTNFACE));
+  p.Sunken(box);
+  if (w->check == BST_UNCHECKED) return;
+  const COLORREF ink = w->enabled && !third ? Sys(COLOR_WINDOWTEXT) : Sys(COLOR_BTNSHADOW);
+  for (const TickRun& t : kTick)
+    p.dc.FillSolidRect(CRect(box.left + 3 + t.x0, box.top + 3 + t.y, box.left + 4 + t.x1, box.top + 4 + t.y), ink);
+}
+
+// A push button that looks the default one: the one with the focus, or, while the focus is
+// on no push button of its dialog, the template's default one.
+bool LooksDefault(TkWindow* w) {
+  TkWindow* f = FocusWindow();
+  const bool focusOnPush = f && f->parent == w->parent && f->kind == WinKind::Control && f->ctl == CtlKind::PushButton;
+  return f == w || (!focusOnPush && (w->ctlStyles & ctl::Default));
+}
+
+// The arrow of a drop list's button and of a scroll bar's: a black triangle pointing down
+// (or up), its base width wide, centred in b.
+void Triangle(Painter& p, const CRect& b, int width, bool up, COLORREF ink) {
+  const int rows = (width + 1) / 2, cx = b.left + (b.Width() - width) / 2, top = b.top + (b.Height() - rows + 1) / 2;
+  for (int i = 0; i < rows; ++i) {
+    const int y = up ? top + rows - 1 - i : top + i;
+    p.dc.FillSolidRect(CRect(cx + i, y, cx + width - i, y + 1), ink);
   }
 }
 
@@ -164,17 +236,32 @@ void RenderControl(TkWindow* w) {
     case CtlKind::CheckBox:
     case CtlKind::RadioButton:
       if (w->ctl == CtlKind::PushButton || pushLike) {
-        if (w->check == BST_CHECKED) p.dc.FillSolidRect(all, Sys(COLOR_BTNSHADOW));
-        p.Frame(all);
+        CRect edge = all;
+        if (w->ctl == CtlKind::PushButton && LooksDefault(w)) {
+          p.dc.FrameRect(all, &p.windowFrame);
+          edge.DeflateRect(1, 1);
+        }
+        if (w->check == BST_CHECKED) {
+          p.Sunken(edge);
+        } else {
+          p.Raised(edge);
+        }
         if (w->icon)
-          Icon(p, *w->icon, all);
+          Icon(p, *w->icon, all, w->enabled);
         else if (w->ctlStyles & ctl::MultiLine)
           p.CenteredLines(w->text, all);
         else
           p.Text(w->text, all, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+        if (FocusWindow() == w) {
+          CRect focus = all;
+          focus.DeflateRect(3, 3);
+          p.FocusRect(focus);
+        }
       } else {
-        int side = std::min(13, all.Height());
-        CRect box(0, (all.Height() - side) / 2, side, (all.Height() - side) / 2 + side);
+        // The box sits as the system puts it: centred, half a pixel high (at the top of a
+        // control 16 pixels high).
+        const int side = std::min(13, all.Height()), top = std::max(0, (all.Height() - side - 2) / 2);
+        CRect box(0, top, side, top + side);
         if (w->ctl == CtlKind::RadioButton)
           RadioMark(p, w, box);
         else
@@ -182,56 +269,69 @@ void RenderControl(TkWindow* w) {
         p.Text(w->text, CRect(side + 4, 0, all.right, all.bottom), DT_VCENTER | DT_SINGLELINE);
       }
       break;
-    case CtlKind::GroupBox:
-      p.Frame(CRect(0, w->baseY / 2, all.right, all.bottom));
+    case CtlKind::GroupBox: {
+      CRect frame(0, w->baseY / 2, all.right, all.bottom);
+      p.Edge(frame, Sys(COLOR_BTNSHADOW), Sys(COLOR_BTNHIGHLIGHT));
+      frame.DeflateRect(1, 1);
+      p.Edge(frame, Sys(COLOR_BTNHIGHLIGHT), Sys(COLOR_BTNSHADOW));
       p.dc.SetBkMode(OPAQUE);
       p.dc.SetBkColor(Sys(COLOR_BTNFACE));
       p.Text(w->text, CRect(6, 0, all.right - 6, w->baseY), DT_SINGLELINE);
       break;
+    }
     case CtlKind::Static:
-      if (w->ctlStyles & ctl::Sunken) p.Frame(all);
-      p.Text(w->text, all, DT_WORDBREAK);
+      if (w->ctlStyles & ctl::Sunken) p.Edge(all, Sys(COLOR_BTNSHADOW), Sys(COLOR_BTNHIGHLIGHT));
+      // A sunken static's edge is outside its client area, where its text starts.
+      p.Text(w->text, (w->ctlStyles & ctl::Sunken) ? CRect(1, 1, all.right - 1, all.bottom - 1) : all, DT_WORDBREAK);
       break;
     case CtlKind::EtchedLine:
-      if (all.Width() >= all.Height())
+      if (all.Width() >= all.Height()) {
         p.dc.FillSolidRect(CRect(0, 0, all.right, 1), Sys(COLOR_BTNSHADOW));
-      else
+        p.dc.FillSolidRect(CRect(0, 1, all.right, 2), Sys(COLOR_BTNHIGHLIGHT));
+      } else {
         p.dc.FillSolidRect(CRect(0, 0, 1, all.bottom), Sys(COLOR_BTNSHADOW));
+        p.dc.FillSolidRect(CRect(1, 0, 2, all.bottom), Sys(COLOR_BTNHIGHLIGHT));
+      }
       break;
     case CtlKind::Edit: {
       bool ro = (w->ctlStyles & ctl::ReadOnly) || !w->enabled;
       p.dc.FillSolidRect(all, ro ? Sys(COLOR_BTNFACE) : Sys(COLOR_WINDOW));
-      p.Frame(all);
+      p.Sunken(all);
       p.dc.SetTextColor(w->enabled ? Sys(COLOR_WINDOWTEXT) : Sys(COLOR_GRAYTEXT));
       CRect in = all;
-      in.DeflateRect(2, 2);
+      in.DeflateRect(3, 2);  // the client edge, and the edit's margin left of its text
       p.Text(w->text, in, DT_NOPREFIX | ((w->ctlStyles & ctl::MultiLine) ? 0u : DT_SINGLELINE | DT_VCENTER));
       break;
     }
     case CtlKind::ListBox: {
       p.dc.FillSolidRect(all, Sys(COLOR_WINDOW));
       CRect in = all;
-      in.DeflateRect(1, 1);
+      in.DeflateRect(2, 2);
       Entries(w, p, in);
-      p.Frame(all);
+      p.Sunken(all);
       break;
     }
     case CtlKind::DropList: {
       p.dc.FillSolidRect(all, w->enabled ? Sys(COLOR_WINDOW) : Sys(COLOR_BTNFACE));
-      int arrow = std::min(all.Height(), 17);
-      CRect face(2, 2, all.right - arrow - 1, all.bottom - 2);
+      CRect face(2, 2, all.right - 2 - kScrollWidth, all.bottom - 2);
       if (w->ctlStyles & ctl::OwnerDrawFixed) {
         p.dc.SelectClipRect(&face);
         OwnerDrawEntry(w, p.dc, w->curSel, face, ODS_COMBOBOXEDIT);
         p.dc.SelectClipRect(nullptr);
       } else if (w->curSel >= 0 && w->curSel < int(w->entries.size())) {
         p.dc.SetTextColor(Sys(COLOR_WINDOWTEXT));
-        p.Text(w->entries[size_t(w->curSel)].text, face, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+        p.Text(w->entries[size_t(w->curSel)].text, CRect(face.left + 2, face.top, face.right, face.bottom),
+               DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
       }
-      CRect button(all.right - arrow, 0, all.right, all.bottom);
+      p.Sunken(all);
+      // The arrow's button inside the client edge, a scroll bar's width wide.
+      CRect button(all.right - 2 - kScrollWidth, 2, all.right - 2, all.bottom - 2);
       p.dc.FillSolidRect(button, Sys(COLOR_BTNFACE));
-      p.Frame(button);
-      p.Frame(all);
+      p.Edge(button, Sys(COLOR_3DLIGHT), Sys(COLOR_3DDKSHADOW));
+      button.DeflateRect(1, 1);
+      p.Edge(button, Sys(COLOR_BTNHIGHLIGHT), Sys(COLOR_BTNSHADOW));
+      button.InflateRect(1, 1);
+      Triangle(p, button, 7, false, w->enabled ? Sys(COLOR_BTNTEXT) : Sys(COLOR_GRAYTEXT));
       if (w->dropped) DrawList(w);
       break;
     }

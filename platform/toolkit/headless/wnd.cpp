@@ -28,7 +28,18 @@ bool IsEdit(const TkWindow* w) { return w && w->kind == WinKind::Control && w->c
 
 namespace tk::headless {
 TkWindow* FocusWindow() { return s_focus; }
-void SetFocusWindow(TkWindow* w) { s_focus = w; }
+// The focus is drawn (a focus rectangle, the default button's frame): the windows it leaves
+// and enters, and the push buttons beside them, are drawn again.
+void SetFocusWindow(TkWindow* w) {
+  for (TkWindow* x : {s_focus, w}) {
+    if (!x) continue;
+    MarkInvalid(x);
+    if (x->parent)
+      for (auto& c : x->parent->children)
+        if (c->kind == WinKind::Control && c->ctl == CtlKind::PushButton) MarkInvalid(c.get());
+  }
+  s_focus = w;
+}
 }  // namespace tk::headless
 
 CWnd::~CWnd() {

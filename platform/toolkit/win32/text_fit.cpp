@@ -33,7 +33,7 @@ SIZE ButtonLines(HDC dc, HWND c) {
 }
 
 // Left of an entry's text in a list, and as much again right of it.
-constexpr int kListTextInset = 2;
+constexpr int kListTextInset = 1;
 
 // The widest entry of a drop list in its font, and one line per entry wider than room
 // (when room is not negative).
