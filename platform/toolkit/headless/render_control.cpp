@@ -28,7 +28,19 @@ struct Painter {
     dc.SetBkMode(TRANSPARENT);
     dc.SetTextColor(w->enabled ? Sys(COLOR_BTNTEXT) : Sys(COLOR_GRAYTEXT));
   }
-  void Text(std::u16string_view t, CRect r, unsigned fmt) { dc.DrawText(t, &r, fmt); }
+  void Text(std::u16string_view t, CRect r, unsigned fmt) {
+    // A disabled button's text is embossed, as the system greys it: a highlight copy one
+    // pixel down and right under the grey one.
+    const bool button = w->ctl == CtlKind::PushButton || w->ctl == CtlKind::CheckBox ||
+                        w->ctl == CtlKind::RadioButton || w->ctl == CtlKind::GroupBox;
+    if (!w->enabled && button) {
+      CRect under(r.left + 1, r.top + 1, r.right + 1, r.bottom + 1);
+      const COLORREF ink = dc.SetTextColor(Sys(COLOR_BTNHIGHLIGHT));
+      dc.DrawText(t, &under, fmt);
+      dc.SetTextColor(ink);
+    }
+    dc.DrawText(t, &r, fmt);
+  }
   void Frame(const CRect& r) { dc.FrameRect(r, &frame); }
   // A one-pixel frame: its top and left in tl, its bottom and right (both corners they
   // share with the others included) in br, as the system's edges are drawn.
@@ -71,7 +83,7 @@ struct Painter {
     CRect need(room.left, 0, room.right, 0);
     dc.DrawText(t, &need, DT_WORDBREAK | DT_CALCRECT);
     CRect at(room.left, r.top + (r.Height() - need.Height()) / 2, room.right, r.bottom);
-    dc.DrawText(t, &at, DT_WORDBREAK | DT_CENTER);
+    Text(t, at, DT_WORDBREAK | DT_CENTER);
   }
 };
 
@@ -164,16 +176,30 @@ void Icon(Painter& p, const IconResource& icon, const CRect& r, bool enabled) {
       }
 }
 
-// A radio button's round box: a disc framed in the shadow colour, a dot when checked.
+// A radio button's round box, 12 by 12 pixels from (1, 1) of its cell, as the system draws it: s shadow, d dark
+// shadow, l light, W highlight, w the inside (the window colour, the face's when disabled),
+// # the dot of a checked one; blank, what lies below.
+constexpr const char* kRadio[12] = {
+    "    ssss    ", "  ssddddss  ", " ssdwwwwd W ", " sdwwwwwwlW ", "sdwww##wwwlW", "sdww####wwlW",
+    "sdww####wwlW", "sdwww##wwwlW", " sdwwwwwwlW ", " WWlwwwwlWW ", "  WWllllWW  ", "    WWWW    ",
+};
+
 void RadioMark(Painter& p, TkWindow* w, const CRect& box) {
-  const double cx = box.left + box.Width() / 2.0, cy = box.top + box.Height() / 2.0, r = box.Width() / 2.0;
-  for (int y = box.top; y < box.bottom; ++y)
-    for (int x = box.left; x < box.right; ++x) {
-      const double dx = x + 0.5 - cx, dy = y + 0.5 - cy, d2 = dx * dx + dy * dy;
-      if (d2 > r * r) continue;
-      COLORREF c = d2 > (r - 1) * (r - 1) ? Sys(COLOR_BTNSHADOW) : w->enabled ? Sys(COLOR_WINDOW) : Sys(COLOR_BTNFACE);
-      if (w->check == BST_CHECKED && d2 <= 2.5 * 2.5) c = Sys(COLOR_WINDOWTEXT);
-      p.dc.SetPixel(x, y, c);
+  const COLORREF inside = w->enabled ? Sys(COLOR_WINDOW) : Sys(COLOR_BTNFACE);
+  const COLORREF dot = w->check != BST_CHECKED ? inside : w->enabled ? Sys(COLOR_WINDOWTEXT) : Sys(COLOR_BTNSHADOW);
+  for (int y = 0; y < 12; ++y)
+    for (int x = 0; x < 12; ++x) {
+      COLORREF c;
+      switch (kRadio[y][x]) {
+        case 's': c = Sys(COLOR_BTNSHADOW); break;
+        case 'd': c = Sys(COLOR_3DDKSHADOW); break;
+        case 'l': c = Sys(COLOR_3DLIGHT); break;
+        case 'W': c = Sys(COLOR_BTNHIGHLIGHT); break;
+        case 'w': c = inside; break;
+        case '#': c = dot; break;
+        default: continue;
+      }
+      p.dc.SetPixel(box.left + 1 + x, box.top + 1 + y, c);
     }
 }
 
@@ -242,7 +268,13 @@ void RenderControl(TkWindow* w) {
           edge.DeflateRect(1, 1);
         }
         if (w->check == BST_CHECKED) {
-          p.Sunken(edge);
+          // Pushed in: the dark edge outside, and the face dithered with the highlight.
+          p.Edge(edge, Sys(COLOR_3DDKSHADOW), Sys(COLOR_BTNHIGHLIGHT));
+          edge.DeflateRect(1, 1);
+          p.Edge(edge, Sys(COLOR_BTNSHADOW), Sys(COLOR_3DLIGHT));
+          for (int y = edge.top + 1; y < edge.bottom - 1; ++y)
+            for (int x = edge.left + 1; x < edge.right - 1; ++x)
+              if ((x + y) % 2 == 1) p.dc.SetPixel(x, y, Sys(COLOR_BTNHIGHLIGHT));
         } else {
           p.Raised(edge);
         }
@@ -266,7 +298,7 @@ void RenderControl(TkWindow* w) {
           RadioMark(p, w, box);
         else
           CheckMark(p, w, box);
-        p.Text(w->text, CRect(side + 4, 0, all.right, all.bottom), DT_VCENTER | DT_SINGLELINE);
+        p.Text(w->text, CRect(17, 0, all.right, all.bottom), DT_VCENTER | DT_SINGLELINE);
       }
       break;
     case CtlKind::GroupBox: {
@@ -276,7 +308,7 @@ void RenderControl(TkWindow* w) {
       p.Edge(frame, Sys(COLOR_BTNHIGHLIGHT), Sys(COLOR_BTNSHADOW));
       p.dc.SetBkMode(OPAQUE);
       p.dc.SetBkColor(Sys(COLOR_BTNFACE));
-      p.Text(w->text, CRect(6, 0, all.right - 6, w->baseY), DT_SINGLELINE);
+      p.Text(w->text, CRect(8, 0, all.right - 8, w->baseY), DT_SINGLELINE);
       break;
     }
     case CtlKind::Static:
@@ -299,8 +331,10 @@ void RenderControl(TkWindow* w) {
       p.Sunken(all);
       p.dc.SetTextColor(w->enabled ? Sys(COLOR_WINDOWTEXT) : Sys(COLOR_GRAYTEXT));
       CRect in = all;
-      in.DeflateRect(3, 2);  // the client edge, and the edit's margin left of its text
-      p.Text(w->text, in, DT_NOPREFIX | ((w->ctlStyles & ctl::MultiLine) ? 0u : DT_SINGLELINE | DT_VCENTER));
+      // The client edge, and the edit's margins left of and above its text, which starts at the top.
+      in.DeflateRect(3, 2);
+      in.top += 1;
+      p.Text(w->text, in, DT_NOPREFIX | ((w->ctlStyles & ctl::MultiLine) ? 0u : DT_SINGLELINE));
       break;
     }
     case CtlKind::ListBox: {
@@ -315,8 +349,10 @@ void RenderControl(TkWindow* w) {
       p.dc.FillSolidRect(all, w->enabled ? Sys(COLOR_WINDOW) : Sys(COLOR_BTNFACE));
       CRect face(2, 2, all.right - 2 - kScrollWidth, all.bottom - 2);
       if (w->ctlStyles & ctl::OwnerDrawFixed) {
-        p.dc.SelectClipRect(&face);
-        OwnerDrawEntry(w, p.dc, w->curSel, face, ODS_COMBOBOXEDIT);
+        // The owner paints the face one pixel inside the client area.
+        CRect item(face.left + 1, face.top + 1, face.right - 1, face.bottom - 1);
+        p.dc.SelectClipRect(&item);
+        OwnerDrawEntry(w, p.dc, w->curSel, item, ODS_COMBOBOXEDIT);
         p.dc.SelectClipRect(nullptr);
       } else if (w->curSel >= 0 && w->curSel < int(w->entries.size())) {
         p.dc.SetTextColor(Sys(COLOR_WINDOWTEXT));
