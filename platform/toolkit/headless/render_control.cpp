@@ -209,12 +209,17 @@ struct TickRun {
 };
 constexpr TickRun kTick[] = {{0, 6, 6}, {1, 5, 6}, {2, 4, 6}, {3, 0, 0}, {3, 3, 5}, {4, 0, 4}, {5, 0, 3}, {6, 1, 2}};
 
-// A check box's sunken box; checked, a tick; indeterminate, a grey tick on the face colour,
-// as the system shows a third state; disabled, the face colour and a grey tick.
+// A check box's sunken box; checked, a tick; indeterminate, a grey tick on the face colour
+// dithered with the highlight, as the system shows a third state; disabled, the face colour
+// and a grey tick.
 void CheckMark(Painter& p, TkWindow* w, const CRect& box) {
   const bool third = w->check == BST_INDETERMINATE;
   p.dc.FillSolidRect(box, w->enabled && !third ? Sys(COLOR_WINDOW) : Sys(COLOR_BTNFACE));
   p.Sunken(box);
+  if (third)
+    for (int y = box.top + 2; y < box.bottom - 2; ++y)
+      for (int x = box.left + 2; x < box.right - 2; ++x)
+        if ((x - box.left + y - box.top) % 2 == 1) p.dc.SetPixel(x, y, Sys(COLOR_BTNHIGHLIGHT));
   if (w->check == BST_UNCHECKED) return;
   const COLORREF ink = w->enabled && !third ? Sys(COLOR_WINDOWTEXT) : Sys(COLOR_BTNSHADOW);
   for (const TickRun& t : kTick)
@@ -245,7 +250,7 @@ void DrawList(TkWindow* w) {
   r.Reset(std::max(w->listWidth, w->rect.Width()), rows * w->itemHeight + 2, Sys(COLOR_WINDOW));
   Painter p(w, r);
   Entries(w, p, CRect(1, 1, r.width - 1, r.height - 1));
-  p.Frame(CRect(0, 0, r.width, r.height));
+  p.dc.FrameRect(CRect(0, 0, r.width, r.height), &p.windowFrame);  // the list's window border
 }
 }  // namespace
 
@@ -299,6 +304,13 @@ void RenderControl(TkWindow* w) {
         else
           CheckMark(p, w, box);
         p.Text(w->text, CRect(17, 0, all.right, all.bottom), DT_VCENTER | DT_SINGLELINE);
+        if (FocusWindow() == w && !w->text.empty()) {
+          // The focus rectangle goes round the text, one pixel out.
+          CRect need(0, 0, 0, 0);
+          p.dc.DrawText(w->text, &need, DT_SINGLELINE | DT_CALCRECT);
+          const int y = (all.Height() - need.Height()) / 2;
+          p.FocusRect(CRect(16, y - 1, 18 + need.Width(), y + need.Height() + 1));
+        }
       }
       break;
     case CtlKind::GroupBox: {
