@@ -146,6 +146,20 @@ Raster Snapshot(CWnd& wnd) {
     if (t.get() == w || t->kind != WinKind::Custom || !IsShown(t.get())) continue;
     PaintAll(t.get());
     CPoint at(t->rect.left - w->rect.left, t->rect.top - w->rect.top);
+    // A bordered pop-up: the border in the window-frame colour, its client area inside it.
+    if (const int b = BorderOf(t.get())) {
+      for (int y = 0; y < t->rect.Height(); ++y)
+        for (int x = 0; x < t->rect.Width(); ++x)
+          if (x < b || y < b || x >= t->rect.Width() - b || y >= t->rect.Height() - b)
+            out.Put(at.x + x, at.y + y, tk::GetSysColor(COLOR_WINDOWFRAME));
+      Raster client = t->raster;
+      client.Reset(std::max(0, t->rect.Width() - 2 * b), std::max(0, t->rect.Height() - 2 * b), 0);
+      for (int y = 0; y < client.height; ++y)
+        for (int x = 0; x < client.width; ++x)
+          client.pixels[size_t(y) * client.width + x] = t->raster.pixels[size_t(y) * t->raster.width + x];
+      Compose(out, client, CPoint(at.x + b, at.y + b));
+      continue;
+    }
     Compose(out, t->raster, at);
     ComposeChildren(out, t.get(), at);
   }

@@ -314,12 +314,16 @@ void RenderControl(TkWindow* w) {
       }
       break;
     case CtlKind::GroupBox: {
-      CRect frame(0, w->baseY / 2, all.right, all.bottom);
+      // An etched frame from half a line down, broken for the text a pixel each side of it.
+      CRect frame(0, w->baseY / 2 - 1, all.right, all.bottom);
       p.Edge(frame, Sys(COLOR_BTNSHADOW), Sys(COLOR_BTNHIGHLIGHT));
       frame.DeflateRect(1, 1);
       p.Edge(frame, Sys(COLOR_BTNHIGHLIGHT), Sys(COLOR_BTNSHADOW));
-      p.dc.SetBkMode(OPAQUE);
-      p.dc.SetBkColor(Sys(COLOR_BTNFACE));
+      if (!w->text.empty()) {
+        CRect need(0, 0, 0, 0);
+        p.dc.DrawText(w->text, &need, DT_SINGLELINE | DT_CALCRECT);
+        p.dc.FillSolidRect(CRect(7, 0, std::min(int(all.right), 9 + need.Width()), w->baseY), Sys(COLOR_BTNFACE));
+      }
       p.Text(w->text, CRect(8, 0, all.right - 8, w->baseY), DT_SINGLELINE);
       break;
     }

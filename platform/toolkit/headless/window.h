@@ -95,6 +95,8 @@ bool IsLive(const TkWindow* w);
 // a client DC drawing over it), from the state it has then: every change of what it shows
 // marks it invalid, so that is what a pump would have painted.
 void MarkInvalid(TkWindow* w);
+// The width of w's border: 1 for a created top-level window with WS_BORDER, else 0.
+int BorderOf(const TkWindow* w);
 bool PaintsByProgram(const TkWindow* w);
 // Tells the pump that a window painted by the program may be waiting (one was created,
 // shown, or marked invalid); TakePumpPaint() -> whether that was so since the last call.

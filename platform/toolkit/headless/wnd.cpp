@@ -174,8 +174,11 @@ void CWnd::GetWindowRect(CRect* pRect) const {
   *pRect = CRect(o.x, o.y, o.x + m_hWnd->rect.Width(), o.y + m_hWnd->rect.Height());
 }
 
+// A pop-up with a border has its client area inside it, one pixel in.
 void CWnd::GetClientRect(CRect* pRect) const {
-  if (m_hWnd && pRect) *pRect = CRect(0, 0, m_hWnd->rect.Width(), m_hWnd->rect.Height());
+  if (!m_hWnd || !pRect) return;
+  const int border = BorderOf(m_hWnd);
+  *pRect = CRect(0, 0, std::max(0, m_hWnd->rect.Width() - 2 * border), std::max(0, m_hWnd->rect.Height() - 2 * border));
 }
 
 void CWnd::ClientToScreen(CPoint* pPoint) const {
