@@ -103,19 +103,49 @@ void OwnerDrawEntry(TkWindow* w, CDC& dc, int item, const CRect& rc, unsigned st
   if (CWnd* target = DrawTarget(w)) target->DrawItem(&dis);
 }
 
-// The system's vertical scroll bar: two arrow buttons and a thumb that shows which part
-// (first, visible of total entries) is in view.
-void Arrow(Painter& p, const CRect& b, bool up) {
-  p.dc.FillSolidRect(b, Sys(COLOR_BTNFACE));
-  p.Frame(b);
-  const int cx = (b.left + b.right) / 2, cy = (b.top + b.bottom) / 2;
-  for (int i = 0; i < 4; ++i) {
-    const int y = up ? cy - 2 + i : cy + 1 - i;
-    p.dc.FillSolidRect(CRect(cx - i, y, cx + i + 1, y + 1), Sys(COLOR_BTNTEXT));
+// The system's vertical scroll bar in its light look: on the face colour, two arrow buttons
+// and a thumb (first, visible of total entries in view), each a white box with a grey
+// border and rounded, shaded corners, the arrows grey chevrons. Grey levels as the system
+// draws them.
+struct Grey {
+  int y, x, level;
+};
+// A box's corner from its top-left: the rest of its border is kBoxBorder, its inside white.
+constexpr int kBoxBorder = 0xAE;
+constexpr Grey kBoxCorner[] = {{0, 1, 0xC3}, {0, 2, 0xB0}, {1, 0, 0xC3}, {1, 1, 0xD9},
+                               {1, 2, 0xFD}, {2, 0, 0xB0}, {2, 1, 0xFD}};
+// The up chevron, from (4, 6) of its button; the down one is read upside down, shaded a
+// little otherwise by the system, which is left out.
+constexpr Grey kChevron[] = {{0, 3, 0xFE}, {0, 4, 0x8A}, {1, 2, 0xF9}, {1, 3, 0x5D}, {1, 4, 0x44}, {1, 5, 0x61},
+                             {1, 6, 0xFA}, {2, 1, 0xEE}, {2, 2, 0x47}, {2, 3, 0xA5}, {2, 5, 0xA0}, {2, 6, 0x49},
+                             {2, 7, 0xF0}, {3, 0, 0xE4}, {3, 1, 0x40}, {3, 2, 0xC0}, {3, 6, 0xBC}, {3, 7, 0x3C},
+                             {3, 8, 0xE2}, {4, 0, 0xE7}, {4, 1, 0xD8}, {4, 7, 0xD3}, {4, 8, 0xE2}};
+
+void RoundBox(Painter& p, const CRect& b) {
+  if (b.Width() < 6 || b.Height() < 6) return;
+  p.dc.FillSolidRect(b, RGB(255, 255, 255));
+  const COLORREF edge = RGB(kBoxBorder, kBoxBorder, kBoxBorder);
+  p.dc.FillSolidRect(CRect(b.left, b.top, b.right, b.top + 1), edge);
+  p.dc.FillSolidRect(CRect(b.left, b.bottom - 1, b.right, b.bottom), edge);
+  p.dc.FillSolidRect(CRect(b.left, b.top, b.left + 1, b.bottom), edge);
+  p.dc.FillSolidRect(CRect(b.right - 1, b.top, b.right, b.bottom), edge);
+  for (int corner = 0; corner < 4; ++corner) {
+    const bool right = corner & 1, bottom = corner & 2;
+    p.dc.SetPixel(right ? b.right - 1 : b.left, bottom ? b.bottom - 1 : b.top, Sys(COLOR_BTNFACE));
+    for (const Grey& g : kBoxCorner)
+      p.dc.SetPixel(right ? b.right - 1 - g.x : b.left + g.x, bottom ? b.bottom - 1 - g.y : b.top + g.y,
+                    RGB(g.level, g.level, g.level));
   }
 }
+
+void Arrow(Painter& p, const CRect& b, bool up) {
+  RoundBox(p, b);
+  for (const Grey& g : kChevron)
+    p.dc.SetPixel(b.left + 4 + g.x, up ? b.top + 6 + g.y : b.bottom - 7 - g.y, RGB(g.level, g.level, g.level));
+}
+
 void ScrollBar(Painter& p, const CRect& bar, int first, int visible, int total) {
-  p.dc.FillSolidRect(bar, Sys(COLOR_SCROLLBAR));
+  p.dc.FillSolidRect(bar, Sys(COLOR_BTNFACE));
   const int side = std::min(kScrollWidth, bar.Height() / 2);
   Arrow(p, CRect(bar.left, bar.top, bar.right, bar.top + side), true);
   Arrow(p, CRect(bar.left, bar.bottom - side, bar.right, bar.bottom), false);
@@ -124,9 +154,7 @@ void ScrollBar(Painter& p, const CRect& bar, int first, int visible, int total) 
   const int thumb = std::max(8, track * visible / total);
   const int maxFirst = std::max(1, total - visible);
   const int top = bar.top + side + (track - thumb) * std::clamp(first, 0, maxFirst) / maxFirst;
-  CRect t(bar.left, top, bar.right, std::min(top + thumb, bar.bottom - side));
-  p.dc.FillSolidRect(t, Sys(COLOR_BTNFACE));
-  p.Frame(t);
+  RoundBox(p, CRect(bar.left, top, bar.right, std::min(top + thumb, bar.bottom - side)));
 }
 
 // Entries from the top index down, in a list area of r's width; a scroll bar at its right
