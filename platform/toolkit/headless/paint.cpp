@@ -36,7 +36,7 @@ void PaintAll(TkWindow* w) {
 // in its system's light look: a white frame round the page, each tab as wide as its text
 // and the same font, the others on the face colour, the active one white, raised two pixels
 // and open into the frame.
-constexpr COLORREF kTabBorder = RGB(174, 174, 174);
+constexpr COLORREF kTabBorder = RGB(174, 174, 174), kTabTop = RGB(177, 177, 177);
 
 void PaintTabs(TkWindow* w) {
   auto* sheet = dynamic_cast<CPropertySheet*>(ObjectOf(w));
@@ -74,6 +74,7 @@ void PaintTabs(TkWindow* w) {
       if (i == active) tab = CRect(tab.left - 2, tab.top - 2, tab.right + 2, tab.bottom + 1);
       dc.FillSolidRect(tab, i == active ? white : face);
       sides(tab);
+      dc.FillSolidRect(CRect(tab.left + 1, tab.top, tab.right - 1, tab.top + 1), kTabTop);
       CRect label(tab.left, tab.top, tab.right, body.top);
       dc.DrawText(sheet->GetTabText(i), &label, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     }

@@ -407,11 +407,17 @@ void RenderControl(TkWindow* w) {
       // The arrow's button inside the client edge, a scroll bar's width wide.
       CRect button(all.right - 2 - kScrollWidth, 2, all.right - 2, all.bottom - 2);
       p.dc.FillSolidRect(button, Sys(COLOR_BTNFACE));
-      p.Edge(button, Sys(COLOR_3DLIGHT), Sys(COLOR_3DDKSHADOW));
+      // Disabled, its light edges change places and its arrow is embossed.
+      p.Edge(button, Sys(w->enabled ? COLOR_3DLIGHT : COLOR_BTNHIGHLIGHT), Sys(COLOR_3DDKSHADOW));
       button.DeflateRect(1, 1);
-      p.Edge(button, Sys(COLOR_BTNHIGHLIGHT), Sys(COLOR_BTNSHADOW));
+      p.Edge(button, Sys(w->enabled ? COLOR_BTNHIGHLIGHT : COLOR_3DLIGHT), Sys(COLOR_BTNSHADOW));
       button.InflateRect(1, 1);
-      Triangle(p, button, 7, false, w->enabled ? Sys(COLOR_BTNTEXT) : Sys(COLOR_GRAYTEXT));
+      if (!w->enabled) {
+        CRect under = button;
+        under.OffsetRect(1, 1);
+        Triangle(p, under, 7, false, Sys(COLOR_BTNHIGHLIGHT));
+      }
+      Triangle(p, button, 7, false, w->enabled ? Sys(COLOR_BTNTEXT) : Sys(COLOR_BTNSHADOW));
       if (w->dropped) DrawList(w);
       break;
     }
