@@ -80,8 +80,6 @@ namespace tk {
 int DroppedWidthToFit(CComboBox& combo) {
   TkWindow* c = combo.m_hWnd;
   if (!c) return 0;
-  // Two pixels more than the drawn names need: the win32 side's list comes out so, for the
-  // system's text extents that it measures with.
-  return Widest(c, 0, nullptr) + 2 * headless::kListTextInset + 2 + 2 + (Scrolls(c) ? headless::kScrollWidth : 0);
+  return Widest(c, 0, nullptr) + 2 * headless::kListTextInset + 2 + (Scrolls(c) ? headless::kScrollWidth : 0);
 }
 }  // namespace tk
