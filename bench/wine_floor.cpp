@@ -4,8 +4,7 @@
 //     2 s for one to withdraw a window it hides;
 //   - a dialog of the condition editor's size and kinds of control (59: 21 texts, 18 edits
 //     of which one is multi-line, 3 drop-down lists, 17 buttons), made from an in-memory
-//     template, shown, painted and destroyed (three times), then one kept: hidden and shown
-//     again (three times);
+//     template, shown, painted and destroyed (three times);
 //   - the system's open-file dialog (Explorer style, one filter, a hook that cancels it as
 //     soon as it is ready) opened and cancelled (three times).
 // Each line: the steps' wall times in ms. bench/zorat_list_bench.sh runs it beside zorat.exe.
@@ -137,26 +136,6 @@ void EditorShapedDialog(const Template& t, int run) {
               t1 - t0, t2 - t1, t3 - t2, t3 - t0);
 }
 
-// The same dialog kept between uses, as the condition editor is: hidden, then shown and
-// painted again.
-void KeptEditorShapedDialog(const Template& t) {
-  HWND h = CreateDialogIndirectParamW(GetModuleHandleW(nullptr), t.Get(), nullptr, &QuietProc, 0);
-  ShowWindow(h, SW_SHOW);
-  Pump(h);
-  for (int run = 1; run <= 3; ++run) {
-    const double t0 = NowMs();
-    ShowWindow(h, SW_HIDE);
-    Pump(h);
-    const double t1 = NowMs();
-    ShowWindow(h, SW_SHOW);
-    Pump(h);
-    const double t2 = NowMs();
-    std::printf("editor-shaped dialog kept %d: hidden %.1f, shown and painted again %.1f, in all %.1f\n", run, t1 - t0,
-                t2 - t1, t2 - t0);
-  }
-  DestroyWindow(h);
-}
-
 double s_ready = 0;
 
 UINT_PTR CALLBACK CancelWhenReady(HWND hook, UINT msg, WPARAM, LPARAM lp) {
@@ -187,7 +166,6 @@ int main() {
   for (int run = 1; run <= 2; ++run) CaptionedWindow(run);
   const Template editor = EditorShaped();
   for (int run = 1; run <= 3; ++run) EditorShapedDialog(editor, run);
-  KeptEditorShapedDialog(editor);
   for (int run = 1; run <= 3; ++run) OpenFileDialog(run);
   return 0;
 }

@@ -5,7 +5,9 @@
 # opens and quits, or one that loads the job and picks lines), so the
 # difference is what the user waits for. Each figure is also given beside the same session
 # with the file dialog or the condition editor cancelled, which leaves what the list itself
-# costs.
+# costs. An edit that opens a dialog (the file dialog, the condition editor) is also given as
+# a multiple of the same kind of dialog in a bare program (bench/wine_floor.cpp), the part of
+# it that is the system's.
 # The sessions run under a window manager, as on a user's desktop: without one, Wine waits
 # 2 s for it to withdraw every window that is hidden (each dialog that closes, and the main
 # window at the end). On a bare X display (Xvfb) the script starts evilwm for the run; where
@@ -104,26 +106,46 @@ times[open]=""
 for ((r = 0; r < runs; r++)); do
   for s in "${sessions[@]}"; do run_session "$s"; done
 done
+# The same kinds of window in a bare program, none of our code: Wine's own share, and the
+# floor each edit that opens one is held against (the target: within 1.5 times it).
+wine "$bin/wine_floor.exe" > "$work/floor.txt" 2> /dev/null
+# floor_ms PATTERN FIELDS: the median over the floor's lines matching PATTERN of the sum of
+# the numbers after the words in FIELDS (comma-separated), rounded to a ms.
+floor_ms() {
+  awk -v pat="$1" -v fields="$2" '$0 ~ pat {
+      n = split(fields, f, ","); t = 0
+      for (i = 1; i <= n; i++) if (match($0, f[i] " [0-9.]+")) t += substr($0, RSTART + length(f[i]) + 1, RLENGTH - length(f[i]) - 1)
+      print t
+    }' "$work/floor.txt" | sort -n | awk '{ a[NR] = $1 } END { printf "%d", a[int((NR + 1) / 2)] + 0.5 }'
+}
+floor_editor=$(floor_ms "^editor-shaped dialog" "in all")
+floor_file=$(floor_ms "^open-file dialog" "ready,closed")
+# against MS FLOOR: MS as a multiple of FLOOR.
+against() { awk -v t="$1" -v f="$2" 'BEGIN { if (f > 0) printf "%.2fx the bare dialog (%d ms)", t / f, f }'; }
+
 open=$(median_ms open)
 cancelfile=$(median_ms cancelfile)
 selected=$(median_ms selected)
 canceleditor=$(median_ms canceleditor)
 row() { printf '%-34s %7s ms' "$1" "$2"; shift 2; [ $# -eq 0 ] || printf '   %s' "$@"; printf '\n'; }
 row "open, quit" "$open"
-row "open, file dialog cancelled, quit" "$cancelfile"
+row "open, file dialog cancelled, quit" "$cancelfile" "beside open: $((cancelfile - open)) ms," \
+  "$(against $((cancelfile - open)) "$floor_file")"
 for n in 1000 10000; do
   t=$(median_ms "load$n")
   row "load $n conditions" "$t" "beside open: $((t - open)) ms" "beside the cancelled dialog: $((t - cancelfile)) ms"
 done
 row "load 10000, pick a line $edits times" "$selected"
-each() { echo "$(((($1) - ($2)) / edits)) ms each"; }
-row "the same, editor opened, cancelled" "$canceleditor" "beside the picks: $(each "$canceleditor" "$selected")"
+each_ms() { echo $(((($1) - ($2)) / edits)); }
+e=$(each_ms "$canceleditor" "$selected")
+row "the same, editor opened, cancelled" "$canceleditor" "beside the picks: $e ms each," "$(against "$e" "$floor_editor")"
 t=$(median_ms add)
-row "the same, add" "$t" "beside the picks: $(each "$t" "$selected")" "beside the cancelled editor: $(each "$t" "$canceleditor")"
+e=$(each_ms "$t" "$selected")
+row "the same, add" "$t" "beside the picks: $e ms each," "$(against "$e" "$floor_editor")" \
+  "beside the cancelled editor: $(each_ms "$t" "$canceleditor") ms each"
 for op in delete move; do
   t=$(median_ms "$op")
-  row "the same, $op" "$t" "beside the picks: $(each "$t" "$selected")"
+  row "the same, $op" "$t" "beside the picks: $(each_ms "$t" "$selected") ms each"
 done
-# The same kinds of window in a bare program, none of our code: Wine's own share.
 echo "the system's windows alone (wine_floor.exe, ms):"
-wine "$bin/wine_floor.exe" 2> /dev/null | sed 's/^/  /'
+sed 's/^/  /' "$work/floor.txt"

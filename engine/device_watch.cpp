@@ -10,8 +10,6 @@
 #include "plugin/device.h"
 #include "plugin/host.h"
 #include "toolkit/defs.h"
-#include "toolkit/session.h"
-#include "ui/cond_edit_dlg.h"
 #include "ui/mark_dlg.h"
 
 namespace {
@@ -76,12 +74,6 @@ void CMarkDlg::ReportStopSignal() {
 }
 
 void CMarkDlg::OnTimer(uintptr_t nIDEvent) {
-  if (nIDEvent == kEditorTimerId) {
-    KillTimer(kEditorTimerId);
-    // Made now only under this dialog, the owner its runs will have.
-    if (tk::TopModal() == this) CondEditor().CreateKeptWindow();
-    return;
-  }
   if (nIDEvent != kMarkTimerId) {
     CDialog::OnTimer(nIDEvent);
     return;

@@ -146,7 +146,9 @@ int gf_CheckParamPassword(const QtcCfg& cfg, const std::u16string& typed);
 // gf_DlgInputPassword(text) -> nonzero when the user confirmed; text = what was typed
 // (unchanged on cancel).
 int gf_DlgInputPassword(std::u16string& text);
-// gf_StartMarkDlg(caption, question) -> 1 when the user confirmed, 2 when cancelled.
+// gf_StartMarkDlg(caption, question) -> kStartMarkOk when the user confirmed,
+// kStartMarkCancel when cancelled.
+inline constexpr int kStartMarkOk = 1, kStartMarkCancel = 2;
 int gf_StartMarkDlg(const std::u16string& caption, const std::u16string& question);
 
 // ---- CQtcDev: the device ------------------------------------------------------------

@@ -45,8 +45,10 @@ std::u16string gf_GetCurFileName();
 
 // The host's configuration, read from "zorat.ini" in the work path, section [CONFIG]:
 // MODE (default 0) and MARKMUTEX (default 1).
+// The modes the plug-in acts on: the Param button disabled, and Mark doing nothing.
+inline constexpr int kHostModeNoParam = 2, kHostModeNoMark = 3;
 struct CZoratCfg {
-  int m_nMode = 0;        // operating mode: 2 disables the Param button, 3 makes Mark idle
+  int m_nMode = 0;        // operating mode: kHostModeNoParam, kHostModeNoMark, or another
   int m_bMarkMutex = 1;   // non-zero: a Mark command holds the marking mutex
 };
 // gf_GetCfg() -> the host's configuration (never null), read when first asked for.

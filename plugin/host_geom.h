@@ -1,6 +1,11 @@
 #pragma once
 // 2-D geometry of the host (its mathlib): points and affine matrices.
 
+#include <numbers>
+
+// One degree in radians.
+inline constexpr double kDegree = std::numbers::pi / 180;
+
 // Pt2d: a point or vector of two doubles.
 struct Pt2d {
   double x = 0.0;

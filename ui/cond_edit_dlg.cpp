@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "model/job_keys.h"
 #include "plugin/host.h"
 #include "toolkit/ddx.h"
 #include "toolkit/file_dialog.h"
@@ -69,43 +70,54 @@ enum class FieldFormat {
   kCheck,   // a check box: checked for non-zero, read as 1 or 0
 };
 
-// One field of the condition and its control; a format's accessor is set, the others null.
+// One field of the condition (its job key, which names the field) and its control.
 struct EditField {
   int id;
   FieldFormat format;
-  double& (*number)(GradCond&);
-  CondText& (*text)(GradCond&);
-  int& (*flag)(GradCond&);
+  const JobKey* key;
 };
 
-constexpr EditField Number(int id, double& (*at)(GradCond&)) { return {id, FieldFormat::kNumber, at, nullptr, nullptr}; }
-constexpr EditField Text(int id, FieldFormat format, CondText& (*at)(GradCond&)) {
-  return {id, format, nullptr, at, nullptr};
+// Whether a key of that kind can be shown in that format.
+constexpr bool Fits(FieldFormat format, JobKeyKind kind) {
+  switch (format) {
+    case FieldFormat::kNumber: return kind == JobKeyKind::Real;
+    case FieldFormat::kLines: return kind == JobKeyKind::Lines;
+    case FieldFormat::kText: return kind == JobKeyKind::Text;
+    case FieldFormat::kCheck: return kind == JobKeyKind::Int;
+  }
+  return false;
 }
-constexpr EditField Check(int id, int& (*at)(GradCond&)) { return {id, FieldFormat::kCheck, nullptr, nullptr, at}; }
+
+// The field of key in its control id; a key that is none, or of a kind the format cannot
+// show, does not compile.
+constexpr EditField Field(int id, FieldFormat format, std::u16string_view key) {
+  const JobKey& k = JobKeyNamed(key);
+  if (!Fits(format, k.kind)) throw "a job key of another kind";
+  return {id, format, &k};
+}
 
 // The condition's fields with a control of their own, in the order they are shown.
 // OnInitDialog shows each from here and OnOK reads each back from here; the pens, the
 // font, the element kind, the alignment and the hatch kind have controls of other kinds.
 constexpr EditField kFields[] = {
-    Number(IDC_CE_LONGITUDE, [](GradCond& c) -> double& { return c.m_dLongitude; }),
-    Number(IDC_CE_LATITUDE, [](GradCond& c) -> double& { return c.m_dLatitude; }),
-    Number(IDC_CE_LINE_WIDTH, [](GradCond& c) -> double& { return c.m_dLineWidth; }),
-    Number(IDC_CE_START_X, [](GradCond& c) -> double& { return c.m_ptBase.x; }),
-    Number(IDC_CE_START_Y, [](GradCond& c) -> double& { return c.m_ptBase.y; }),
-    Number(IDC_CE_END_X, [](GradCond& c) -> double& { return c.m_ptEnd.x; }),
-    Number(IDC_CE_END_Y, [](GradCond& c) -> double& { return c.m_ptEnd.y; }),
-    Text(IDC_CE_TEXT, FieldFormat::kLines, [](GradCond& c) -> CondText& { return c.m_strText; }),
-    Text(IDC_CE_VECTOR_FILE, FieldFormat::kText, [](GradCond& c) -> CondText& { return c.m_strVectorFile; }),
-    Number(IDC_CE_HEIGHT, [](GradCond& c) -> double& { return c.m_dTextHeight; }),
-    Number(IDC_CE_WIDTH, [](GradCond& c) -> double& { return c.m_dTextWidth; }),
-    Number(IDC_CE_SPACE, [](GradCond& c) -> double& { return c.m_dTextSpace; }),
-    Number(IDC_CE_LINE_DIST, [](GradCond& c) -> double& { return c.m_hatch.m_dHatchLineDist; }),
-    Number(IDC_CE_EDGE_DIST, [](GradCond& c) -> double& { return c.m_hatch.m_dHatchEdgeDist; }),
-    Number(IDC_CE_HATCH_ANGLE, [](GradCond& c) -> double& { return c.m_hatch.m_dHatchAngle; }),
-    Check(IDC_CE_HATCH_ENABLE, [](GradCond& c) -> int& { return c.m_hatch.m_bHatchEnable; }),
-    Check(IDC_CE_CONTOUR, [](GradCond& c) -> int& { return c.m_bContour; }),
-    Number(IDC_CE_ROTATE, [](GradCond& c) -> double& { return c.m_dTextRotAngle; }),
+    Field(IDC_CE_LONGITUDE, FieldFormat::kNumber, u"LONGITUDE"),
+    Field(IDC_CE_LATITUDE, FieldFormat::kNumber, u"LATITUDE"),
+    Field(IDC_CE_LINE_WIDTH, FieldFormat::kNumber, u"LINEWIDTH"),
+    Field(IDC_CE_START_X, FieldFormat::kNumber, u"BASEX"),
+    Field(IDC_CE_START_Y, FieldFormat::kNumber, u"BASEY"),
+    Field(IDC_CE_END_X, FieldFormat::kNumber, u"ENDX"),
+    Field(IDC_CE_END_Y, FieldFormat::kNumber, u"ENDY"),
+    Field(IDC_CE_TEXT, FieldFormat::kLines, u"TEXT"),
+    Field(IDC_CE_VECTOR_FILE, FieldFormat::kText, u"VECTORFILE"),
+    Field(IDC_CE_HEIGHT, FieldFormat::kNumber, u"TEXTHEIGHT"),
+    Field(IDC_CE_WIDTH, FieldFormat::kNumber, u"TEXTWIDTH"),
+    Field(IDC_CE_SPACE, FieldFormat::kNumber, u"TEXTSPACE"),
+    Field(IDC_CE_LINE_DIST, FieldFormat::kNumber, u"HATLINEDIST"),
+    Field(IDC_CE_EDGE_DIST, FieldFormat::kNumber, u"HATEDGEDIST"),
+    Field(IDC_CE_HATCH_ANGLE, FieldFormat::kNumber, u"HATANGLE"),
+    Field(IDC_CE_HATCH_ENABLE, FieldFormat::kCheck, u"HATENABLE"),
+    Field(IDC_CE_CONTOUR, FieldFormat::kCheck, u"ENCONTOUR"),
+    Field(IDC_CE_ROTATE, FieldFormat::kNumber, u"TEXTROANG"),
 };
 
 // The control text of a multi-line text: each LF after a CR.
@@ -138,11 +150,6 @@ intptr_t CCondEditDlg::DoModal() {
   return CDialog::DoModal();
 }
 
-void CCondEditDlg::Reset(const GradCond& cond) {
-  m_cond = cond;
-  m_bLockRatio = 1;
-}
-
 void CCondEditDlg::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);
   DDX_Control(pDX, IDC_CE_FONT, m_comboFont);
@@ -158,10 +165,10 @@ namespace {
 // check state of a box as its digit.
 std::u16string Shown(const EditField& field, GradCond& cond) {
   switch (field.format) {
-    case FieldFormat::kNumber: return gf_GetFloatStr(field.number(cond), 2);
-    case FieldFormat::kLines: return EditLines(GetCondText(field.text(cond)));
-    case FieldFormat::kText: return std::u16string(GetCondText(field.text(cond)));
-    case FieldFormat::kCheck: return field.flag(cond) ? u"1" : u"0";
+    case FieldFormat::kNumber: return gf_GetFloatStr(field.key->Real(cond), 2);
+    case FieldFormat::kLines: return EditLines(GetCondText(field.key->Text(cond)));
+    case FieldFormat::kText: return std::u16string(GetCondText(field.key->Text(cond)));
+    case FieldFormat::kCheck: return field.key->Int(cond) ? u"1" : u"0";
   }
   return {};
 }
@@ -194,16 +201,16 @@ void CCondEditDlg::ReadFields() {
     // rounds a number to two decimals, and a text loses its trailing blanks when read.
     if (now == Shown(field, m_cond)) continue;
     switch (field.format) {
-      case FieldFormat::kNumber: field.number(m_cond) = ATOF(now); break;
+      case FieldFormat::kNumber: field.key->Real(m_cond) = ATOF(now); break;
       case FieldFormat::kLines: {
         std::u16string text;
         for (char16_t c : WithoutTrailingBlanks(now))
           if (c != u'\r') text += c;
-        SetCondText(field.text(m_cond), text);  // its first 255 units
+        SetCondText(field.key->Text(m_cond), text);  // its first 255 units
         break;
       }
-      case FieldFormat::kText: SetCondText(field.text(m_cond), now); break;
-      case FieldFormat::kCheck: field.flag(m_cond) = now == u"1" ? 1 : 0; break;
+      case FieldFormat::kText: SetCondText(field.key->Text(m_cond), now); break;
+      case FieldFormat::kCheck: field.key->Int(m_cond) = now == u"1" ? 1 : 0; break;
     }
   }
 }
@@ -238,8 +245,7 @@ bool CCondEditDlg::OnInitDialog() {
   m_bAlignRight = !m_bAlignLeft && !m_bAlignCenter;
   ShowAlignment();
 
-  // A kept window's preview is still there, hidden.
-  if (!m_wndPreview.m_hWnd) m_wndPreview.Create();
+  m_wndPreview.Create();
   if (tk::GetOsPlatformId() != kPlatformWin9x) m_comboFont.SetPreviewWnd(&m_wndPreview);
 
   ShowLockIcon();

@@ -21,9 +21,6 @@ public:
 
   // -1 without running when the preview's window class is not available.
   intptr_t DoModal() override;
-  // The editor as a new one holding cond: for the next run of an editor whose window is
-  // kept (KeepWindow), the members that set-up does not set take their starting values.
-  void Reset(const GradCond& cond);
 
   GradCond m_cond;
   CFontComboBox m_comboFont;

@@ -6,7 +6,6 @@
 // Its members are defined in several files, one concern each (see the groups below).
 
 #include <cstdint>
-#include <memory>
 #include <string>
 
 #include "model/grad_cond_array.h"
@@ -16,7 +15,6 @@
 #include "toolkit/list_box.h"
 #include "ui/mark_dlg_ids.h"
 
-class CCondEditDlg;
 class CQtcDev;
 class CMakeClock;
 class CEntity;
@@ -29,6 +27,9 @@ inline constexpr int kAxisStepCount = 11;
 inline constexpr double kAxisSteps[kAxisStepCount] = {
     0.5, static_cast<double>(0.1f), 0.5, 10, 15, 30, 45, 60, 90, 180, 360};
 inline constexpr int kAxisStepInitial = 3;
+
+// The two safety outputs a Mark command drives, as a message names them.
+enum RunOutput { kMarkingOutput, kEndPulseOutput };
 
 class CMarkDlg : public CDialog {
 public:
@@ -70,6 +71,8 @@ public:
   void DoDataExchange(CDataExchange* pDX) override;
   bool PreTranslateMessage(TkMsg* pMsg) override;
   bool OnCommand(int id, int code) override;
+  void OnOK() override;
+  void OnCancel() override;
   void OnContinuous();    // 17008
   void OnResetCount();    // 17013 "R"
   void OnInvert();        // 17061
@@ -122,8 +125,12 @@ public:
 
   // ---- engine/marking_run.cpp: the Mark command and its run --------------------------
   void OnMark();
+  // Whether a Mark command runs now, from its homing check to its end.
+  static bool IsMarkCommandRunning();
   void RunMarking();
   void LockRunControls(bool bLock);
+  // The end of a run: the controls unlocked, the status "Ready", m_bMarking 0.
+  void EndRun();
   void RefreshChangedEntities();
   void RefreshEntity(CEntity* pEnt);
 
@@ -149,6 +156,9 @@ public:
   void JogLatMinus();
   // -> the device's code of the port write; 0 for a bit that is not used.
   int DriveOutputBit(int index, int invert, bool bActive);
+  // Output bit index back to its inactive level; a failed write is tried once more, and
+  // one that fails again is shown, naming the output. -> whether it is inactive.
+  bool SwitchOffOutput(int index, int invert, RunOutput which);
   void SetStatusText(const std::u16string& text);
 
   // ---- engine/device_watch.cpp: device messages, stop signal, timer, clocks -----------
@@ -158,13 +168,4 @@ public:
   void OnTimer(uintptr_t nIDEvent) override;
   void ShowPartTime();
   void ShowTotalTime();
-
-private:
-  // Runs the condition editor on cond; true (with cond edited) when it ended with OK.
-  bool EditCond(GradCond& cond);
-  // The condition editor of Add and Edit, made at the first use. Its window is kept between
-  // them, sparing the system making it again each time, and goes with this dialog's.
-  CCondEditDlg& CondEditor();
-
-  std::unique_ptr<CCondEditDlg> m_pCondEditDlg;
 };

@@ -54,5 +54,3 @@ enum : unsigned {
 
 // The dialog's one timer and its period.
 enum : unsigned { kMarkTimerId = 10, kMarkTimerMs = 100 };
-// Once the dialog is up, the condition editor's window is made for every Add and Edit.
-enum : unsigned { kEditorTimerId = 11, kEditorTimerMs = 10 };

@@ -46,23 +46,15 @@ void SelectAsRebuilt(CListBox& list, int s) {
   list.SetCurSel(s);
 }
 
-}  // namespace
-
-CCondEditDlg& CMarkDlg::CondEditor() {
-  if (!m_pCondEditDlg) {
-    m_pCondEditDlg = std::make_unique<CCondEditDlg>();
-    m_pCondEditDlg->KeepWindow();
-  }
-  return *m_pCondEditDlg;
-}
-
-bool CMarkDlg::EditCond(GradCond& cond) {
-  CCondEditDlg& editor = CondEditor();
-  editor.Reset(cond);
+// Runs the editor on cond; true (with cond edited) when it ended with OK.
+bool EditCond(GradCond& cond) {
+  CCondEditDlg editor;
+  editor.m_cond = cond;
   if (editor.DoModal() != IDOK) return false;
   cond = editor.m_cond;
   return true;
 }
+}  // namespace
 
 std::u16string CMarkDlg::CondListLine(const GradCond& cond) {
   switch (cond.m_nType) {

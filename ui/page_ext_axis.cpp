@@ -8,22 +8,8 @@
 #include "plugin/device.h"
 #include "plugin/host.h"
 #include "toolkit/defs.h"
+#include "toolkit/int_text.h"
 #include "ui/decimal_text.h"
-
-int ReadLeadingInt(std::u16string_view text) {
-  size_t i = 0;
-  while (i < text.size() && (text[i] == u' ' || text[i] == u'\t')) ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) negative = text[i++] == u'-';
-  long long value = 0;
-  for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i) {
-    value = value * 10 + (text[i] - u'0');
-    if (value > static_cast<long long>(INT_MAX) + 1) value = static_cast<long long>(INT_MAX) + 1;
-  }
-  if (negative) value = -value;
-  if (value > INT_MAX) value = INT_MAX;
-  return static_cast<int>(value);
-}
 
 namespace {
 std::u16string IntText(double value) {
@@ -33,6 +19,23 @@ std::u16string IntText(double value) {
 }
 
 std::u16string Decimals3(double value) { return gf_GetFloatStr(value, 3); }
+
+// The page's number fields, each once: its control, the axis member it shows, how it shows
+// it, and whether the control's text is read back as an integer.
+struct NumberField {
+  int id;
+  double (QtcCfg::*member)[kQtcAxisCount];
+  std::u16string (*show)(double);
+  bool bInteger;
+};
+const NumberField kNumberFields[] = {
+    {IDC_AXIS_STEPS, &QtcCfg::dStepPerRotation, Decimals3, false},
+    {IDC_AXIS_MIN_SPEED, &QtcCfg::dMinSpeed, IntText, true},
+    {IDC_AXIS_HOME_SPEED, &QtcCfg::dHomeSpeed, IntText, true},
+    {IDC_AXIS_MAX_SPEED, &QtcCfg::dMaxSpeed, IntText, true},
+    {IDC_AXIS_ACC, &QtcCfg::dAccTime, Decimals3, false},
+    {IDC_AXIS_HOME_OFFSET, &QtcCfg::dHomeOffset, Decimals3, false},
+};
 }  // namespace
 
 double CPageExtAxis::FieldValue(int id, double stored, std::u16string (*show)(double), bool bInteger) const {
@@ -40,7 +43,7 @@ double CPageExtAxis::FieldValue(int id, double stored, std::u16string (*show)(do
   // a number to three decimals or to its integer.
   const std::u16string now = GetDlgItemText(id);
   if (now == show(stored)) return stored;
-  return bInteger ? ReadLeadingInt(now) : ATOF(now);
+  return bInteger ? tk::LeadingInt(now) : ATOF(now);
 }
 
 void CPageExtAxis::SetLabel(int id, const char16_t* key, const char16_t* def) {
@@ -81,12 +84,7 @@ bool CPageExtAxis::OnInitDialog() {
   CheckDlgButton(IDC_AXIS_RETURN_START, cfg.bNoReturnToStart[a] == 0 ? BST_CHECKED : BST_UNCHECKED);
   CheckDlgButton(IDC_AXIS_DIR_MINUS, cfg.nDirSign[a] < 0 ? BST_CHECKED : BST_UNCHECKED);
   CheckDlgButton(IDC_AXIS_DIR_PLUS, cfg.nDirSign[a] > 0 ? BST_CHECKED : BST_UNCHECKED);
-  SetDlgItemText(IDC_AXIS_STEPS, Decimals3(cfg.dStepPerRotation[a]));
-  SetDlgItemText(IDC_AXIS_HOME_SPEED, IntText(cfg.dHomeSpeed[a]));
-  SetDlgItemText(IDC_AXIS_MIN_SPEED, IntText(cfg.dMinSpeed[a]));
-  SetDlgItemText(IDC_AXIS_MAX_SPEED, IntText(cfg.dMaxSpeed[a]));
-  SetDlgItemText(IDC_AXIS_ACC, Decimals3(cfg.dAccTime[a]));
-  SetDlgItemText(IDC_AXIS_HOME_OFFSET, Decimals3(cfg.dHomeOffset[a]));
+  for (const NumberField& f : kNumberFields) SetDlgItemText(f.id, f.show((cfg.*f.member)[a]));
   SetLabel(IDC_AXIS_HOME_TIMEOUT_LABEL, u"ZEROTIMEOUT", u"Zero time out");
   SetLabel(IDC_AXIS_HOME_TIMEOUT_UNIT, u"SECOND", u"s");
   SetDlgItemText(IDC_AXIS_HOME_TIMEOUT, DecimalText(cfg.nHomeTimeout[a]));
@@ -112,13 +110,11 @@ void CPageExtAxis::OnOK() {
   cfg.nHomeMode[a] = zero == BST_CHECKED ? 1 : zero == BST_UNCHECKED ? -1 : 0;
   cfg.nDirSign[a] = IsDlgButtonChecked(IDC_AXIS_DIR_MINUS) == BST_CHECKED ? -1 : 1;
   cfg.bNoReturnToStart[a] = IsDlgButtonChecked(IDC_AXIS_RETURN_START) == BST_CHECKED ? 0 : 1;
-  cfg.dStepPerRotation[a] = FieldValue(IDC_AXIS_STEPS, cfg.dStepPerRotation[a], Decimals3, false);
-  cfg.dMinSpeed[a] = FieldValue(IDC_AXIS_MIN_SPEED, cfg.dMinSpeed[a], IntText, true);
-  cfg.dHomeSpeed[a] = FieldValue(IDC_AXIS_HOME_SPEED, cfg.dHomeSpeed[a], IntText, true);
-  cfg.dMaxSpeed[a] = FieldValue(IDC_AXIS_MAX_SPEED, cfg.dMaxSpeed[a], IntText, true);
-  cfg.dAccTime[a] = FieldValue(IDC_AXIS_ACC, cfg.dAccTime[a], Decimals3, false);
+  for (const NumberField& f : kNumberFields) {
+    double& value = (cfg.*f.member)[a];
+    value = FieldValue(f.id, value, f.show, f.bInteger);
+  }
   HoldAxisLimits(cfg, a);
-  cfg.dHomeOffset[a] = FieldValue(IDC_AXIS_HOME_OFFSET, cfg.dHomeOffset[a], Decimals3, false);
-  cfg.nHomeTimeout[a] = ReadLeadingInt(GetDlgItemText(IDC_AXIS_HOME_TIMEOUT));
+  cfg.nHomeTimeout[a] = tk::LeadingInt(GetDlgItemText(IDC_AXIS_HOME_TIMEOUT));
   CPropertyPage::OnOK();
 }

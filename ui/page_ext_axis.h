@@ -62,8 +62,3 @@ private:
   // does, else the control's text read as an integer (bInteger) or a decimal.
   double FieldValue(int id, double stored, std::u16string (*show)(double), bool bInteger) const;
 };
-
-// The integer at the start of text: optional blanks, an optional sign and the digits that
-// follow, up to the first other character ("12.7" -> 12, letters -> 0); held to the int
-// range.
-int ReadLeadingInt(std::u16string_view text);

@@ -6,6 +6,7 @@
 #include "plugin/host_text.h"
 #include "toolkit/dc.h"
 #include "toolkit/defs.h"
+#include "toolkit/utf16.h"
 #include "toolkit/wnd_class.h"
 #include "ui/vxt_font.h"
 
@@ -121,7 +122,7 @@ void CTextPreviewWnd::DrawTrueType(int fontId, uint8_t charSet, const std::u16st
   const int nHeight = r.bottom - r.top;
   std::u16string face = gf_GetFontMgr()->GetFontName(fontId);
   // A face name keeps its first 31 units, one fewer when that would split a surrogate pair.
-  if (face.size() > 31) face.resize((face[30] >= 0xD800 && face[30] <= 0xDBFF) ? 30 : 31);
+  if (face.size() > 31) face.resize(tk::IsHighSurrogate(face[30]) ? 30 : 31);
   CFont font;
   if (!font.CreateFont(nHeight, nHeight / 2, 0, 0, FW_DONTCARE, false, false, false, charSet,
                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, PROOF_QUALITY, FF_MODERN | DEFAULT_PITCH, face))

@@ -1,8 +1,9 @@
 #include "apps/tavrel/args.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
+
+#include "toolkit/real_text.h"
 
 namespace cli {
 namespace {
@@ -89,8 +90,9 @@ std::string ParseArgs(char** argv, int first, int argc, const std::vector<Option
 }
 
 bool ParseReal(const std::string& text, double& value) {
-  const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  return !text.empty() && ec == std::errc() && ptr == end && std::isfinite(value);
+  double v = 0;
+  if (!tk::ParseReal(text, v) || !std::isfinite(v)) return false;
+  value = v;
+  return true;
 }
 }  // namespace cli

@@ -18,21 +18,6 @@ const device::CfgField* FieldOf(const std::string& name) {
   return nullptr;
 }
 
-// The unit of a member's value, as the parameter sheet shows it; empty for counts, bits
-// and switches.
-const char* UnitOf(const std::string& name) {
-  static const struct {
-    const char* name;
-    const char* unit;
-  } kUnits[] = {{"nEndPulseMs", "ms"},          {"nListDelay", "ms"},       {"nSleepTime", "ms"},
-                {"dStepPerRotation", "pulse/turn"}, {"dMinSpeed", "pulse/s"}, {"dMaxSpeed", "pulse/s"},
-                {"dHomeSpeed", "pulse/s"},      {"dAccTime", "ms"},         {"dHomeOffset", "pulse"},
-                {"nHomeTimeout", "s"}};
-  for (const auto& u : kUnits)
-    if (name == u.name) return u.unit;
-  return "";
-}
-
 std::string Key(const device::CfgField& f, int i) {
   return f.count > 1 ? std::string(f.name) + "[" + std::to_string(i) + "]" : f.name;
 }
@@ -96,8 +81,7 @@ std::string CfgMembersText(const QtcCfg& cfg, const std::vector<std::string>& na
         value = cfg.szParamPassword[0] ? "(set)" : "(none)";
       else
         device::CfgEntryText(cfg, key, value);
-      const char* unit = UnitOf(f.name);
-      out += key + " = " + value + (*unit ? " " : "") + unit + "\n";
+      out += key + " = " + value + (*f.unit ? " " : "") + f.unit + "\n";
     }
   }
   for (size_t n = 0; n < names.size(); ++n)

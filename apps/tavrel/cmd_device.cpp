@@ -2,7 +2,6 @@
 // what the plug-in's own pages do not show (port bits, end pulse, counting modes, list
 // delay, sleep time, input names).
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -13,6 +12,7 @@
 #include "apps/tavrel/commands.h"
 #include "apps/tavrel/device_cfg_io.h"
 #include "apps/tavrel/home.h"
+#include "device/cfg_text.h"
 #include "engine/port_bit.h"
 #include "model/axis_limits.h"
 #include "plugin/device.h"
@@ -27,14 +27,10 @@ std::string SetNote(const QtcCfg& cfg, const std::string& name) {
   if (name == "bNoReturnToStart[1]")
     return "only bNoReturnToStart[0] is read: the run's return to its start follows axis 0's setting";
   const std::string member = name.substr(0, name.find('['));
-  if (member.size() < 3 || member.compare(member.size() - 3, 3, "Bit") != 0) return "";
-  std::string text;
-  std::string why;
-  text = CfgMembersText(cfg, {name}, why);
-  const size_t eq = text.find('=');
-  if (!why.empty() || eq == std::string::npos) return "";
-  const int bit = std::atoi(text.c_str() + eq + 1);
-  if (IsPortBit(bit)) return "";
+  int32_t bit = 0;
+  if (member.size() < 3 || member.compare(member.size() - 3, 3, "Bit") != 0 || !device::CfgEntryInt(cfg, name, bit) ||
+      IsPortBit(bit))
+    return "";
   return name + " = " + std::to_string(bit) + " means the signal is not used (a port bit is 0 to 15)";
 }
 }  // namespace

@@ -1,6 +1,5 @@
 #include "apps/tavrel/job_rows.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "apps/tavrel/args.h"
@@ -9,17 +8,11 @@
 #include "device/json_text.h"
 #include "model/job_keys.h"
 #include "toolkit/int_text.h"
+#include "toolkit/real_text.h"
 #include "toolkit/utf8.h"
 
 namespace cli {
 namespace {
-// The shortest text that reads back to v, as the job file writes it ("nan", "inf" too).
-std::string RealText(double v) {
-  char buf[64];
-  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-  return ec == std::errc() ? std::string(buf, end) : "0";
-}
-
 std::string CsvField(const std::string& text) {
   if (text.find_first_of(",\"\n\r") == std::string::npos) return text;
   std::string out = "\"";
@@ -49,9 +42,7 @@ std::string SetValue(const JobKey& k, const std::string& text, GradCond& cond) {
       return tk::ParseInteger(text, k.Int(cond)) ? "" : "an integer expected, not \"" + text + "\"";
     case JobKeyKind::Real: {
       double v = 0;
-      const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-      if (text.empty() || ec != std::errc() || end != text.data() + text.size())
-        return "a number expected, not \"" + text + "\"";
+      if (!tk::ParseReal(text, v)) return "a number expected, not \"" + text + "\"";
       k.Real(cond) = v;
       return "";
     }
@@ -140,7 +131,7 @@ std::string JobCsv(const CGradCondArray& conds) {
       if (&k != &JobKeys().front()) row += ",";
       switch (k.kind) {
         case JobKeyKind::Int: row += std::to_string(k.Int(c)); break;
-        case JobKeyKind::Real: row += RealText(k.Real(c)); break;
+        case JobKeyKind::Real: row += tk::ShortestText(k.Real(c)); break;
         case JobKeyKind::Text:
         case JobKeyKind::Lines: row += CsvField(tk::ToUtf8(GetCondText(k.Text(c)))); break;
       }
@@ -205,6 +196,7 @@ std::string ReadJobCsv(std::string_view text, CGradCondArray& conds) {
 }
 
 std::string ReadJobJson(std::string_view text, CGradCondArray& conds) {
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);  // an editor's BOM, as a CSV's
   JsonValue doc;
   if (std::string why = ReadJson(text, doc); !why.empty()) return why;
   if (doc.kind != JsonValue::Kind::Array) return Where(doc.line, doc.column, "", "an array of conditions expected");

@@ -19,13 +19,33 @@ namespace {
 std::string EndReason(const MarkDriver& driver, CQtcDev& dev) {
   if (driver.Refused()) return "answered no to \"" + driver.RefusedQuestion() + "\" (give --yes to answer yes)";
   if (!driver.Messages().empty()) return driver.Messages().back();
-  if (gf_GetCfg()->m_nMode == 3) return "the host's configuration (mode 3) makes Mark do nothing";
+  if (gf_GetCfg()->m_nMode == kHostModeNoMark) return "the host's configuration (mode 3) makes Mark do nothing";
   for (const device::TraceEntry& e : CQtcDevSim(dev).Trace()) {
     if (e.op == device::OpName(device::Op::CheckLaserState) && e.ret == 0) return "the laser is not ready";
     if (e.op == device::OpName(device::Op::ExecMarkCmdFile) && e.ret != 0 && !e.args.empty() && e.args[0] == "1")
       return "the mark command file cancelled the run";
   }
   return "the run did not finish";
+}
+
+// The safety output the run left active, as the dialog's message named it; "" when none is.
+std::string OutputLeftOn(const MarkDriver& driver, const CQtcDev& dev) {
+  const QtcCfg& cfg = dev.cfg;
+  struct Output {
+    int bit, invert;
+    const char16_t *key, *text;
+  };
+  for (const Output& o : {Output{cfg.nMarkingOutBit, cfg.bMarkingOutInvert, u"MARKOUTNOTOFF",
+                                 u"The marking output could not be switched off"},
+                          Output{cfg.nEndPulseBit, cfg.bEndPulseInvert, u"ENDPULSENOTOFF",
+                                 u"The end pulse output could not be switched off"}}) {
+    if (!IsPortBit(o.bit) || !IsPortBitActive(dev.wOutImage, o.bit, o.invert)) continue;
+    const std::string named = TerminalText(gf_Str(o.key, o.text));
+    for (const std::string& message : driver.Messages())
+      if (message.rfind(named, 0) == 0) return message;
+    return named + " (output " + std::to_string(o.bit) + ")";
+  }
+  return "";
 }
 
 std::string CodeReason(int code) {
@@ -78,13 +98,15 @@ std::string MarkSession::EndError() const {
   if (!m_driver.DialogOpened()) return "the marking dialog did not open";
   if (!m_driver.Failure().empty()) return m_driver.Failure();
   CQtcDev& dev = *gf_GetQtcDev();
-  if (!m_driver.Refused() && m_watch.Parts() >= m_nParts) {
-    // The marking output is a safety signal: left on, the command failed whatever it marked.
-    const QtcCfg& cfg = dev.cfg;
-    if (IsPortBit(cfg.nMarkingOutBit) && IsPortBitActive(dev.wOutImage, cfg.nMarkingOutBit, cfg.bMarkingOutInvert))
-      return "the marking output could not be switched off: " + EndReason(m_driver, dev);
-    return "";
-  }
+  // The marking and end pulse outputs are safety signals: one left on fails the command
+  // whatever it marked, and is said first.
+  const std::string leftOn = OutputLeftOn(m_driver, dev);
+  if (!m_driver.Refused() && m_watch.Parts() >= m_nParts) return leftOn;
+  if (!leftOn.empty()) return leftOn + "; " + EndedEarly(dev);
+  return EndedEarly(dev);
+}
+
+std::string MarkSession::EndedEarly(CQtcDev& dev) const {
   std::string why = "ended after " + std::to_string(m_watch.Parts()) + " of " + std::to_string(m_nParts) +
                     (m_nParts == 1 ? " part: " : " parts: ");
   const int cond = m_watch.FailedCond();

@@ -59,6 +59,7 @@ void MarkWatch::OnEvent(const MarkEvent& e) {
       if (inJob && m_outcomes[e.cond].beginMs < 0) m_outcomes[e.cond].beginMs = now - m_nStartMs;
       break;
     case MarkEvent::Kind::CondSkipped:
+      ++m_nSkipped;
       if (inJob) ++m_outcomes[e.cond].skipped;
       break;
     case MarkEvent::Kind::CondFailed:
@@ -78,7 +79,6 @@ void MarkWatch::OnEvent(const MarkEvent& e) {
 void MarkWatch::OnPartCounted() {
   const int64_t end = m_nMarkedInPart ? m_nLastMarkEndMs : m_nPartStartMs;
   m_partMs.push_back(end - m_nPartStartMs);
-  m_nSkipped += m_job.GetSize() - m_nMarkedInPart;
   m_nPartStartMs = end;
   m_nMarkedInPart = 0;
   ++m_nParts;

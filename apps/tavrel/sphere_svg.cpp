@@ -5,10 +5,10 @@
 #include <cstdio>
 
 #include "apps/tavrel/mark_watch.h"
+#include "plugin/host_geom.h"
 
 namespace cli {
 namespace {
-constexpr double kDeg = 3.14159265358979323846 / 180.0;
 constexpr int kMaxSplits = 64;  // pieces of one plane segment, so that it bends with the sphere
 
 struct V3 {
@@ -97,11 +97,11 @@ class Runs {
 std::string Graticule(const Camera& cam, double r) {
   Runs runs(cam);
   for (int lon = 0; lon < 360; lon += 15) {
-    for (int lat = -90; lat <= 90; lat += 2) runs.Add(r * Dir(lon * kDeg, lat * kDeg));
+    for (int lat = -90; lat <= 90; lat += 2) runs.Add(r * Dir(lon * kDegree, lat * kDegree));
     runs.Break();
   }
   for (int lat = -75; lat <= 75; lat += 15) {
-    for (int lon = 0; lon <= 360; lon += 2) runs.Add(r * Dir(lon * kDeg, lat * kDeg));
+    for (int lon = 0; lon <= 360; lon += 2) runs.Add(r * Dir(lon * kDegree, lat * kDegree));
     runs.Break();
   }
   return runs.Take();
@@ -139,7 +139,7 @@ void AddCurve(Runs& runs, const std::vector<Pt2d>& pts, double lon, double lat, 
 std::string SphereSvg(const SphereView& view, const std::vector<MarkedElement>& elements,
                       const std::function<uint32_t(int pen)>& penColor) {
   const double r = view.radius;
-  const double vl = view.viewLong * kDeg, vb = view.viewLat * kDeg;
+  const double vl = view.viewLong * kDegree, vb = view.viewLat * kDegree;
   const Camera cam{Dir(vl, vb), East(vl), North(vl, vb)};
   const double half = r * 1.15;
 
@@ -161,7 +161,7 @@ std::string SphereSvg(const SphereView& view, const std::vector<MarkedElement>& 
       auto it = std::find_if(byPen.begin(), byPen.end(), [&](const auto& g) { return g.first == c.pen; });
       if (it == byPen.end()) it = byPen.insert(byPen.end(), {c.pen, ""});
       Runs runs(cam);
-      AddCurve(runs, c.points, el.lon * kDeg, el.lat * kDeg, r);
+      AddCurve(runs, c.points, el.lon * kDegree, el.lat * kDegree, r);
       it->second += runs.Take();
     }
   }
@@ -170,7 +170,7 @@ std::string SphereSvg(const SphereView& view, const std::vector<MarkedElement>& 
            "\" stroke-linecap=\"round\" stroke-linejoin=\"round\">\n" + lines + "</g>\n";
 
   double ox = 0, oy = 0;
-  if (cam.Project(r * Dir(view.originLong * kDeg, view.originLat * kDeg), ox, oy)) {
+  if (cam.Project(r * Dir(view.originLong * kDegree, view.originLat * kDegree), ox, oy)) {
     const double s = r / 30;
     svg += "<g stroke=\"#d02020\" stroke-width=\"" + Num(r / 200) + "\" fill=\"none\">\n<circle cx=\"" +
            Num(ox) + "\" cy=\"" + Num(oy) + "\" r=\"" + Num(s) + "\"/>\n<path d=\"M" + Num(ox - 2 * s) + "," +

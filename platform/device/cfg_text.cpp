@@ -8,7 +8,9 @@
 #include "device/cfg_fields.h"
 #include "device/param_password.h"
 #include "toolkit/int_text.h"
+#include "toolkit/real_text.h"
 #include "toolkit/trim.h"
+#include "toolkit/utf16.h"
 #include "toolkit/utf8.h"
 #include "plugin/device.h"
 
@@ -88,14 +90,11 @@ void AppendQuoted(std::string& out, std::u16string_view text) {
   auto flush = [&](size_t end) { out += tk::ToUtf8(text.substr(run, end - run)); };
   for (size_t i = 0; i < text.size(); ++i) {
     const char16_t c = text[i];
-    const bool high = c >= 0xD800 && c <= 0xDBFF;
-    const bool pairs =
-        high && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF;
-    if (pairs) {
+    if (tk::IsPairAt(text, i)) {
       ++i;
       continue;
     }
-    const bool lone = c >= 0xD800 && c <= 0xDFFF;
+    const bool lone = tk::IsSurrogate(c);
     if (c < 0x20 || c == 0x7F || lone || c == u'"' || c == u'\\') {
       flush(i);
       run = i + 1;
@@ -160,12 +159,6 @@ bool ParseQuoted(std::string_view value, std::u16string& text) {
   return true;
 }
 
-bool ParseReal(std::string_view s, double& v) {
-  if (s.empty()) return false;
-  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  return ec == std::errc() && end == s.data() + s.size();
-}
-
 void AppendValue(std::string& out, const QtcCfg& cfg, const CfgField& f, int i) {
   const char* p = EntryAt(cfg, f, i);
   char buf[64];
@@ -180,7 +173,7 @@ void AppendValue(std::string& out, const QtcCfg& cfg, const CfgField& f, int i) 
       AppendHex4(out, Load<uint16_t>(p));
       break;
     case CfgKind::Real:
-      out.append(buf, std::to_chars(buf, buf + sizeof buf, Load<double>(p)).ptr);
+      out += tk::ShortestText(Load<double>(p));
       break;
     case CfgKind::Password:
     case CfgKind::Name:
@@ -208,7 +201,7 @@ bool ParseValue(std::string_view s, QtcCfg& cfg, const CfgField& f, int i) {
     }
     case CfgKind::Real: {
       double v = 0;
-      if (!ParseReal(s, v) || !std::isfinite(v) || v < f.lo || v > f.hi) return false;
+      if (!tk::ParseReal(s, v) || !std::isfinite(v) || v < f.lo || v > f.hi) return false;
       Store(p, v);
       return true;
     }
@@ -322,6 +315,16 @@ bool CfgEntryText(const QtcCfg& cfg, std::string_view key, std::string& text) {
   if (!FindEntry(key, fi, entry)) return false;
   text.clear();
   AppendValue(text, cfg, CfgFields()[fi], entry);
+  return true;
+}
+
+bool CfgEntryInt(const QtcCfg& cfg, std::string_view key, int32_t& value) {
+  size_t fi = 0;
+  int entry = 0;
+  if (!FindEntry(key, fi, entry)) return false;
+  const CfgField& f = CfgFields()[fi];
+  if (f.kind != CfgKind::Int && f.kind != CfgKind::NonZero) return false;
+  value = Load<int32_t>(EntryAt(cfg, f, entry));
   return true;
 }
 

@@ -3,6 +3,7 @@
 // and per-input members as "name[i]", texts quoted, closed by a line "end" so that a cut
 // file is never taken for a whole one. Comment lines start with '#'.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,8 @@ bool ParseQtcCfg(std::string_view text, QtcCfg& cfg);
 // per-input member. CfgEntryText(cfg, key, text) -> true when key names an entry; text =
 // its value as the file writes it.
 bool CfgEntryText(const QtcCfg& cfg, std::string_view key, std::string& text);
+// CfgEntryInt(cfg, key, value) -> true when key names an integer entry; value = it.
+bool CfgEntryInt(const QtcCfg& cfg, std::string_view key, int32_t& value);
 // SetCfgEntry(cfg, key, text) -> true when key names an entry and text is a value in its
 // range, in the file's form; only that entry changes. On false cfg is unchanged.
 bool SetCfgEntry(QtcCfg& cfg, std::string_view key, std::string_view text);

@@ -3,28 +3,36 @@
 // names each call and a fault (CQtcDevSim::FailCall, `--fault`, the script verb) names the
 // call it makes fail.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace device {
+// Each operation once: its name (the enumerator's and the trace's) and whether it answers a
+// code, so a fault can be injected into it.
+#define TAVREL_DEVICE_OPS(X)   \
+  X(PrepareList, true)         \
+  X(listDelayTime, true)       \
+  X(MarkEntArray, true)        \
+  X(listJumpTo, true)          \
+  X(WaitForMarkFinish, true)   \
+  X(InitQtc, true)             \
+  X(AxisGotoOrigin, true)      \
+  X(IsAxisGoHome, true)        \
+  X(AxisMoveToGoal, true)      \
+  X(UpdateCurAxisCoor, true)   \
+  X(ReadPort, true)            \
+  X(WritePort, true)           \
+  X(CheckLaserState, true)     \
+  X(ExecMarkCmdFile, true)     \
+  X(IsEntWillChange, true)     \
+  X(IsSleepTimeCloseLaser, false)
+
 enum class Op {
-  PrepareList,
-  listDelayTime,
-  MarkEntArray,
-  listJumpTo,
-  WaitForMarkFinish,
-  InitQtc,
-  AxisGotoOrigin,
-  IsAxisGoHome,
-  AxisMoveToGoal,
-  UpdateCurAxisCoor,
-  ReadPort,
-  WritePort,
-  CheckLaserState,
-  ExecMarkCmdFile,
-  IsEntWillChange,
-  IsSleepTimeCloseLaser,  // the one operation without a result
+#define TAVREL_OP_ENUMERATOR(name, result) name,
+  TAVREL_DEVICE_OPS(TAVREL_OP_ENUMERATOR)
+#undef TAVREL_OP_ENUMERATOR
 };
 
 struct OpInfo {
@@ -33,30 +41,15 @@ struct OpInfo {
   bool bResult;           // answers a code, so a fault can be injected
 };
 
+// In the order of Op.
 inline constexpr OpInfo kOps[] = {
-    {Op::PrepareList, "PrepareList", true},
-    {Op::listDelayTime, "listDelayTime", true},
-    {Op::MarkEntArray, "MarkEntArray", true},
-    {Op::listJumpTo, "listJumpTo", true},
-    {Op::WaitForMarkFinish, "WaitForMarkFinish", true},
-    {Op::InitQtc, "InitQtc", true},
-    {Op::AxisGotoOrigin, "AxisGotoOrigin", true},
-    {Op::IsAxisGoHome, "IsAxisGoHome", true},
-    {Op::AxisMoveToGoal, "AxisMoveToGoal", true},
-    {Op::UpdateCurAxisCoor, "UpdateCurAxisCoor", true},
-    {Op::ReadPort, "ReadPort", true},
-    {Op::WritePort, "WritePort", true},
-    {Op::CheckLaserState, "CheckLaserState", true},
-    {Op::ExecMarkCmdFile, "ExecMarkCmdFile", true},
-    {Op::IsEntWillChange, "IsEntWillChange", true},
-    {Op::IsSleepTimeCloseLaser, "IsSleepTimeCloseLaser", false},
+#define TAVREL_OP_INFO(name, result) {Op::name, #name, result},
+    TAVREL_DEVICE_OPS(TAVREL_OP_INFO)
+#undef TAVREL_OP_INFO
 };
+#undef TAVREL_DEVICE_OPS
 
-constexpr const OpInfo& InfoOf(Op op) {
-  for (const OpInfo& i : kOps)
-    if (i.op == op) return i;
-  return kOps[0];  // not reached: every operation is in the table
-}
+constexpr const OpInfo& InfoOf(Op op) { return kOps[static_cast<size_t>(op)]; }
 
 constexpr std::string_view OpName(Op op) { return InfoOf(op).name; }
 

@@ -26,5 +26,5 @@ int gf_DlgInputPassword(std::u16string& text) {
 int gf_StartMarkDlg(const std::u16string& caption, const std::u16string& question) {
   const int answer = tk::MessageBox(Owner(), question, caption.empty() ? nullptr : caption.c_str(),
                                     MB_OKCANCEL | MB_ICONQUESTION);
-  return answer == IDOK ? 1 : 2;
+  return answer == IDOK ? kStartMarkOk : kStartMarkCancel;
 }

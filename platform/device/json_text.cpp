@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "toolkit/real_text.h"
+#include "toolkit/utf16.h"
 #include "toolkit/utf8.h"
 
 namespace device {
@@ -17,14 +19,13 @@ std::string JsonString(std::u16string_view text) {
   };
   for (size_t i = 0; i < text.size(); ++i) {
     const char16_t c = text[i];
-    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-        text[i + 1] <= 0xDFFF) {
+    if (tk::IsPairAt(text, i)) {
       ++i;  // a whole pair goes out as UTF-8
     } else if (c == u'"') {
       escape(i, "\\\"");
     } else if (c == u'\\') {
       escape(i, "\\\\");
-    } else if (c < 0x20 || (c >= 0xD800 && c <= 0xDFFF)) {
+    } else if (c < 0x20 || tk::IsSurrogate(c)) {
       const char esc[] = {'\\',        'u', kHex[c >> 12], kHex[(c >> 8) & 15], kHex[(c >> 4) & 15],
                           kHex[c & 15]};
       escape(i, std::string_view(esc, sizeof esc));
@@ -38,8 +39,7 @@ std::string JsonString(std::u16string_view text) {
 std::string JsonNumber(double v) {
   if (std::isnan(v)) return "\"NaN\"";
   if (std::isinf(v)) return v > 0 ? "\"Infinity\"" : "\"-Infinity\"";
-  char buf[32];
-  return std::string(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
+  return tk::ShortestText(v);
 }
 
 std::string JsonNumber(int64_t v) {

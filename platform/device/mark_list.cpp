@@ -4,6 +4,7 @@
 
 #include "device/json_text.h"
 #include "device/path_measure.h"
+#include "plugin/device.h"
 #include "plugin/host_doc.h"
 #include "plugin/host_entity.h"
 
@@ -77,7 +78,7 @@ int CopyEntity(const CEntity& entity, double dx, double dy, const CMatrix2d* mat
   const std::shared_ptr<const PathMeasure> measure = MeasureOf(tree.points);
   summary = SummaryJson(ent.kind, ent.name, ent.pen, tree.nPoints, static_cast<int64_t>(tree.curves.size()),
                         measure->json);
-  if (!std::isfinite(dx) || !std::isfinite(dy)) return 2;
+  if (!std::isfinite(dx) || !std::isfinite(dy)) return kQtcBadArg;
   ent.bWillChange = WillChange(entity);
   // Points copied as they are keep the lengths measured for the summary.
   const bool bAsIs = !matrix && dx == 0 && dy == 0;
@@ -88,7 +89,7 @@ int CopyEntity(const CEntity& entity, double dx, double dy, const CMatrix2d* mat
     const std::vector<Pt2d>& pts = curve.GetPoints();
     if (pts.empty() || !IsMarked(curve, &entity)) continue;
     const CMarkPen* pen = pens->GetPen(curve.GetPen());
-    if (!pen || !std::isfinite(pen->m_dSpeed) || pen->m_dSpeed <= 0) return 2;
+    if (!pen || !std::isfinite(pen->m_dSpeed) || pen->m_dSpeed <= 0) return kQtcBadArg;
     MarkedCurve mc;
     mc.pen = curve.GetPen();
     mc.speed = pen->m_dSpeed;
@@ -102,12 +103,12 @@ int CopyEntity(const CEntity& entity, double dx, double dy, const CMatrix2d* mat
         mc.points[k] = (matrix ? matrix->Apply(pts[k]) : pts[k]) + Pt2d(dx, dy);
       mc.length = LengthOf(mc.points);
     }
-    if (!AllFinite(mc.points)) return 2;
+    if (!AllFinite(mc.points)) return kQtcBadArg;
     ent.points += mc.points.size();
-    if (ent.points > kMaxListPoints) return 10;
+    if (ent.points > kMaxListPoints) return kQtcListFull;
     ent.curves.push_back(std::move(mc));
   }
-  return 0;
+  return kQtcOk;
 }
 
 bool WillChange(const CEntity& entity) {

@@ -8,6 +8,7 @@
 // The device starts not initialised: until InitQtc, the axis, port and list operations
 // answer 3 and CheckLaserState 0.
 
+#include <csignal>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -25,12 +26,19 @@ namespace device {
 // its own device, number 0.
 void SetQtcDev(CQtcDev* dev);
 
+// While *flag is non-zero, every marking wait of every device ends at once as the user's
+// stop (100) does: the stop a process asks for from a signal handler, which can only set
+// a flag (null: none).
+void SetStopRequest(const volatile std::sig_atomic_t* flag);
+// Whether such a stop is asked for now.
+bool StopRequested();
+
 // Adds the verb "device" to session scripts (toolkit/script.h), acting on the host's
 // device (times from now, in ms):
 //   device input BIT 0|1 [after MS]    one input bit goes high (1) or low (0)
 //   device inputs IMAGE [after MS]     all 16 inputs (decimal, or hex with 0x)
 //   device stop [after MS]             the user stops the marking running then
-//   device fail OP CODE N [on]         OP answers CODE on its Nth call (on: and after)
+//   device fault OP N CODE [on]        OP answers CODE on its Nth call (on: and after)
 //   device laser ready|fault
 //   device home-switch AXIS PULSES|none
 void RegisterScriptVerbs();

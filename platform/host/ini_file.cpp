@@ -10,6 +10,7 @@
 #include "host/native_file.h"
 #include "host/number_text.h"
 #include "plugin/host_file.h"
+#include "toolkit/int_text.h"
 
 namespace {
 // Bigger files are refused: the image of a job of 100,000 conditions is far smaller.
@@ -106,7 +107,7 @@ std::u16string CQIniFile::GetValue(std::u16string_view section, std::u16string_v
 
 int CQIniFile::GetValueI(std::u16string_view section, std::u16string_view key) const {
   const uint32_t k = m_pImage->Find(section, key);
-  return k == kNone ? 0 : host::ParseIntPrefix(m_pImage->Value(k));
+  return k == kNone ? 0 : tk::LeadingInt(m_pImage->Value(k));
 }
 
 double CQIniFile::GetValueF(std::u16string_view section, std::u16string_view key) const {

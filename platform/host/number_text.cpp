@@ -7,6 +7,7 @@
 #include <string>
 
 #include "plugin/host_text.h"
+#include "toolkit/real_text.h"
 
 namespace host {
 namespace {
@@ -86,26 +87,9 @@ double ParseDouble(std::u16string_view text) {
   return negative ? -value : value;
 }
 
-int ParseIntPrefix(std::u16string_view text) {
-  size_t i = 0;
-  while (i < text.size() && (text[i] == u' ' || text[i] == u'\t')) ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) negative = text[i++] == u'-';
-  long long value = 0;
-  for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i) {
-    value = value * 10 + (text[i] - u'0');
-    if (value > static_cast<long long>(INT_MAX) + 1) value = static_cast<long long>(INT_MAX) + 1;
-  }
-  if (negative) value = -value;
-  if (value > INT_MAX) value = INT_MAX;
-  return static_cast<int>(value);
-}
-
 std::u16string FormatShortest(double value) {
-  char buf[64];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
-  if (ec != std::errc()) return u"0";
-  return std::u16string(buf, end);
+  const std::string text = tk::ShortestText(value);
+  return std::u16string(text.begin(), text.end());
 }
 }  // namespace host
 

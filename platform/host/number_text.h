@@ -9,9 +9,6 @@ namespace host {
 // ParseDouble(text) -> the double of the longest valid decimal prefix after leading
 // white space, as C's atof; 0.0 when there is none.
 double ParseDouble(std::u16string_view text);
-// ParseIntPrefix(text) -> leading blanks, optional sign, digits, saturated to int; 0 when
-// there are no digits.
-int ParseIntPrefix(std::u16string_view text);
 // FormatShortest(value) -> the shortest text that reads back to the same double.
 std::u16string FormatShortest(double value);
 }  // namespace host

@@ -19,8 +19,6 @@ void SetWorkPath(const std::u16string& path);
 int ParseWorkPathArg(int argc, char** argv);
 // The name gf_GetCurFileName returns.
 void SetCurFileName(const std::u16string& name);
-// The view gf_GetActiveWnd returns.
-void SetActiveWnd(CWnd* wnd);
 // Whether the host keeps an undo history (gf_GetUndoMgr null when off). On by default.
 void SetUndoEnabled(bool on);
 // Forget the cached host configuration and language text (read again when next used).

@@ -16,7 +16,6 @@ public:
   int GetCurSel() const;
   int SetCurSel(int nSelect);  // -1 clears; sends no notification; CB_ERR when out of range
   std::u16string GetLBText(int nIndex) const;
-  int GetLBTextLen(int nIndex) const;
   int FindStringExact(int nIndexStart, std::u16string_view text) const;
   int GetTopIndex() const;  // the first entry visible in the open list
   int SetTopIndex(int nIndex);

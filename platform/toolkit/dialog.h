@@ -19,17 +19,6 @@ public:
   virtual intptr_t DoModal();
   // Ends the modal loop once the running handler returns.
   void EndDialog(intptr_t result);
-  // Keeps the window when the dialog ends, which spares the system making it again: an open
-  // list closes (its owner hears it), the window hides, its timers stop and its controls are
-  // put back silently as the template makes them. The next DoModal shows that window again
-  // after OnInitDialog, as a new one would be shown; under another owner, or when its
-  // controls no longer match the template, a new window is made. The window goes with
-  // DestroyWindow, the object or its owner, and is not kept when a handler throws.
-  void KeepWindow(bool bKeep = true) { m_bKeepWindow = bKeep; }
-  // Makes the window of a dialog that keeps it ahead of its first run, hidden, under the
-  // owner a run would now give it, so that the first run is as quick as the next ones.
-  // true when the dialog has its window (made now or before).
-  bool CreateKeptWindow();
 
   // Data exchange (DoDataExchange) from the controls into the fields (true) or from the
   // fields into the controls (false); false when a field refused its control's text (the
@@ -52,7 +41,6 @@ protected:
   CWnd* m_pParent;
   intptr_t m_nResult = IDCANCEL;
   bool m_bEnded = false;
-  bool m_bKeepWindow = false;
 
   friend struct TkDispatch;
 };

@@ -38,12 +38,6 @@ std::u16string CFileDialog::GetFileName() const {
   return slash == std::u16string::npos ? m_strPathName : m_strPathName.substr(slash + 1);
 }
 
-std::u16string CFileDialog::GetFileExt() const {
-  std::u16string name = GetFileName();
-  size_t dot = name.find_last_of(u'.');
-  return dot == std::u16string::npos ? std::u16string() : name.substr(dot + 1);
-}
-
 std::vector<std::pair<std::u16string, std::u16string>> CFileDialog::FilterPairs() const {
   std::vector<std::pair<std::u16string, std::u16string>> pairs;
   const std::u16string& f = m_strFilter;

@@ -23,7 +23,6 @@ public:
   virtual intptr_t DoModal();  // IDOK or IDCANCEL
   std::u16string GetPathName() const { return m_strPathName; }  // the full path chosen
   std::u16string GetFileName() const;                           // without the folder
-  std::u16string GetFileExt() const;                            // without the dot
 
   // The filter as (description, pattern) pairs; empty when it is malformed.
   std::vector<std::pair<std::u16string, std::u16string>> FilterPairs() const;

@@ -8,9 +8,8 @@
 class CWnd;
 
 namespace tk {
-// caption null: the default caption (tk::SetDefaultCaption).
+// caption null: the default caption.
 int MessageBox(CWnd* pOwner, std::u16string_view text, const char16_t* caption = nullptr, unsigned type = 0);
-// The caption of message boxes that name none; "Tavrel" unless set.
-void SetDefaultCaption(std::u16string_view caption);
+// The caption of message boxes that name none: "Tavrel".
 std::u16string DefaultCaption();
 }  // namespace tk

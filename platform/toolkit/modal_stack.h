@@ -11,8 +11,6 @@ void Leave(CWnd& wnd);
 // Every open modal window is to end: the driver is done, or the program ends.
 void Abandon();
 bool Abandoned();
-// Whether wnd is on the stack: its modal run has begun and not ended.
-bool IsOpen(const CWnd& wnd);
 
 // wnd is the top-most modal window for the scope's life, and off the stack again however the
 // scope ends: an exception of a handler leaves the stack as it was.

@@ -33,9 +33,6 @@ private:
   const ResourceTable* m_pPrev;
 };
 
-// The current resource context (null: none).
-const ResourceTable* CurrentResources();
-
 // Lookups in the current resource context; null when absent.
 const DialogTemplate* FindDialogTemplate(unsigned id);
 const IconResource* FindIconResource(unsigned id);

@@ -30,6 +30,4 @@ void Leave(CWnd& wnd) {
 
 void Abandon() { s_abandon = !s_modal.empty(); }
 bool Abandoned() { return s_abandon; }
-
-bool IsOpen(const CWnd& wnd) { return std::find(s_modal.begin(), s_modal.end(), &wnd) != s_modal.end(); }
 }  // namespace tk::modal

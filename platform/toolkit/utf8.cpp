@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "toolkit/utf16.h"
+
 namespace tk {
 namespace {
 // DecodeUtf8(bytes, i, cp) -> the length of the well-formed sequence at i (cp its code
@@ -29,7 +31,7 @@ size_t DecodeUtf8(std::string_view bytes, size_t i, char32_t& cp) {
     if ((b & 0xC0) != 0x80) return 0;
     cp = (cp << 6) | (b & 0x3F);
   }
-  if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+  if (cp < min || cp > 0x10FFFF || IsSurrogate(cp)) return 0;
   return len;
 }
 
@@ -64,13 +66,7 @@ std::u16string FromUtf8(std::string_view bytes) {
       continue;
     }
     i += len;
-    if (cp >= 0x10000) {
-      cp -= 0x10000;
-      out += static_cast<char16_t>(0xD800 + (cp >> 10));
-      out += static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
-    } else {
-      out += static_cast<char16_t>(cp);
-    }
+    AppendUtf16(out, cp);
   }
   return out;
 }
@@ -79,15 +75,8 @@ std::string ToUtf8(std::u16string_view text) {
   std::string out;
   out.reserve(text.size());
   for (size_t i = 0; i < text.size(); ++i) {
-    char32_t cp = text[i];
-    if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-        text[i + 1] <= 0xDFFF) {
-      cp = 0x10000 + ((cp - 0xD800) << 10) + (text[i + 1] - 0xDC00);
-      ++i;
-    } else if (cp >= 0xD800 && cp <= 0xDFFF) {
-      cp = 0xFFFD;
-    }
-    AppendUtf8(out, cp);
+    const char32_t cp = CodePointAt(text, i);
+    AppendUtf8(out, IsSurrogate(cp) ? 0xFFFD : cp);
   }
   return out;
 }

@@ -6,17 +6,71 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "apps/tavrel/commands.h"
+#include "plugin/host.h"
 #include "tests/fixtures/work_folder.h"
 
 namespace fs = std::filesystem;
+
+// Environment variables set for one test and put back after it.
+class ScopedEnv {
+public:
+  ScopedEnv(const char* name, const std::string& value) : m_name(name) {
+    const char* old = std::getenv(name);
+    m_bHad = old != nullptr;
+    if (old) m_old = old;
+    ::setenv(name, value.c_str(), 1);
+  }
+  ~ScopedEnv() { m_bHad ? ::setenv(m_name, m_old.c_str(), 1) : ::unsetenv(m_name); }
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+  const char* m_name;
+  bool m_bHad = false;
+  std::string m_old;
+};
+
+// The marking mutex of programs started in this test's runtime folder (under dir), held by
+// the test until Release or the end of its scope.
+class HeldMarkingMutex {
+public:
+  explicit HeldMarkingMutex(const fs::path& dir) : m_runtime("XDG_RUNTIME_DIR", Made(dir).string()) {
+    m_handle = gf_CreateMutex(kMarkMutexName);
+    m_bHeld = gf_WaitForMutex(m_handle, 0) == MUTEX_WAIT_OBJECT_0;
+  }
+  ~HeldMarkingMutex() {
+    Release();
+    gf_CloseMutex(m_handle);
+  }
+  HeldMarkingMutex(const HeldMarkingMutex&) = delete;
+  HeldMarkingMutex& operator=(const HeldMarkingMutex&) = delete;
+
+  bool Held() const { return m_bHeld; }
+  void Release() {
+    if (m_bHeld) gf_ReleaseMutex(m_handle);
+    m_bHeld = false;
+  }
+
+private:
+  static fs::path Made(const fs::path& dir) {
+    fs::create_directories(dir);
+    fs::permissions(dir, fs::perms::owner_all);
+    return dir;
+  }
+  ScopedEnv m_runtime;
+  MutexHandle m_handle = nullptr;
+  bool m_bHeld = false;
+};
 
 struct CliResult {
   int status = -1;
@@ -55,6 +109,17 @@ protected:
   }
 
   fs::path Home() const { return m_dir / "home"; }
+
+  // Whether file comes to hold text within 20 s: what another process says it does (a
+  // program still waiting when that is up has failed).
+  static bool Says(const fs::path& file, const std::string& text) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (ReadBytes(file).find(text) == std::string::npos) {
+      if (std::chrono::steady_clock::now() > until) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+  }
   static fs::path Example(const std::string& name) { return fs::path(TAVREL_SOURCE_DIR) / "examples" / name; }
 
   // The calls of op in a JSON Lines trace.

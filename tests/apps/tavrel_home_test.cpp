@@ -5,7 +5,6 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <thread>
 
 #include "apps/tavrel/home.h"
@@ -13,8 +12,6 @@
 #include "tests/apps/tavrel_cli_fixture.h"
 
 namespace {
-using namespace std::chrono_literals;
-
 // The value of member in the output of device show.
 std::string Member(const std::string& show, const std::string& member) {
   const size_t at = show.find("\n" + member + " = ");
@@ -50,11 +47,13 @@ TEST_F(TavrelCli, TwoDeviceSetsAtOnceBothSurvive) {
 }
 
 // origin set while a mark has the home waits for it, so its origin survives the mark's own
-// write of home.par at its end; a command that waits more than a second says so.
+// write of home.par at its end; a command that waits more than a second says so. The mark
+// is held at its start by the marking mutex, so the origin set surely meets it there.
 TEST_F(TavrelCli, AnOriginSetBesideAMarkWaitsAndSurvives) {
   ASSERT_EQ(0, Tavrel({"origin", "set", "1", "2"}).status);
+  const fs::path originErr = m_dir / "origin_err.txt";
   const std::string origin = Quote(TAVREL_EXE) + " origin set %s --home " + Quote(Home().string()) +
-                             " >/dev/null 2>" + Quote((m_dir / "origin_err.txt").string());
+                             " >/dev/null 2>" + Quote(originErr.string());
   auto originSet = [&](const char* lonLat) {
     char cmd[4096];
     std::snprintf(cmd, sizeof cmd, origin.c_str(), lonLat);
@@ -64,31 +63,32 @@ TEST_F(TavrelCli, AnOriginSetBesideAMarkWaitsAndSurvives) {
     WriteBytes(m_dir / "s.txt", std::string("expect 17028 \"") + shown + "\"\nkey F5\n");
     return Tavrel({"run", "s.txt"}).status;
   };
-  auto waitLocked = [&] {
-    const auto until = std::chrono::steady_clock::now() + 20s;
-    while (!Locked(Home() / "plug") && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(1ms);
-  };
+  const std::string waiting = "tavrel: waiting for the home folder " + Home().string();
 
+  HeldMarkingMutex held(m_dir / "run");
+  ASSERT_TRUE(held.Held());
   CliResult mark;
   std::thread marking([&] { mark = Tavrel({"mark", Example("globe.tavrel").string(), "--parts", "12"}); });
-  waitLocked();
-  EXPECT_EQ(0, originSet("30 40"));
+  EXPECT_TRUE(Says(m_dir / "stderr.txt", "another program holds the marking mutex"));
+  EXPECT_TRUE(Locked(Home() / "plug")) << "the mark has the home while it waits";
+  int status = -1;
+  std::thread setting([&] { status = originSet("30 40"); });
+  EXPECT_TRUE(Says(originErr, waiting)) << "the origin set waits for the mark";
+  held.Release();
   marking.join();
+  setting.join();
   EXPECT_EQ(0, mark.status) << mark.err;
+  EXPECT_EQ(0, status);
   EXPECT_EQ(0, dialogOrigin("30.000,40.000"));
 
   const int fd = ::open((Home() / "plug" / ".tavrel-lock").c_str(), O_RDONLY | O_CLOEXEC);
   ASSERT_EQ(0, ::flock(fd, LOCK_EX));
-  int status = -1;
-  std::thread setting([&] { status = originSet("50 60"); });
-  const std::string waiting = "tavrel: waiting for the home folder " + Home().string();
-  const auto until = std::chrono::steady_clock::now() + 20s;
-  while (ReadBytes(m_dir / "origin_err.txt").find(waiting) == std::string::npos && std::chrono::steady_clock::now() < until)
-    std::this_thread::sleep_for(10ms);
-  EXPECT_NE(std::string::npos, ReadBytes(m_dir / "origin_err.txt").find(waiting));
+  fs::remove(originErr);
+  std::thread settingAgain([&] { status = originSet("50 60"); });
+  EXPECT_TRUE(Says(originErr, waiting));
   EXPECT_EQ(std::string::npos, ReadBytes(Home() / "plug" / "home.par").find("50")) << "not before the lock is free";
   ::close(fd);
-  setting.join();
+  settingAgain.join();
   EXPECT_EQ(0, status);
   EXPECT_EQ(0, dialogOrigin("50.000,60.000"));
 }
@@ -102,8 +102,14 @@ TEST_F(TavrelCli, AMistypedHomeOrDocumentIsSaid) {
     int status;
     const char* says;
   };
+  fs::create_directory_symlink(m_dir / "loop", m_dir / "loop");
+  fs::create_directories(m_dir / "theirs");
+  // Another user's home, where the test may give a folder away.
+  const bool bChown = ::chown((m_dir / "theirs").c_str(), 4242, 4242) == 0;
   for (const Case& c : {Case{m_dir / "typo" / "home", 2, "it does not exist, nor does the folder"},
-                        Case{m_dir / "fresh/", 0, "tavrel: made the home folder " }}) {
+                        Case{m_dir / "fresh/", 0, "tavrel: made the home folder " },
+                        Case{m_dir / "loop", 2, "Too many levels of symbolic links"},
+                        Case{m_dir / "theirs", bChown ? 2 : 0, bChown ? "belongs to another user (uid 4242)" : ""}}) {
     SCOPED_TRACE(c.home);
     const CliResult r = Tavrel({"mark", "one.tavrel", "--home", c.home.string()});
     EXPECT_EQ(c.status, r.status) << r.err;
@@ -111,6 +117,14 @@ TEST_F(TavrelCli, AMistypedHomeOrDocumentIsSaid) {
   }
   EXPECT_FALSE(fs::exists(m_dir / "typo"));
   EXPECT_TRUE(fs::exists(m_dir / "fresh" / "plug" / "home.par"));
+  EXPECT_FALSE(bChown && fs::exists(m_dir / "theirs" / "plug" / "home.par"));
+
+  // Without --home: a HOME that is not an absolute path is named as it is.
+  const std::string cmd = "cd " + Quote(m_dir.string()) + " && HOME=relative XDG_DATA_HOME= " + Quote(TAVREL_EXE) +
+                          " device show >stdout.txt 2>stderr.txt";
+  const int raw = std::system(cmd.c_str());
+  EXPECT_EQ(2, WIFEXITED(raw) ? WEXITSTATUS(raw) : -1);
+  EXPECT_NE(std::string::npos, ReadBytes(m_dir / "stderr.txt").find("(HOME is \"relative\", not an absolute path)"));
   EXPECT_EQ(std::string::npos, Tavrel({"mark", "one.tavrel", "--home", (m_dir / "fresh").string()}).err.find("made"));
 
   ASSERT_EQ(0, Tavrel({"origin", "set", "30", "40", "--document", "cup.zrd"}).status);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "model/grad_cond_array.h"
 
 namespace {
@@ -46,11 +48,21 @@ TEST(GradCond, DefaultIsAShortLineWithArialTextAndHatchOff) {
   EXPECT_EQ(h.m_dReservedK, 0.0);
 }
 
+// Each text buffer takes 255 units whole and ends them with a NUL, leaving the other
+// buffers and the fields around them as they were.
 TEST(GradCond, TextBuffersHold255UnitsAndANul) {
-  GradCond c;
-  static_assert(sizeof(c.m_strText) == 256 * sizeof(char16_t));
-  static_assert(sizeof(c.m_strVectorFile) == 256 * sizeof(char16_t));
-  static_assert(sizeof(c.m_strFontName) == 256 * sizeof(char16_t));
+  const std::u16string full(255, u'x');
+  for (CondText GradCond::*buffer : {&GradCond::m_strText, &GradCond::m_strVectorFile, &GradCond::m_strFontName}) {
+    GradCond c;
+    unsigned char before[sizeof c];
+    std::memcpy(before, &c, sizeof c);
+    const std::u16string was(GetCondText(c.*buffer));
+    SetCondText(c.*buffer, full);
+    EXPECT_EQ(GetCondText(c.*buffer), full);
+    EXPECT_EQ((c.*buffer)[kCondTextSize - 1], u'\0');
+    SetCondText(c.*buffer, was);
+    EXPECT_EQ(0, std::memcmp(&c, before, sizeof c)) << "a write reached past its buffer";
+  }
 }
 
 struct CutCase {

@@ -5,7 +5,6 @@
 
 #include <vector>
 
-#include "tests/fixtures/dialog_state.h"
 #include "toolkit/headless/window.h"
 #include "ui/cond_edit_dlg.h"
 
@@ -176,82 +175,24 @@ TEST_F(MarkDlgTest, AnEditLeavesTheListAsARebuildWould) {
   Open();
 }
 
-// The editor of Add and Edit has its window made once the marking dialog is up and kept
-// between them, yet each time opens as a new editor on the same condition opens, whatever
-// the user did in it the time before; it goes with the marking dialog.
-TEST_F(MarkDlgTest, TheEditorOpensAsANewOneEachTime) {
-  GradCond odd = Cond(7, 12.5, -3);  // a kind the editor shows none of
-  SetCondText(odd.m_strText, u"first\nsecond");
-  odd.m_hatch.m_nHatchAttrib = 0x13;
-  odd.m_dTextHeight = 4;
-  odd.m_dTextWidth = 1;
-  const GradCond opened[] = {GradCond(), GradCond(), odd, odd};
-  // What the editor shows, and what it holds beside its controls.
-  auto state = [](CWnd& top) {
-    auto& editor = dynamic_cast<CCondEditDlg&>(top);
-    return DialogState(editor, CCondEditDlg::kTemplate) + "lock " + std::to_string(editor.m_bLockRatio) + " ratio " +
-           std::to_string(editor.m_dWidthRatio) + " hatch kind " + std::to_string(editor.m_nHatchKind) +
-           " preview " + (editor.m_wndPreview.m_hWnd ? "made" : "none") +
-           (editor.m_wndPreview.IsWindowVisible() ? " shown" : "");
-  };
-  // Everything the user can change; then OK, or the editor ends with its font list open.
-  auto meddle = [](CWnd& top, bool bOk) {
-    for (int id : {IDC_CE_LOCK_RATIO, IDC_CE_HATCH_ENABLE, IDC_CE_HATCH_KIND, IDC_CE_ALIGN_RIGHT, IDC_CE_TYPE_VECTOR})
-      EXPECT_EQ("", tk::user::Click(top, id));
-    EXPECT_EQ("", tk::user::Type(top, IDC_CE_HEIGHT, u"9"));
-    EXPECT_EQ("", tk::user::Select(top, IDC_CE_PEN, 5));
-    if (bOk) {
-      EXPECT_EQ("", tk::user::Click(top, IDOK));
-      return;
-    }
-    auto& editor = dynamic_cast<CCondEditDlg&>(top);
-    editor.m_comboFont.ShowDropDown(true);
-    editor.EndDialog(IDCANCEL);
-  };
-  std::vector<std::string> kept;
-  const void* window = nullptr;
-  Then([&] {
-    dlg->m_condArray.Add(odd);
-    dlg->RefreshCondList();
-    // Once the dialog is up, the editor's window is made, hidden, ahead of the first Add.
-    tk::Wait(kEditorTimerMs);
+// The editor of Add and Edit is made in the handler and gone when it returns, whether it
+// ended with OK or Cancel: only the marking dialog's window is left.
+TEST_F(MarkDlgTest, TheEditorGoesWithItsHandler) {
+  auto onlyTheMarkingDialog = [&] {
     const auto& tops = tk::headless::TopLevelWindows();
-    ASSERT_EQ(2u, tops.size());
-    EXPECT_FALSE(tops[1]->visible);
-    window = tops[1].get();
-  });
-  for (int i = 0; i < 4; ++i) {
-    if (i < 2) {
-      Click(IDC_ADD);
-    } else {
-      Then([&] { dlg->m_listCond.SetCurSel(0); });
-      Do([](CWnd& top) { return tk::user::DoubleClick(top, IDC_COND_LIST); });
-    }
-    user.actions.push_back([&, i](CWnd& top) {
-      kept.push_back(state(top));
-      EXPECT_EQ(top.m_hWnd, window) << "the window is made once";
-      meddle(top, i == 3);
-    });
-  }
-  std::vector<std::string> fresh;
+    ASSERT_EQ(1u, tops.size());
+    EXPECT_EQ(dlg->m_hWnd, tops[0].get());
+  };
+  Then(onlyTheMarkingDialog);
+  Click(IDC_ADD);
+  Click(IDOK);
+  Then(onlyTheMarkingDialog);
+  Then([&] { dlg->m_listCond.SetCurSel(0); });
+  Do([](CWnd& top) { return tk::user::DoubleClick(top, IDC_COND_LIST); });
+  Click(IDCANCEL);
   Then([&] {
-    // The Adds and the first Edit were cancelled; the last Edit took what the user set.
-    ASSERT_EQ(1, dlg->m_condArray.GetSize());
-    EXPECT_EQ(kCondVectorFile, dlg->m_condArray.ElementAt(0).m_nType);
-    EXPECT_EQ(5, dlg->m_condArray.ElementAt(0).m_nPen);
-    for (const GradCond& cond : opened) {
-      CCondEditDlg editor;
-      editor.m_cond = cond;
-      user.actions.push_front([&](CWnd& top) {
-        fresh.push_back(state(top));
-        dynamic_cast<CCondEditDlg&>(top).EndDialog(IDCANCEL);
-      });
-      editor.DoModal();
-    }
+    onlyTheMarkingDialog();
+    EXPECT_EQ(1, dlg->m_condArray.GetSize());
   });
   Open();
-  EXPECT_TRUE(tk::headless::TopLevelWindows().empty()) << "the editor's window went with the marking dialog";
-  ASSERT_EQ(4u, fresh.size());
-  ASSERT_EQ(4u, kept.size());
-  for (size_t i = 0; i < kept.size(); ++i) EXPECT_EQ(fresh[i], kept[i]) << "opening " << i;
 }

@@ -6,6 +6,7 @@
 #include "tests/ui/mark_dlg_fixture.h"
 
 #include "model/device_cfg_file.h"
+#include "toolkit/int_text.h"
 #include "ui/page_ext_axis.h"
 #include "ui/param_sheet.h"
 
@@ -29,12 +30,12 @@ protected:
 };
 }  // namespace
 
-TEST(ReadLeadingInt, StopsAtTheFirstCharacterThatIsNotADigit) {
+TEST(LeadingInt, StopsAtTheFirstCharacterThatIsNotADigit) {
   const std::pair<const char16_t*, int> cases[] = {
       {u"12.7", 12}, {u"abc", 0},  {u"", 0},          {u"  -5x", -5},
       {u"+7", 7},    {u"- 7", 0},  {u"99999999999", INT_MAX}, {u"-99999999999", INT_MIN},
   };
-  for (auto [text, value] : cases) EXPECT_EQ(value, ReadLeadingInt(text));
+  for (auto [text, value] : cases) EXPECT_EQ(value, tk::LeadingInt(text));
 }
 
 TEST_F(ParamSheetTest, OpensAtOnceWithoutPasswordShowingAxisValuesAndCancelChangesNothing) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "host/geometry/vector_readers.h"
 
@@ -14,7 +15,7 @@ constexpr int kMaxArcSteps = 1024;
 constexpr size_t kMaxWork = 64'000'000;
 
 int Steps(double r, double sweep, double tol) {
-  double step = 3.14159265358979323846 / 2;
+  double step = std::numbers::pi / 2;
   if (r > tol) step = std::min(step, 2 * std::acos(1 - tol / r));
   double steps = std::ceil(std::fabs(sweep) / step);  // inf or NaN for a step of 0
   if (!(steps <= kMaxArcSteps)) steps = kMaxArcSteps;

@@ -4,10 +4,10 @@
 #include <numbers>
 
 #include "host/geometry/dxf_entities.h"
+#include "plugin/host_geom.h"
 
 namespace host::geo::dxf {
 namespace {
-constexpr double kDeg = std::numbers::pi / 180;
 }  // namespace
 
 bool Refused(Drawing& d, const Entity& e) {
@@ -63,7 +63,7 @@ bool DrawArc(Drawing& d, const Entity& e, Range, const Place& place) {
   double sweep = std::fmod(a1 - a0, 360.0);
   if (sweep <= 0) sweep += 360.0;
   std::vector<Vec3> pts;
-  ArcPoints(c.x, c.y, r, std::fmod(a0, 360.0) * kDeg, sweep * kDeg, Drawing::Tolerance(m), c.z, pts);
+  ArcPoints(c.x, c.y, r, std::fmod(a0, 360.0) * kDegree, sweep * kDegree, Drawing::Tolerance(m), c.z, pts);
   d.Line(m, pts, false);
   return true;
 }

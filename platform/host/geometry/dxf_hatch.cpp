@@ -1,13 +1,14 @@
 // HATCH: the outlines of its boundary paths (polylines with bulges, or edges: lines,
 // arcs, elliptic arcs and splines), each path one closed line in object coordinates.
 #include <cmath>
+#include <numbers>
 
 #include "host/geometry/dxf_entities.h"
 #include "host/geometry/dxf_spline.h"
+#include "plugin/host_geom.h"
 
 namespace host::geo::dxf {
 namespace {
-constexpr double kDeg = 3.14159265358979323846 / 180;
 constexpr size_t kMaxCount = 10'000'000;
 
 // The boundary data in the order the format lays it out; a pair out of place stops it.
@@ -56,13 +57,13 @@ void ArcEdge(Cursor& c, double z, double tol, std::vector<Vec3>& pts) {
   }
   double sweep = std::fmod(ccw ? a1 - a0 : a0 - a1, 360.0);
   if (sweep <= 0) sweep += 360.0;
-  if (r > 0) ArcPoints(cx, cy, r, a0 * kDeg, (ccw ? sweep : -sweep) * kDeg, tol, z, pts);
+  if (r > 0) ArcPoints(cx, cy, r, a0 * kDegree, (ccw ? sweep : -sweep) * kDegree, tol, z, pts);
 }
 
 void EllipseEdge(Cursor& c, double z, double tol, std::vector<Vec3>& pts) {
   const Vec3 centre{c.Req(10), c.Req(20), z}, major{c.Req(11), c.Req(21), 0};
   const double ratio = c.Req(40);
-  double a0 = c.Req(50) * kDeg, a1 = c.Req(51) * kDeg;
+  double a0 = c.Req(50) * kDegree, a1 = c.Req(51) * kDegree;
   const bool ccw = c.Opt(73, 1) != 0;
   if (!ccw) {
     a0 = -a0;
@@ -73,10 +74,10 @@ void EllipseEdge(Cursor& c, double z, double tol, std::vector<Vec3>& pts) {
   auto param = [ratio](double a) { return ratio > 0 ? std::atan2(std::sin(a) / ratio, std::cos(a)) : a; };
   const double t0 = param(a0);
   double t1 = param(a1);
-  if (std::fabs(a1 - a0) >= 2 * 3.14159265358979323846 - 1e-9) t1 = t0 + (ccw ? 2 : -2) * 3.14159265358979323846;
+  if (std::fabs(a1 - a0) >= 2 * std::numbers::pi - 1e-9) t1 = t0 + (ccw ? 2 : -2) * std::numbers::pi;
   const Vec3 minor = Vec3{-major.y, major.x, 0} * ratio;
-  double sweep = std::fmod(ccw ? t1 - t0 : t0 - t1, 2 * 3.14159265358979323846);
-  if (sweep <= 1e-12) sweep += 2 * 3.14159265358979323846;
+  double sweep = std::fmod(ccw ? t1 - t0 : t0 - t1, 2 * std::numbers::pi);
+  if (sweep <= 1e-12) sweep += 2 * std::numbers::pi;
   if (major.Length() > 0 && ratio > 0) EllipsePoints(centre, major, minor, t0, ccw ? t0 + sweep : t0 - sweep, tol, pts);
 }
 

@@ -5,10 +5,10 @@
 
 #include "host/geometry/dxf_entities.h"
 #include "host/geometry/dxf_spline.h"
+#include "plugin/host_geom.h"
 
 namespace host::geo::dxf {
 namespace {
-constexpr double kDeg = 3.14159265358979323846 / 180;
 constexpr int kMaxDepth = 16;
 
 // Draws block b through m (its own coordinates to place's); false (and the file refused) when blocks nest too deep or a block
@@ -40,7 +40,7 @@ bool DrawInsert(Drawing& d, const Entity& e, Range subs, const Place& place) {
   const std::string_view name = e.Str(2);
   const Vec3 at = e.Point(10, ok);
   const double sx = e.Num(41, 1, ok), sy = e.Num(42, 1, ok), sz = e.Num(43, 1, ok);
-  const double turn = e.Num(50, 0, ok) * kDeg;
+  const double turn = e.Num(50, 0, ok) * kDegree;
   const int cols = e.Int(70, 1, ok), rows = e.Int(71, 1, ok);
   const double colStep = e.Num(44, 0, ok), rowStep = e.Num(45, 0, ok);
   const Affine ocsOnly = Affine::Ocs(e.Extrusion(ok));

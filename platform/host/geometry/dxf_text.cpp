@@ -4,10 +4,10 @@
 
 #include "host/geometry/dxf_entities.h"
 #include "host/geometry/dxf_text_shape.h"
+#include "plugin/host_geom.h"
 
 namespace host::geo::dxf {
 namespace {
-constexpr double kDeg = 3.14159265358979323846 / 180;
 enum HAlign { kLeft, kCentre, kRight, kAligned, kMiddle, kFit };
 enum VAlign { kBaseline, kBottom, kVMiddle, kTop };
 // Below the base line to the bottom of descenders, as a share of the height.
@@ -27,8 +27,8 @@ bool DrawText(Drawing& d, const Entity& e, Range, const Place& place) {
   const bool hasP2 = e.Has(11);
   const Vec3 p2 = e.Point(11, ok, p1);
   double height = e.Num(40, 1, ok), width = e.Num(41, 1, ok);
-  double turn = e.Num(50, 0, ok) * kDeg;
-  const double slant = e.Num(51, 0, ok) * kDeg;
+  double turn = e.Num(50, 0, ok) * kDegree;
+  const double slant = e.Num(51, 0, ok) * kDegree;
   const int mirror = e.Int(71, 0, ok), h = e.Int(72, 0, ok), v = e.Int(attrib ? 74 : 73, 0, ok);
   const Affine m = Ocs(e, place, ok);
   if (!ok) return Refused(d, e);

@@ -5,6 +5,7 @@
 #include "host/geometry/text_layout.h"
 #include "plugin/host_entity.h"
 #include "plugin/host_font.h"
+#include "toolkit/utf16.h"
 
 namespace host::geo::dxf {
 namespace {
@@ -18,13 +19,7 @@ int HexDigit(char16_t c) {
 }
 
 void Append(std::u16string& out, uint32_t cp) {
-  if (cp >= 0x10000 && cp <= 0x10FFFF) {
-    cp -= 0x10000;
-    out += static_cast<char16_t>(0xD800 + (cp >> 10));
-    out += static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
-  } else if (cp < 0x10000) {
-    out += static_cast<char16_t>(cp);
-  }
+  if (cp <= 0x10FFFF) tk::AppendUtf16(out, cp);
 }
 }  // namespace
 

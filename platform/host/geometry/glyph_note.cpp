@@ -1,5 +1,6 @@
 // The words in which a missing character is reported.
 #include "host/geometry/glyph_source.h"
+#include "toolkit/utf16.h"
 #include "toolkit/utf8.h"
 
 namespace host::geo {
@@ -10,9 +11,8 @@ std::string MissingGlyphNote(std::u16string_view font, const std::set<uint32_t>&
     if (!first) note += ", ";
     first = false;
     std::u16string unit;
-    if (code > 0xFFFF && code <= 0x10FFFF) {
-      unit += static_cast<char16_t>(0xD800 + ((code - 0x10000) >> 10));
-      unit += static_cast<char16_t>(0xDC00 + ((code - 0x10000) & 0x3FF));
+    if (code <= 0x10FFFF) {
+      tk::AppendUtf16(unit, code);
     } else {
       unit += static_cast<char16_t>(code);
     }

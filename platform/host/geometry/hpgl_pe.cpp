@@ -13,7 +13,6 @@ namespace {
 class PeNumbers {
 public:
   explicit PeNumbers(std::string_view data) : m_s(data) {}
-  bool SevenBit() const { return m_b7; }
   void SetSevenBit() { m_b7 = true; }
   // Next(flag, value) -> false at the end; otherwise either flag is a flag byte, or flag is
   // 0 and value a whole number (sign applied); -1 in bad when it overflows.

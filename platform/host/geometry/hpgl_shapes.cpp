@@ -6,12 +6,12 @@
 
 #include "host/geometry/curve_flatten.h"
 #include "host/geometry/hpgl_plotter.h"
+#include "plugin/host_geom.h"
 
 namespace host::geo {
 namespace {
 constexpr double kTolerance = 0.001 / kPlotterUnit;  // plotter units
 constexpr int kMaxSteps = 1024;
-constexpr double kDegree = std::numbers::pi / 180;
 
 // Points of the arc about c from p, turning by sweep radians (counter-clockwise when
 // positive), without p itself; in current units, chords measured in plotter units.

@@ -47,17 +47,6 @@ size_t ImportReport::ReadCount(std::string_view kind) const {
   return c ? c->read : 0;
 }
 
-size_t ImportReport::SkippedCount(std::string_view kind) const {
-  const Count* c = Find(kind);
-  return c ? c->skipped : 0;
-}
-
-size_t ImportReport::ReadTotal() const {
-  size_t n = 0;
-  for (const Count& c : m_counts) n += c.read;
-  return n;
-}
-
 size_t ImportReport::SkippedTotal() const {
   size_t n = 0;
   for (const Count& c : m_counts) n += c.skipped;

@@ -24,8 +24,6 @@ class ImportReport {
   void Merge(const ImportReport& other);
 
   size_t ReadCount(std::string_view kind) const;
-  size_t SkippedCount(std::string_view kind) const;
-  size_t ReadTotal() const;
   size_t SkippedTotal() const;
   const std::vector<std::string>& Notes() const { return m_notes; }
   bool Refused() const { return !m_refusal.empty(); }

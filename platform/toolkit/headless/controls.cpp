@@ -188,7 +188,6 @@ int CComboBox::GetCount() const { return Count(m_hWnd); }
 int CComboBox::GetCurSel() const { return m_hWnd ? m_hWnd->curSel : CB_ERR; }
 int CComboBox::SetCurSel(int nSelect) { return Select(m_hWnd, nSelect, CB_ERR); }
 std::u16string CComboBox::GetLBText(int nIndex) const { return Text(m_hWnd, nIndex); }
-int CComboBox::GetLBTextLen(int nIndex) const { return InRange(m_hWnd, nIndex) ? int(Text(m_hWnd, nIndex).size()) : CB_ERR; }
 int CComboBox::FindStringExact(int nIndexStart, std::u16string_view text) const {
   return m_hWnd ? Find(m_hWnd, nIndexStart, text, CB_ERR) : CB_ERR;
 }

@@ -7,7 +7,6 @@
 #include "toolkit/dispatch.h"
 #include "toolkit/headless/modal.h"
 #include "toolkit/headless/window.h"
-#include "toolkit/modal_stack.h"
 #include "toolkit/resources.h"
 #include "toolkit/session.h"
 
@@ -19,10 +18,6 @@ TkWindow* TopLevelOf(CWnd* w) {
   while (t && t->parent) t = t->parent;
   return t;
 }
-
-// The owner a dialog of parent gets as it runs: parent's top-level window, or the top-most
-// modal window's when it has none.
-TkWindow* RunOwner(CWnd* parent) { return TopLevelOf(parent ? parent : tk::TopModal()); }
 }  // namespace
 
 intptr_t CDialog::DoModal() {
@@ -36,21 +31,16 @@ intptr_t CDialog::DoModal() {
     tk::backend::ReportError("dialog " + std::to_string(m_nTemplateId) + " opened with no one to answer it");
     return -1;
   }
-  TkWindow* owner = RunOwner(m_pParent);
-  if (m_hWnd) {
-    // Only a window kept from an earlier run comes back, and only to the same owner.
-    if (!m_bKeepWindow || tk::modal::IsOpen(*this) || m_hWnd->visible) return -1;
-    if (m_hWnd->owner != owner) DestroyWindow();
-  }
+  if (m_hWnd) return -1;
   m_bEnded = false;
   m_nResult = IDCANCEL;
-  TkWindow* w = m_hWnd ? m_hWnd : CreateDialogWindow(*this, *t, owner, nullptr);
-  w->visible = true;
+  TkWindow* owner = TopLevelOf(m_pParent ? m_pParent : tk::TopModal());
+  TkWindow* w = CreateDialogWindow(*this, *t, owner, nullptr);
   if (owner) w->rect.OffsetRect(owner->rect.left + (owner->rect.Width() - w->rect.Width()) / 2,
                                 owner->rect.top + (owner->rect.Height() - w->rect.Height()) / 2);
   driver->OnModalOpened(*this);
   {
-    ModalClose close(*this, m_nResult, true, FocusWindow(), m_bKeepWindow ? t : nullptr);
+    ModalClose close(*this, m_nResult, true, FocusWindow());
     RunModal(
         *this,
         [&] {
@@ -59,15 +49,6 @@ intptr_t CDialog::DoModal() {
         [&] { return m_bEnded || !m_hWnd; }, [&] { EndDialog(IDCANCEL); });
   }
   return m_nResult;
-}
-
-bool CDialog::CreateKeptWindow() {
-  if (!m_bKeepWindow) return false;
-  if (m_hWnd) return true;
-  const DialogTemplate* t = FindDialogTemplate(m_nTemplateId);
-  if (!t) return false;
-  CreateDialogWindow(*this, *t, RunOwner(m_pParent), nullptr)->visible = false;
-  return true;
 }
 
 namespace tk::backend {

@@ -8,9 +8,11 @@
 #undef DrawText
 
 #include <algorithm>
+#include <string>
 
 #include "toolkit/win32/gdi_bitmap.h"
 #include "toolkit/headless/glyphs.h"
+#include "toolkit/utf16.h"
 
 namespace tk::headless {
 namespace {
@@ -30,15 +32,10 @@ public:
 
 private:
   void Render(char32_t c, Glyph& g) override {
-    wchar_t units[2];
-    int n = 1;
-    if (c >= 0x10000) {
-      units[0] = wchar_t(0xD800 + ((c - 0x10000) >> 10));
-      units[1] = wchar_t(0xDC00 + ((c - 0x10000) & 0x3FF));
-      n = 2;
-    } else {
-      units[0] = wchar_t(c);
-    }
+    std::u16string text;
+    tk::AppendUtf16(text, c);
+    const auto* units = reinterpret_cast<const wchar_t*>(text.c_str());
+    const int n = int(text.size());
     SIZE size{};
     GetTextExtentPoint32W(m_dc, units, n, &size);
     g.advance = int(size.cx);

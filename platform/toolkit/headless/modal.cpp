@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <exception>
 #include <string>
 #include <vector>
 
@@ -53,16 +52,9 @@ void RunModal(CWnd& wnd, const std::function<void()>& init, const std::function<
   }
 }
 
-ModalClose::ModalClose(CWnd& wnd, const intptr_t& result, bool restoreFocus, TkWindow* focus,
-                       const DialogTemplate* keep)
-    : m_wnd(wnd), m_result(result), m_restoreFocus(restoreFocus), m_focus(focus), m_keep(keep),
-      m_exceptions(std::uncaught_exceptions()) {}
-
 ModalClose::~ModalClose() {
   if (tk::SessionDriver* d = tk::CurrentSessionDriver()) d->OnModalClosed(m_wnd, m_result);
-  const bool kept = m_keep && m_wnd.m_hWnd && std::uncaught_exceptions() == m_exceptions &&
-                    PutAway(m_wnd.m_hWnd, *m_keep);
-  if (!kept) m_wnd.DestroyWindow();
+  m_wnd.DestroyWindow();
   if (m_restoreFocus) SetFocusWindow(IsLive(m_focus) ? m_focus : nullptr);
 }
 

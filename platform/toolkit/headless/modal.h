@@ -16,13 +16,12 @@ namespace tk::headless {
 void RunModal(CWnd& wnd, const std::function<void()>& init, const std::function<bool()>& ended,
               const std::function<void()>& cancel);
 // What ends a modal window's run however it ends, an exception of a handler included: the
-// driver hears that wnd closed with result, wnd's window is destroyed (or, given the
-// template keep and ending without an exception, put away by PutAway when it can be), and
-// with restoreFocus the focus goes back to focus (to no window when focus is gone).
+// driver hears that wnd closed with result, wnd's window is destroyed, and with restoreFocus
+// the focus goes back to focus (to no window when focus is gone).
 class ModalClose {
 public:
-  ModalClose(CWnd& wnd, const intptr_t& result, bool restoreFocus, TkWindow* focus,
-             const DialogTemplate* keep = nullptr);
+  ModalClose(CWnd& wnd, const intptr_t& result, bool restoreFocus, TkWindow* focus)
+      : m_wnd(wnd), m_result(result), m_restoreFocus(restoreFocus), m_focus(focus) {}
   ~ModalClose();
   ModalClose(const ModalClose&) = delete;
   ModalClose& operator=(const ModalClose&) = delete;
@@ -32,14 +31,7 @@ private:
   const intptr_t& m_result;
   bool m_restoreFocus;
   TkWindow* m_focus;
-  const DialogTemplate* m_keep;
-  int m_exceptions;
 };
-// Puts a kept dialog window w away as its run ends (CDialog::KeepWindow): an open list
-// closes as when the user closes it, w hides, its timers stop and its controls are put back
-// as t makes them, without notifications. false, changing nothing, when w's children are
-// not t's controls.
-bool PutAway(TkWindow* w, const DialogTemplate& t);
 // A dialog window (a top-level one, or a child page of parent) of object dlg built from t,
 // with its controls.
 TkWindow* CreateDialogWindow(CWnd& dlg, const DialogTemplate& t, TkWindow* owner, TkWindow* parent);

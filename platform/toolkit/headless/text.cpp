@@ -9,18 +9,14 @@
 #include "toolkit/dc.h"
 #include "toolkit/headless/glyphs.h"
 #include "toolkit/headless/surface.h"
+#include "toolkit/utf16.h"
 
 namespace {
 using tk::headless::TextFont;
 
 int ClampInt(int64_t v) { return int(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
 
-char32_t At(std::u16string_view s, size_t& i) {
-  char32_t c = s[i];
-  if (c >= 0xD800 && c < 0xDC00 && i + 1 < s.size() && s[i + 1] >= 0xDC00 && s[i + 1] < 0xE000)
-    c = 0x10000 + ((c - 0xD800) << 10) + (s[++i] - 0xDC00);
-  return c;
-}
+char32_t At(std::u16string_view s, size_t& i) { return tk::CodePointAt(s, i); }
 
 // How wide and high text comes out: a font's glyphs, or cells of a fixed size.
 struct Measure {

@@ -99,20 +99,17 @@ TkWindow* AddControl(TkWindow& parent, const ControlTemplate& ct) {
   w->text = ct.text ? ct.text : u"";
   w->enabled = !(ct.styles & ctl::Disabled);
   w->visible = !(ct.styles & ctl::Hidden);
-  w->rect = TemplateRect(parent, ct);
+  int x = MulDiv(ct.x(), parent.baseX, 4), y = MulDiv(ct.y(), parent.baseY, 8);
+  int cx = MulDiv(ct.cx(), parent.baseX, 4), cy = MulDiv(ct.cy(), parent.baseY, 8);
   w->itemHeight = parent.baseY;
   if (ct.kind == CtlKind::DropList) {
     // The template's height is the open list's; the window is the selection face.
     w->faceHeight = parent.baseY + 8;
-    w->listHeight = std::max(w->rect.Height() - w->faceHeight, w->itemHeight);
-    w->rect.bottom = w->rect.top + w->faceHeight;
+    w->listHeight = std::max(cy - w->faceHeight, w->itemHeight);
+    cy = w->faceHeight;
   }
+  w->rect = CRect(x, y, x + cx, y + cy);
   return w;
-}
-
-CRect TemplateRect(const TkWindow& parent, const ControlTemplate& ct) {
-  const int x = MulDiv(ct.x(), parent.baseX, 4), y = MulDiv(ct.y(), parent.baseY, 8);
-  return CRect(x, y, x + MulDiv(ct.cx(), parent.baseX, 4), y + MulDiv(ct.cy(), parent.baseY, 8));
 }
 
 std::vector<TkWindow*> Controls(CWnd& top) {

@@ -76,9 +76,6 @@ namespace tk::headless {
 CWnd* ObjectOf(TkWindow* w);
 // A new child window of parent built from a control template (rectangle in dialog units).
 TkWindow* AddControl(TkWindow& parent, const ControlTemplate& ct);
-// The rectangle of a control template in parent's client pixels (a drop list's with its
-// open list).
-CRect TemplateRect(const TkWindow& parent, const ControlTemplate& ct);
 // The controls of top a user sees: a sheet's active page's first, then the window's own.
 std::vector<TkWindow*> Controls(CWnd& top);
 // A new window of kind; parent null for a top-level one.

@@ -39,19 +39,11 @@ std::u16string Broken(HDC dc, std::u16string_view text, int width) {
 }
 }  // namespace
 
-void SetText(HWND h, std::u16string_view given) {
+void SetText(HWND h, std::u16string_view text) {
   WinRecord* r = Record(h);
-  const std::u16string text(given);  // given may be the owed text, dropped here
-  // A text owed since the window was put away gives way to this one, and is not set again
-  // when it is the text shown.
-  if (SetOwingEdit(h, text)) return;
-  if (r && r->owedText) {
-    r->owedText.reset();
-    if (TextOf(h) == text) return;
-  }
   if (!BreaksItsLines(r) || text.find_first_of(u"\r\n") != std::u16string_view::npos) {
     if (r) r->text.reset();
-    SetWindowTextW(h, W(text));
+    SetWindowTextW(h, W(std::u16string(text)));
     return;
   }
   RECT box;
@@ -62,13 +54,12 @@ void SetText(HWND h, std::u16string_view given) {
   const std::u16string shown = Broken(dc, text, width);
   SelectObject(dc, old);
   ReleaseDC(h, dc);
-  r->text = text;
+  r->text = std::u16string(text);
   SetWindowTextW(h, W(shown));
 }
 
 std::u16string TextOf(HWND h) {
   const WinRecord* r = Record(h);
-  if (r && r->owedText) return *r->owedText;
   return r && r->text ? *r->text : WindowText(h);
 }
 }  // namespace tk::win32

@@ -13,11 +13,6 @@ LRESULT Send(const CWnd* w, UINT msg, WPARAM wp = 0, LPARAM lp = 0) {
   return w->m_hWnd ? SendMessageW(H(w), msg, wp, lp) : -1;
 }
 LPARAM Text(const std::u16string& s) { return reinterpret_cast<LPARAM>(W(s)); }
-// An edit of a kept window first gets what it owes since it was put away.
-LRESULT SendEdit(const CEdit* e, UINT msg, WPARAM wp = 0, LPARAM lp = 0) {
-  SettleEdit(H(e));
-  return Send(e, msg, wp, lp);
-}
 
 std::u16string EntryText(const CWnd* w, UINT lenMsg, UINT textMsg, int i) {
   LRESULT n = Send(w, lenMsg, WPARAM(i));
@@ -47,20 +42,20 @@ const IconResource* CButton::GetIcon() const {
 }
 
 void CEdit::SetReadOnly(bool bReadOnly) {
-  SendEdit(this, EM_SETREADONLY, bReadOnly);
+  Send(this, EM_SETREADONLY, bReadOnly);
   if (WinRecord* r = m_hWnd ? Record(H(this)) : nullptr)
     r->ctlStyles = bReadOnly ? (r->ctlStyles | ctl::ReadOnly) : (r->ctlStyles & ~ctl::ReadOnly);
 }
 bool CEdit::IsReadOnly() const { return m_hWnd && (GetStyle() & ES_READONLY); }
-int CEdit::GetLineCount() const { return m_hWnd ? int(SendEdit(this, EM_GETLINECOUNT)) : 0; }
-void CEdit::SetSel(int nStart, int nEnd) { SendEdit(this, EM_SETSEL, WPARAM(nStart), LPARAM(nEnd)); }
+int CEdit::GetLineCount() const { return m_hWnd ? int(Send(this, EM_GETLINECOUNT)) : 0; }
+void CEdit::SetSel(int nStart, int nEnd) { Send(this, EM_SETSEL, WPARAM(nStart), LPARAM(nEnd)); }
 void CEdit::GetSel(int& nStart, int& nEnd) const {
   DWORD a = 0, b = 0;
-  if (m_hWnd) SendEdit(this, EM_GETSEL, reinterpret_cast<WPARAM>(&a), reinterpret_cast<LPARAM>(&b));
+  if (m_hWnd) Send(this, EM_GETSEL, reinterpret_cast<WPARAM>(&a), reinterpret_cast<LPARAM>(&b));
   nStart = int(a);
   nEnd = int(b);
 }
-void CEdit::ReplaceSel(std::u16string_view text) { SendEdit(this, EM_REPLACESEL, TRUE, Text(std::u16string(text))); }
+void CEdit::ReplaceSel(std::u16string_view text) { Send(this, EM_REPLACESEL, TRUE, Text(std::u16string(text))); }
 
 int CListBox::AddString(std::u16string_view text) { return int(Send(this, LB_ADDSTRING, 0, Text(std::u16string(text)))); }
 int CListBox::InsertString(int nIndex, std::u16string_view text) {
@@ -99,7 +94,6 @@ int CComboBox::GetCount() const { return m_hWnd ? int(Send(this, CB_GETCOUNT)) :
 int CComboBox::GetCurSel() const { return int(Send(this, CB_GETCURSEL)); }
 int CComboBox::SetCurSel(int nSelect) { return int(Send(this, CB_SETCURSEL, WPARAM(nSelect))); }
 std::u16string CComboBox::GetLBText(int nIndex) const { return EntryText(this, CB_GETLBTEXTLEN, CB_GETLBTEXT, nIndex); }
-int CComboBox::GetLBTextLen(int nIndex) const { return int(Send(this, CB_GETLBTEXTLEN, WPARAM(nIndex))); }
 int CComboBox::FindStringExact(int nIndexStart, std::u16string_view text) const {
   return int(Send(this, CB_FINDSTRINGEXACT, WPARAM(nIndexStart), Text(std::u16string(text))));
 }

@@ -2,15 +2,10 @@
 // loop, and their messages dispatched to the dialog objects.
 #include "toolkit/win32/win32.h"
 
-#include <algorithm>
-#include <cstdlib>
-#include <utility>
-
 #include "toolkit/backend.h"
 #include "toolkit/dc.h"
 #include "toolkit/dialog.h"
 #include "toolkit/dispatch.h"
-#include "toolkit/modal_stack.h"
 #include "toolkit/owner_draw.h"
 #include "toolkit/resources.h"
 #include "toolkit/session.h"
@@ -29,7 +24,6 @@ void RecordControls(HWND h, const DialogTemplate& t) {
   HWND c = GetWindow(h, GW_CHILD);
   for (const ControlTemplate& ct : t.controls) {
     if (!c) break;
-    Record(h)->controls.push_back(c);
     WinRecord& r = AddRecord(c);
     r.isControl = true;
     r.kind = ct.kind;
@@ -40,8 +34,6 @@ void RecordControls(HWND h, const DialogTemplate& t) {
   }
 }
 
-constexpr int kFrameSlack = 2;  // pixels
-
 void CenterOn(HWND h, HWND owner) {
   RECT r, o;
   GetWindowRect(h, &r);
@@ -49,13 +41,9 @@ void CenterOn(HWND h, HWND owner) {
     GetWindowRect(owner, &o);
   else
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &o, 0);
-  const int x = std::max<int>(0, o.left + ((o.right - o.left) - (r.right - r.left)) / 2);
-  const int y = std::max<int>(0, o.top + ((o.bottom - o.top) - (r.bottom - r.top)) / 2);
-  // A kept window centred before is left where it is when it is still centred but for the
-  // frame border a window manager may have moved it by: moving it again costs Wine a round
-  // of configure events with the window manager, which moves it back.
-  if (std::abs(r.left - x) <= kFrameSlack && std::abs(r.top - y) <= kFrameSlack) return;
-  SetWindowPos(h, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  int x = o.left + ((o.right - o.left) - (r.right - r.left)) / 2;
+  int y = o.top + ((o.bottom - o.top) - (r.bottom - r.top)) / 2;
+  SetWindowPos(h, nullptr, x > 0 ? x : 0, y > 0 ? y : 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 bool TakesFocus(HWND c) {
@@ -82,11 +70,8 @@ HWND CreateDialogWindow(CWnd& obj, const DialogTemplate& t, HWND owner, HWND par
 }
 
 void FocusFirstControl(HWND h) {
-  for (HWND c : TemplateChildren(h))
+  for (HWND c = GetWindow(h, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
     if (TakesFocus(c)) {
-      // As the dialog manager gives a dialog's first control the focus, an edit's text all
-      // selected: Wine does so for a new dialog as it activates, not for one shown again.
-      if (SendMessageW(c, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) SendMessageW(c, EM_SETSEL, 0, -1);
       SetFocus(c);
       return;
     }
@@ -155,14 +140,6 @@ INT_PTR DialogWork(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     }
     case WM_NOTIFY:
       return r->isSheet && OnSheetNotify(h, reinterpret_cast<const NMHDR*>(lp));
-    case WM_CTLCOLORDLG:
-    case WM_CTLCOLORSTATIC:
-    case WM_CTLCOLORBTN:
-      // The system's own colours, answered here: the system's default asks its server about
-      // the theme of the dialog first, once for each control painted.
-      SetTextColor(reinterpret_cast<HDC>(wp), GetSysColor(COLOR_WINDOWTEXT));
-      SetBkColor(reinterpret_cast<HDC>(wp), GetSysColor(COLOR_3DFACE));
-      return reinterpret_cast<INT_PTR>(GetSysColorBrush(COLOR_3DFACE));
     case WM_MEASUREITEM: OnMeasureItem(h, reinterpret_cast<MEASUREITEMSTRUCT*>(lp)); return TRUE;
     case WM_DRAWITEM: OnDrawItem(h, reinterpret_cast<const DRAWITEMSTRUCT*>(lp)); return TRUE;
     case WM_DESTROY:
@@ -187,58 +164,34 @@ intptr_t CDialog::DoModal() {
     tk::backend::ReportError("dialog " + std::to_string(m_nTemplateId) + ": no template in the resource context");
     return -1;
   }
-  HWND owner = OwnerOf(m_pParent);
-  if (m_hWnd) {
-    // Only a window kept from an earlier run comes back, and only to the same owner.
-    if (!m_bKeepWindow || tk::modal::IsOpen(*this) || ::IsWindowVisible(H(this))) return -1;
-    if (::GetWindow(H(this), GW_OWNER) != owner) DestroyWindow();
-  }
+  if (m_hWnd) return -1;
   m_bEnded = false;
   m_nResult = IDCANCEL;
-  HWND h = H(this);
-  if (h)
-    CenterOn(h, owner);
-  else
-    h = CreateDialogWindow(*this, *t, owner, nullptr);
+  HWND owner = OwnerOf(m_pParent);
+  HWND h = CreateDialogWindow(*this, *t, owner, nullptr);
   if (!h) {
     tk::backend::ReportError("dialog " + std::to_string(m_nTemplateId) + " cannot be created");
     return -1;
   }
   if (tk::SessionDriver* d = tk::CurrentSessionDriver()) d->OnModalOpened(*this);
   {
-    ModalClose close(*this, owner, m_nResult, ::GetFocus(), m_bKeepWindow ? t : nullptr);
+    ModalClose close(*this, owner, m_nResult, ::GetFocus());
     RunModal(
         *this, h,
         [&] {
-          Record(h)->focusOnShow = nullptr;
           bool focus = TkDispatch::InitDialog(*this);
-          if (m_hWnd) GiveOwed(h);
           if (m_hWnd) ::ShowWindow(h, SW_SHOW);
-          if (!m_hWnd || m_bEnded) return;
-          // The focus OnInitDialog chose goes last: the system gives a dialog, as it
-          // activates, the focus the window had when it was last put away, or its first control.
-          HWND chosen = std::exchange(Record(h)->focusOnShow, nullptr);
-          if (focus)
-            FocusFirstControl(h);
-          else if (chosen && IsWindow(chosen) && IsChild(h, chosen))
-            ::SetFocus(chosen);
+          if (focus && !m_bEnded && m_hWnd) FocusFirstControl(h);
         },
         [&] { return m_bEnded || !m_hWnd; }, [&] { EndDialog(IDCANCEL); });
   }
   return m_nResult;
 }
 
-bool CDialog::CreateKeptWindow() {
-  if (!m_bKeepWindow) return false;
-  if (m_hWnd) return true;
-  const DialogTemplate* t = FindDialogTemplate(m_nTemplateId);
-  return t && CreateDialogWindow(*this, *t, OwnerOf(m_pParent), nullptr);
-}
-
 namespace tk::backend {
 bool AttachControl(CWnd& dlg, int id, CWnd& object) {
   if (!dlg.m_hWnd || object.m_hWnd) return false;
-  HWND c = DlgItem(H(&dlg), id);
+  HWND c = GetDlgItem(H(&dlg), id);
   WinRecord* r = c ? Record(c) : nullptr;
   if (!r || !r->isControl || r->pObj) return false;
   r->pObj = &object;
@@ -248,10 +201,8 @@ bool AttachControl(CWnd& dlg, int id, CWnd& object) {
 
 std::vector<CWnd*> RadioGroup(CWnd& dlg, int id) {
   std::vector<CWnd*> group;
-  const std::vector<HWND> controls = dlg.m_hWnd ? TemplateChildren(H(&dlg)) : std::vector<HWND>();
-  auto first = std::find(controls.begin(), controls.end(), DlgItem(H(&dlg), id));
-  for (auto it = first; it != controls.end(); ++it) {
-    HWND c = *it;
+  HWND c = dlg.m_hWnd ? GetDlgItem(H(&dlg), id) : nullptr;
+  for (; c; c = GetWindow(c, GW_HWNDNEXT)) {
     WinRecord* r = Record(c);
     if (!r || !IsKind(c, CtlKind::RadioButton)) break;
     if (!group.empty() && (r->ctlStyles & ctl::Group)) break;

@@ -3,7 +3,6 @@
 #include "toolkit/win32/win32.h"
 
 #include <cstdio>
-#include <exception>
 #include <utility>
 
 #include "toolkit/backend.h"
@@ -132,18 +131,16 @@ void RunModal(CWnd& wnd, HWND, const std::function<void()>& init, const std::fun
   }
 }
 
-ModalClose::ModalClose(CWnd& wnd, HWND owner, const intptr_t& result, HWND focus, const DialogTemplate* keep)
+ModalClose::ModalClose(CWnd& wnd, HWND owner, const intptr_t& result, HWND focus)
     : m_wnd(wnd), m_owner(owner), m_result(result), m_focus(focus),
-      m_ownerEnabled(owner && ::IsWindowEnabled(owner)), m_keep(keep), m_exceptions(std::uncaught_exceptions()) {
+      m_ownerEnabled(owner && ::IsWindowEnabled(owner)) {
   if (m_ownerEnabled) ::EnableWindow(owner, FALSE);
 }
 
 ModalClose::~ModalClose() {
   if (tk::SessionDriver* d = tk::CurrentSessionDriver()) d->OnModalClosed(m_wnd, m_result);
   if (m_ownerEnabled) ::EnableWindow(m_owner, TRUE);
-  const bool kept = m_keep && m_wnd.m_hWnd && std::uncaught_exceptions() == m_exceptions &&
-                    PutAway(H(&m_wnd), *m_keep);
-  if (!kept) m_wnd.DestroyWindow();
+  m_wnd.DestroyWindow();
   if (m_owner && IsWindow(m_owner)) SetActiveWindow(m_owner);
   if (m_focus && IsWindow(m_focus)) ::SetFocus(m_focus);
 }

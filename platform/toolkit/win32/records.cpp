@@ -93,24 +93,11 @@ void Notify(HWND c, int code) {
   SendMessageW(parent, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(c), code), LPARAM(c));
 }
 
-std::vector<HWND> TemplateChildren(HWND h) {
-  std::vector<HWND> out;
-  if (const WinRecord* d = Record(h))
-    for (HWND c : d->controls)
-      if (IsWindow(c)) out.push_back(c);
-  return out;
-}
-
-HWND DlgItem(HWND h, int id) {
-  for (HWND c : TemplateChildren(h))
-    if (GetWindowLongPtrW(c, GWLP_ID) == id) return c;
-  return GetDlgItem(h, id);
-}
-
 std::vector<HWND> Controls(CWnd& top) {
   std::vector<HWND> out;
   auto add = [&](HWND parent) {
-    for (HWND c : TemplateChildren(parent)) out.push_back(c);
+    for (HWND c = GetWindow(parent, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
+      if (WinRecord* r = Record(c); r && r->isControl) out.push_back(c);
   };
   if (auto* sheet = dynamic_cast<CPropertySheet*>(&top))
     if (CPropertyPage* p = sheet->GetActivePage(); p && p->m_hWnd) add(H(p));

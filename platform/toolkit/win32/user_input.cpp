@@ -222,7 +222,7 @@ std::string Dump(CWnd& top) {
   if (!top.m_hWnd) return "no window\n";
   static const char* const kKinds[] = {"button", "check", "radio", "group", "static", "line", "edit", "list", "droplist"};
   auto* sheet = dynamic_cast<CPropertySheet*>(&top);
-  std::string out = std::string(sheet ? "sheet" : "dialog") + " \"" + tk::ToUtf8(TextOf(H(&top))) + "\"\n";
+  std::string out = std::string(sheet ? "sheet" : "dialog") + " \"" + tk::ToUtf8(WindowText(H(&top))) + "\"\n";
   if (sheet)
     for (int i = 0; i < sheet->GetPageCount(); ++i)
       out += "  tab " + Id(i) + " \"" + tk::ToUtf8(sheet->GetTabText(i)) + "\"" +

@@ -46,12 +46,6 @@ struct WinRecord {
   WNDPROC oldProc = nullptr;         // a subclassed control's own procedure
   HWND combo = nullptr;              // the open list of a drop list: that drop list
   std::optional<std::u16string> text;  // given with line breaks of ours: the text as set
-  std::vector<HWND> controls;        // a dialog: its template's controls, in template order
-  HWND focusOnShow = nullptr;        // a hidden window: the control the program gave the focus
-  // A kept window put away: what its template makes it, given to the system when set-up
-  // ends unless the program sets its own first (see GiveOwed).
-  std::optional<std::u16string> owedText;
-  std::optional<bool> owedEnabled;
 };
 
 namespace tk::win32 {
@@ -79,13 +73,6 @@ CWnd* ObjectOf(HWND h);
 bool IsKind(HWND h, CtlKind k);
 // The controls of top a user sees: a sheet's active page's first, then the window's own.
 std::vector<HWND> Controls(CWnd& top);
-// The template controls of dialog h still there, in template (and z) order: the backend
-// walks these rather than the system's list of children, which Wine fetches from its server
-// for every GetWindow and GetDlgItem. (Nothing of the toolkit changes a control's z order,
-// and every other child comes after them.)
-std::vector<HWND> TemplateChildren(HWND h);
-// Child id of dialog h, as GetDlgItem finds it.
-HWND DlgItem(HWND h, int id);
 
 // Subclasses control h so that its destruction is seen.
 void WatchControl(HWND h);
@@ -134,9 +121,7 @@ void RunModal(CWnd& wnd, HWND h, const std::function<void()>& init, const std::f
 // the front (not whichever window the system picks) and the focus back to focus.
 class ModalClose {
 public:
-  // Given the template keep, wnd's window is put away by PutAway instead when the run ends
-  // without an exception and it can be.
-  ModalClose(CWnd& wnd, HWND owner, const intptr_t& result, HWND focus, const DialogTemplate* keep = nullptr);
+  ModalClose(CWnd& wnd, HWND owner, const intptr_t& result, HWND focus);
   ~ModalClose();
   ModalClose(const ModalClose&) = delete;
   ModalClose& operator=(const ModalClose&) = delete;
@@ -147,25 +132,7 @@ private:
   const intptr_t& m_result;
   HWND m_focus;
   bool m_ownerEnabled;
-  const DialogTemplate* m_keep;
-  int m_exceptions;
 };
-// Puts a kept dialog window h away as its run ends (CDialog::KeepWindow): an open list
-// closes as when the user closes it, h hides, its timers stop and its controls are put back
-// as t makes them, their notifications reaching no handler. false, changing nothing, when
-// h's controls are not t's.
-bool PutAway(HWND h, const DialogTemplate& t);
-// Gives the system what a put-away window h and its controls still owe it (see
-// WinRecord::owedText): when set-up ends, before h is shown.
-void GiveOwed(HWND h);
-// An edit put away owes its template text and a new edit's state: SettleEdit gives them
-// (silently, as putting it away did) before anything else the program does with it;
-// SetOwingEdit sets the edit's text in their place, as the system would, and tells whether
-// it did (false: not an owing edit, or the caller sets the text as usual).
-void SettleEdit(HWND c);
-bool SetOwingEdit(HWND c, const std::u16string& text);
-// Whether h is enabled, as its owed state says while it owes one.
-bool Enabled(HWND h);
 // Dispatches every pending message through the key pre-filter and the dialog keys of the
 // top-most modal window.
 void DispatchPending();

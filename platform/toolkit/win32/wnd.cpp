@@ -96,13 +96,9 @@ CWnd* CWnd::GetParent() const {
   return ObjectOf(p);
 }
 
-CWnd* CWnd::GetDlgItem(int id) const { return m_hWnd ? ObjectOf(DlgItem(H(this), id)) : nullptr; }
+CWnd* CWnd::GetDlgItem(int id) const { return m_hWnd ? ObjectOf(::GetDlgItem(H(this), id)) : nullptr; }
 
-uint32_t CWnd::GetStyle() const {
-  if (!m_hWnd) return 0;
-  const uint32_t style = uint32_t(GetWindowLongW(H(this), GWL_STYLE)) & ~uint32_t(WS_DISABLED);
-  return Enabled(H(this)) ? style : style | WS_DISABLED;
-}
+uint32_t CWnd::GetStyle() const { return m_hWnd ? uint32_t(GetWindowLongW(H(this), GWL_STYLE)) : 0; }
 uint32_t CWnd::GetExStyle() const { return m_hWnd ? uint32_t(GetWindowLongW(H(this), GWL_EXSTYLE)) : 0; }
 
 void CWnd::SetWindowText(std::u16string_view text) {
@@ -112,29 +108,18 @@ void CWnd::SetWindowText(std::u16string_view text) {
 std::u16string CWnd::GetWindowText() const { return m_hWnd ? TextOf(H(this)) : std::u16string(); }
 
 void CWnd::CheckDlgButton(int id, int state) {
-  if (HWND c = m_hWnd ? DlgItem(H(this), id) : nullptr) SendMessageW(c, BM_SETCHECK, WPARAM(state), 0);
+  if (m_hWnd) ::CheckDlgButton(H(this), id, UINT(state));
 }
 
-int CWnd::IsDlgButtonChecked(int id) const {
-  HWND c = m_hWnd ? DlgItem(H(this), id) : nullptr;
-  return c ? int(SendMessageW(c, BM_GETCHECK, 0, 0)) : BST_UNCHECKED;
-}
+int CWnd::IsDlgButtonChecked(int id) const { return m_hWnd ? int(::IsDlgButtonChecked(H(this), id)) : BST_UNCHECKED; }
 
 void CWnd::CheckRadioButton(int idFirst, int idLast, int idCheck) {
   for (int id = idFirst; id <= idLast; ++id)
     if (GetDlgItem(id)) CheckDlgButton(id, id == idCheck ? BST_CHECKED : BST_UNCHECKED);
 }
 
-bool CWnd::EnableWindow(bool bEnable) {
-  HWND h = H(this);
-  if (!h) return false;
-  const bool wasDisabled = !Enabled(h);
-  if (WinRecord* r = Record(h)) r->owedEnabled.reset();
-  // The system does nothing for a window already in that state.
-  if (bool(::IsWindowEnabled(h)) != bEnable) ::EnableWindow(h, bEnable);
-  return wasDisabled;
-}
-bool CWnd::IsWindowEnabled() const { return m_hWnd && Enabled(H(this)); }
+bool CWnd::EnableWindow(bool bEnable) { return m_hWnd && ::EnableWindow(H(this), bEnable); }
+bool CWnd::IsWindowEnabled() const { return m_hWnd && ::IsWindowEnabled(H(this)); }
 
 bool CWnd::ShowWindow(int nCmdShow) { return m_hWnd && ::ShowWindow(H(this), nCmdShow); }
 bool CWnd::IsWindowVisible() const { return m_hWnd && ::IsWindowVisible(H(this)); }
@@ -203,17 +188,7 @@ void CWnd::UpdateWindow() {
 
 CWnd* CWnd::SetFocus() {
   HWND prev = ::GetFocus();
-  HWND h = H(this);
-  if (h && Enabled(h)) {
-    if (::IsWindowVisible(h)) {
-      ::SetFocus(h);
-    } else if (WinRecord* top = Record(TopLevel(h));
-               top && top != Record(h) && (::GetWindowLongPtrW(h, GWL_STYLE) & WS_VISIBLE)) {
-      // A control of a window not yet shown (a dialog in OnInitDialog) gets the focus as
-      // the window is shown.
-      top->focusOnShow = h;
-    }
-  }
+  if (m_hWnd && ::IsWindowEnabled(H(this)) && ::IsWindowVisible(H(this))) ::SetFocus(H(this));
   return ObjectOf(prev);
 }
 

@@ -101,7 +101,7 @@ TEST_F(DeviceScriptTest, ScriptSetsInputsFaultsAndStops) {
       "device inputs 0x0101\n"
       "device input 8 0\n"
       "device input 2 1 after 50\n"
-      "device fail WritePort 9 1\n"
+      "device fault WritePort 1 9\n"
       "device stop after 30\n"
       "answer ok\n",
       [&] { answer = gf_StartMarkDlg(u"Prompt", u"Start?"); });
@@ -116,10 +116,13 @@ TEST_F(DeviceScriptTest, ScriptSetsInputsFaultsAndStops) {
   dev.AxisMoveToGoal(0, 1000, 0, 0);
   EXPECT_EQ(sim.Inputs(), 0x0005);
 
-  const tk::ScriptResult bad =
-      tk::RunScript("device input 16 1\nanswer ok\n", [&] { gf_StartMarkDlg(u"P", u"?"); });
-  EXPECT_FALSE(bad.ok);
-  EXPECT_NE(bad.error.find("device takes"), std::string::npos) << bad.error;
+  // A bit out of range, and the arguments' order of old scripts, which is not read.
+  for (const char* line : {"device input 16 1\n", "device fail WritePort 9 1\n"}) {
+    const tk::ScriptResult bad =
+        tk::RunScript(std::string(line) + "answer ok\n", [&] { gf_StartMarkDlg(u"P", u"?"); });
+    EXPECT_FALSE(bad.ok) << line;
+    EXPECT_NE(bad.error.find("device takes"), std::string::npos) << bad.error;
+  }
 }
 
 // The short lines of the script language: "input BIT 0|1" and "fault OP N CODE".

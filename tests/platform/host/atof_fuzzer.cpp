@@ -9,6 +9,7 @@
 
 #include "host/number_text.h"
 #include "plugin/host_text.h"
+#include "toolkit/int_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string ascii(reinterpret_cast<const char*>(data), size);
@@ -19,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const double theirs = std::strtod(ascii.c_str(), nullptr);
   if (std::isnan(ours) != std::isnan(theirs)) std::abort();
   if (!std::isnan(ours) && std::memcmp(&ours, &theirs, sizeof ours) != 0) std::abort();
-  host::ParseIntPrefix(text);
+  tk::LeadingInt(text);
   if (!std::isnan(ours)) {
     const int decimals = static_cast<int>(size % 31);
     char expected[400];

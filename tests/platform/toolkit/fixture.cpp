@@ -1,7 +1,6 @@
 #include "fixture.h"
 
 #include "toolkit/utf8.h"
-#include "toolkit/wnd_class.h"
 
 namespace fixture {
 namespace {
@@ -69,9 +68,4 @@ const IconResource kIcon{kIconId,
 const ResourceTable kTable{kDialogs, kIcons, nullptr};
 
 std::string Driver::Name(CWnd& w) { return tk::ToUtf8(w.GetWindowText()); }
-
-bool Owner::Create() {
-  tk::RegisterWndClass(u"TavrelTestOwner", 0, -1);
-  return CreateEx(0, u"TavrelTestOwner", u"Owner", WS_POPUP | WS_VISIBLE, CRect(0, 0, 600, 400), nullptr);
-}
 }  // namespace fixture

@@ -65,13 +65,6 @@ struct Driver : tk::SessionDriver {
   static std::string Name(CWnd& w);
 };
 
-// A plain visible pop-up to own the dialogs of a test.
-class Owner : public CWnd {
-public:
-  // false when the window cannot be made.
-  bool Create();
-};
-
 // Installs a driver and the fixture's resources for a test's life.
 struct Session {
   Driver driver;

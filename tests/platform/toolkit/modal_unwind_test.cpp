@@ -6,9 +6,18 @@
 
 #include "fixture.h"
 #include "toolkit/user_input.h"
+#include "toolkit/wnd_class.h"
 
 namespace {
 using namespace fixture;
+
+class Owner : public CWnd {
+public:
+  void Create() {
+    tk::RegisterWndClass(u"TavrelTestOwner", 0, -1);
+    ASSERT_TRUE(CreateEx(0, u"TavrelTestOwner", u"Owner", WS_POPUP | WS_VISIBLE, CRect(0, 0, 600, 400), nullptr));
+  }
+};
 
 // OK throws; any other button opens the inner dialog.
 class Thrower : public CDialog {
@@ -27,7 +36,7 @@ protected:
 TEST(ModalUnwind, AHandlersExceptionLeavesEveryDialogAndTheToolkitWorksOn) {
   Session s;
   Owner owner;
-  ASSERT_TRUE(owner.Create());
+  owner.Create();
   Thrower outer(kDlgId, &owner);
   bool innerOpened = false;
   s.driver.step = [&](CWnd& top) {
