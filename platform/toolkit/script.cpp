@@ -304,20 +304,16 @@ private:
     std::string why;
     return Id(w[1], id, why) ? user::DoubleClick(top, id) : why;
   }
-  std::string DoSelect(CWnd& top, const std::vector<Word>& w) {
+  // A verb on line N of list ID: ID and N read, then act.
+  static std::string OnLine(CWnd& top, const std::vector<Word>& w, std::string (*act)(CWnd&, int, int)) {
     int id = 0, n = 0;
     std::string why;
     if (!Id(w[1], id, why)) return why;
-    if (!ParseInteger(w[2].text, n)) return "select takes a line number, not " + script::Quote(w[2].text);
-    return user::Select(top, id, n);
+    if (!ParseInteger(w[2].text, n)) return w[0].text + " takes a line number, not " + script::Quote(w[2].text);
+    return act(top, id, n);
   }
-  std::string DoHover(CWnd& top, const std::vector<Word>& w) {
-    int id = 0, n = 0;
-    std::string why;
-    if (!Id(w[1], id, why)) return why;
-    if (!ParseInteger(w[2].text, n)) return "hover takes a line number, not " + script::Quote(w[2].text);
-    return user::HoverEntry(top, id, n);
-  }
+  std::string DoSelect(CWnd& top, const std::vector<Word>& w) { return OnLine(top, w, &user::Select); }
+  std::string DoHover(CWnd& top, const std::vector<Word>& w) { return OnLine(top, w, &user::HoverEntry); }
   std::string DoText(CWnd& top, const std::vector<Word>& w) {
     int id = 0;
     std::string why;
