@@ -102,6 +102,17 @@ void CMarkDlg::RefreshDevice() {
   const int holdInvert = m_pDev->cfg.bHoldOutInvert;
   const uint16_t kept = m_pDev->wOutImage;
   m_pDev->InitQtc(1, 0);
+  // Re-initialisation clears the port, which is the active level of an inverted marking
+  // or end pulse output: they go back to inactive at once.
+  const QtcCfg& init = m_pDev->cfg;
+  struct Output {
+    int bit, invert;
+    RunOutput which;
+  };
+  for (const Output& o : {Output{init.nMarkingOutBit, init.bMarkingOutInvert, kMarkingOutput},
+                          Output{init.nEndPulseBit, init.bEndPulseInvert, kEndPulseOutput}}) {
+    if (IsPortBit(o.bit) && IsPortBitActive(m_pDev->wOutImage, o.bit, o.invert)) SwitchOffOutput(o.bit, o.invert, o.which);
+  }
   if (IsPortBit(holdBit) && IsPortBitActive(kept, holdBit, holdInvert)) {
     DriveOutputBit(holdBit, holdInvert, true);
   }
@@ -164,6 +175,18 @@ void CMarkDlg::JogLatMinus() { Jog(*this, m_nLatAxis, 0.0, -1.0); }
 int CMarkDlg::DriveOutputBit(int index, int invert, bool bActive) {
   if (!IsPortBit(index)) return 0;
   return m_pDev->WritePort(WithPortBitLevel(m_pDev->wOutImage, index, invert, bActive));
+}
+
+bool CMarkDlg::SwitchOffOutput(int index, int invert, RunOutput which) {
+  int code = DriveOutputBit(index, invert, false);
+  if (code) code = DriveOutputBit(index, invert, false);
+  if (!code) return true;
+  const std::u16string what = which == kMarkingOutput
+                                  ? gf_Str(u"MARKOUTNOTOFF", u"The marking output could not be switched off")
+                                  : gf_Str(u"ENDPULSENOTOFF", u"The end pulse output could not be switched off");
+  MessageBox(what + u" (output " + gf_GetFloatStr(index, 0) + u"): " + DeviceErrorText(code), nullptr,
+             MB_OK | MB_ICONSTOP);
+  return false;
 }
 
 void CMarkDlg::SetStatusText(const std::u16string& text) { SetDlgItemText(IDC_STATUS, text); }

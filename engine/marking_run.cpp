@@ -1,16 +1,14 @@
 // The Mark command of the marking dialog and the run it drives: homing check, the
 // confirmation and command file, the shared marking mutex, the marking output, the passes
-// over the conditions with their counting, the end pulse and the host document update.
+// over the conditions with their counting, and the host document update; the command's
+// safe end (outputs, end pulse, mutex) is engine/command_end.cpp.
 
-#include <cstdint>
 #include <functional>
-#include <limits>
 
+#include "engine/command_end.h"
 #include "engine/mark_events.h"
-#include "engine/port_bit.h"
 #include "plugin/device.h"
 #include "plugin/host.h"
-#include "toolkit/clock.h"
 #include "toolkit/defs.h"
 #include "ui/mark_dlg.h"
 
@@ -38,27 +36,24 @@ public:
   MarkCommandScope& operator=(const MarkCommandScope&) = delete;
 };
 
-// The end pulse on the output image: active level, the pulse length, inactive level. The
-// pulse is a plain sleep that dispatches nothing: the controls are unlocked by now, and no
-// click, key or timer may act while the output is up and the mutex held.
-void SendEndPulse(CQtcDev& dev) {
-  const QtcCfg& cfg = dev.cfg;
-  if (!IsPortBit(cfg.nEndPulseBit)) return;
-  uint16_t image = WithPortBitLevel(dev.wOutImage, cfg.nEndPulseBit, cfg.bEndPulseInvert, true);
-  dev.WritePort(image);
-  tk::Sleep(cfg.nEndPulseMs);  // a negative length is no pulse length, not an endless sleep
-  image = WithPortBitLevel(image, cfg.nEndPulseBit, cfg.bEndPulseInvert, false);
-  dev.WritePort(image);
+// Whether curve, in the tree of a condition's group, is marked as the device marks it: a
+// hatch line always, a contour of a hatch group only when the group marks its contours.
+bool IsMarkedCurve(const CEntity& curve, const CEntity& group) {
+  if (curve.GetFlags() & ENT_FLAG_HATCHLINE) return true;
+  for (const CEntity* p = curve.GetParent(); p && p != &group; p = p->GetParent())
+    if (const auto* hatch = dynamic_cast<const CEntHatchGroup*>(p)) return hatch->m_bContour != 0;
+  return true;
 }
 
-// The marking output back to inactive. It is a safety signal: a failed write is tried once
-// more, and one that still fails is shown with the device's message.
-void EndMarkingOutput(CMarkDlg& dlg) {
-  const QtcCfg& cfg = dlg.m_pDev->cfg;
-  if (!dlg.DriveOutputBit(cfg.nMarkingOutBit, cfg.bMarkingOutInvert, false)) return;
-  if (const int code = dlg.DriveOutputBit(cfg.nMarkingOutBit, cfg.bMarkingOutInvert, false)) {
-    dlg.MessageBox(CMarkDlg::DeviceErrorText(code), nullptr, MB_OK | MB_ICONSTOP);
+// Whether anything under node is marked. A condition that marks no point (a text of no
+// height, a hatch left out without its contour) is skipped, never counted as marked.
+bool HasPointsToMark(const CEntity& node, const CEntity& group) {
+  for (const CEntity* c = node.GetFirstChild(); c; c = c->GetNextSibling()) {
+    const auto* curve = dynamic_cast<const CEntCurve2d*>(c);
+    if (curve && !curve->GetPoints().empty() && IsMarkedCurve(*curve, group)) return true;
+    if (HasPointsToMark(*c, group)) return true;
   }
+  return false;
 }
 
 // Marks the condition built in the dialog's group at its angles. -> 0, or the device code
@@ -91,7 +86,7 @@ int MarkOnePass(CMarkDlg& dlg, bool& bMarked) {
     const GradCond cond = dlg.m_condArray.ElementAt(i);
     Tell(MarkEvent::Kind::CondBegin, i);
     dlg.BuildCondEntities(cond);
-    if (!dlg.m_entGroup.GetFirstChild()) {
+    if (!HasPointsToMark(dlg.m_entGroup, dlg.m_entGroup)) {
       Tell(MarkEvent::Kind::CondSkipped, i);
       continue;
     }
@@ -111,12 +106,6 @@ int MarkOnePass(CMarkDlg& dlg, bool& bMarked) {
   return 0;
 }
 
-void EndRun(CMarkDlg& dlg) {
-  dlg.LockRunControls(false);
-  dlg.SetStatusText(gf_Str(u"READY", u"Ready"));
-  dlg.m_bMarking = 0;
-}
-
 // The end of a run by a device code: the stop input is named, a user stop is silent,
 // anything else is shown. The pass is not counted and the axes stay where they are, which
 // the position display then shows.
@@ -127,12 +116,14 @@ void EndRunOnCode(CMarkDlg& dlg, int code) {
     dlg.MessageBox(CMarkDlg::DeviceErrorText(code), nullptr, MB_OK);
   }
   dlg.ShowPosition();
-  EndRun(dlg);
+  dlg.EndRun();
 }
 
 }  // namespace
 
 void SetMarkObserver(std::function<void(const MarkEvent&)> fn) { Observer() = std::move(fn); }
+
+bool CMarkDlg::IsMarkCommandRunning() { return s_bInMarkCommand; }
 
 void CMarkDlg::OnMark() {
   // Refused while a command runs: F2 or the start input can arrive while one of its waits
@@ -158,15 +149,10 @@ void CMarkDlg::OnMark() {
     if (mutex) gf_WaitForMutex(mutex, MUTEX_INFINITE);
   }
 
+  MarkCommandEnd end(*this, mutex);
   DriveOutputBit(m_pDev->cfg.nMarkingOutBit, m_pDev->cfg.bMarkingOutInvert, true);
   RunMarking();
-  // It stops at the largest int: beyond it would wrap negative, which the saved
-  // configuration refuses.
-  int32_t& runs = m_pDev->cfg.nRunCounter;
-  if (runs < std::numeric_limits<int32_t>::max()) ++runs;
-  EndMarkingOutput(*this);
-  SendEndPulse(*m_pDev);
-  if (mutex) gf_ReleaseMutex(mutex);
+  end.Finish();
 
   RefreshChangedEntities();
   if (m_pDev->cfg.bMarkCmdFile) m_pDev->ExecMarkCmdFile(0);
@@ -249,7 +235,13 @@ void CMarkDlg::RunMarking() {
     MoveToLongLat(m_dStartLong, m_dStartLat);
     ShowPosition();
   }
-  EndRun(*this);
+  EndRun();
+}
+
+void CMarkDlg::EndRun() {
+  LockRunControls(false);
+  SetStatusText(gf_Str(u"READY", u"Ready"));
+  m_bMarking = 0;
 }
 
 void CMarkDlg::LockRunControls(bool bLock) {

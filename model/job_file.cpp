@@ -99,8 +99,11 @@ bool ReadJobFile(const std::u16string& path, CGradCondArray& conds, JobReadError
       return false;
     }
     // The sections are counted (a list of all their names) only for a count that needs it.
-    if (n > kMaxJobConds ||
-        (n > kMaxUnbackedConds && n > static_cast<int>(ini.GetSectionNames().size()) + kMaxUnbackedConds)) {
+    if (n > kMaxJobConds) {
+      why = JobReadError::kOverLimit;
+      return false;
+    }
+    if (n > kMaxUnbackedConds && n > static_cast<int>(ini.GetSectionNames().size()) + kMaxUnbackedConds) {
       why = JobReadError::kTooManyConds;
       return false;
     }

@@ -21,6 +21,7 @@ enum class JobReadError {
   kUnreadable,    // missing, not readable, or not INI text
   kNotAJob,       // no "CONDNUM" in a "CONDINFO" section, which every job file has
   kTooManyConds,  // "CONDNUM" asks for more conditions than the file can back
+  kOverLimit,     // "CONDNUM" is above kMaxJobConds, the most a job may hold
   kNoMemory,      // the file did not fit in the memory left
 };
 

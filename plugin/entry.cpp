@@ -5,14 +5,13 @@
 #include <new>
 #include <string>
 
+#include "plugin/boundary.h"
 #include "plugin/host.h"
 #include "plugin/mark_command.h"
 
 namespace {
 
 bool s_bPlugPathSet = false;
-
-constexpr char16_t kPluginName[] = u"Tavrel";
 
 // Copies text, zero-terminated, into a buffer of capacity units; a longer text is cut
 // (the record's texts come from the language file, which may hold anything).
@@ -77,10 +76,7 @@ void SetPlugPathOnce() {
   }
 }
 
-}  // namespace
-
-extern "C" int32_t TAVREL_CDECL Zorat2PlugMain(PlugMsg* msg) {
-  if (!msg) return PLUG_NULL_MSG;
+int32_t Answer(PlugMsg* msg) {
   SetPlugPathOnce();
   // Messages 1, 3 and 11 write into or read from the host's buffer; without one they
   // answer as for a missing record instead of writing through a null pointer.
@@ -106,4 +102,12 @@ extern "C" int32_t TAVREL_CDECL Zorat2PlugMain(PlugMsg* msg) {
     default:
       return PLUG_UNKNOWN_MSG;
   }
+}
+}  // namespace
+
+// Nothing thrown inside leaves: it is told, and the message is answered as one the entry
+// does not know.
+extern "C" int32_t TAVREL_CDECL Zorat2PlugMain(PlugMsg* msg) {
+  if (!msg) return PLUG_NULL_MSG;
+  return Guarded([&] { return Answer(msg); }, static_cast<int32_t>(PLUG_UNKNOWN_MSG));
 }

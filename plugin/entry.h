@@ -78,5 +78,6 @@ enum : int32_t {
 
 // Zorat2PlugMain(msg) -> PLUG_OK for an answered message. No exception leaves it: what
 // runs out of memory is answered as the host expects (a null command in the record, the
-// default texts).
+// default texts); anything else thrown inside is told in a message box naming the plug-in,
+// and the message answered PLUG_UNKNOWN_MSG.
 extern "C" int32_t TAVREL_CDECL Zorat2PlugMain(PlugMsg* msg);

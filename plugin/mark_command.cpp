@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "plugin/boundary.h"
 #include "plugin/device.h"
 #include "toolkit/resources.h"
 #include "ui/mark_dlg.h"
@@ -40,18 +41,21 @@ CMarkCommand::CMarkCommand(const char16_t* name, CCmdMgr* mgr) : CCommand(name, 
 void* CMarkCommand::Destroy(uint32_t flags) { return DestroyAs(this, flags); }
 
 int32_t CMarkCommand::GetSubCmdState(int32_t index) {
-  if (gf_GetQtcDev() && index <= 0) return m_nSubCmdState;
-  return 0;
+  return Guarded([&] { return gf_GetQtcDev() && index <= 0 ? m_nSubCmdState : 0; }, 0);
 }
 
+// The host expects no exception from a command: one from the dialog (which is destroyed
+// by then, the marking window given back) is told, and the command ends as after a
+// closed dialog.
 void CMarkCommand::StartSubCmd(int32_t index, int32_t) {
   if (index == 0) {
-    try {
+    Guarded([&] {
       RunMarkDlg(m_pCmdMgr->GetWnd());
-    } catch (...) {
-      // The host expects no exception from a command: out of memory in the dialog ends the
-      // command as a closed dialog does.
-    }
+      return 0;
+    }, 0);
   }
-  StopBySelf();
+  Guarded([&] {
+    StopBySelf();
+    return 0;
+  }, 0);
 }

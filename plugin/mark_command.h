@@ -16,7 +16,8 @@ public:
   int32_t HOST_THISCALL GetSubCmdState(int32_t index) override;
   // Index 0 runs the marking dialog modally as the host's marking window; every index
   // ends the command. Nothing is thrown to the host: when the dialog cannot be made or
-  // fails while it runs, it is destroyed, the host's marking window is given back and the
-  // command ends as after a closed dialog.
+  // fails while it runs, it is destroyed, the host's marking window is given back, the
+  // user is told in a message box naming the plug-in, and the command ends as after a
+  // closed dialog.
   void HOST_THISCALL StartSubCmd(int32_t index, int32_t arg) override;
 };

@@ -47,19 +47,22 @@ constexpr IconButton kIconButtons[] = {
     {IDC_MOVE_BOTTOM, IDI_MOVE_BOTTOM},
 };
 
-// Which handler a control's notification runs.
+// Which handler a control's notification runs. While a Mark command runs (its waits
+// dispatch events) every handler but those that change nothing is refused: the job, the
+// job file, the axes, the counting and the dialog's life stay as the run found them.
 struct Command {
   int id;
   int code;
   void (CMarkDlg::*handler)();
+  bool bDuringRun = false;  // it may run while a Mark command runs
 };
 constexpr Command kCommands[] = {
     {IDC_CONTINUOUS, BN_CLICKED, &CMarkDlg::OnContinuous},
     {IDC_RESET_COUNT, BN_CLICKED, &CMarkDlg::OnResetCount},
     {IDC_ORIGIN, BN_CLICKED, &CMarkDlg::HomeBothAxes},
     {IDC_INVERT, BN_CLICKED, &CMarkDlg::OnInvert},
-    {IDC_LIGHT, BN_CLICKED, &CMarkDlg::OnLight},
-    {IDC_SPECIAL, BN_CLICKED, nullptr},
+    {IDC_LIGHT, BN_CLICKED, &CMarkDlg::OnLight, true},
+    {IDC_SPECIAL, BN_CLICKED, nullptr, true},
     {IDC_MARK, BN_CLICKED, &CMarkDlg::OnMark},
     {IDC_PARAM, BN_CLICKED, &CMarkDlg::OnParam},
     {IDC_LOAD, BN_CLICKED, &CMarkDlg::OnLoadFromFile},
@@ -76,7 +79,8 @@ constexpr Command kCommands[] = {
 
 // A key of the pre-filter: what it does without and with Ctrl (null: nothing), whether
 // normal processing still sees it when there is nothing to do, and the button it stands
-// for (0: none): while that button is disabled the key does nothing either.
+// for (0: none): while that button is disabled, or a Mark command runs, the key does
+// nothing either.
 struct Key {
   int vk;
   void (CMarkDlg::*plain)();
@@ -194,10 +198,25 @@ void CMarkDlg::OnDestroy() {
 bool CMarkDlg::OnCommand(int id, int code) {
   for (const Command& command : kCommands) {
     if (command.id != id || command.code != code) continue;
-    if (command.handler) (this->*command.handler)();
+    if (command.handler && (command.bDuringRun || !IsMarkCommandRunning())) {
+      (this->*command.handler)();
+    } else if (id == IDC_INVERT) {
+      // The auto check box changed its state as it was clicked: back to what still holds.
+      CheckDlgButton(IDC_INVERT, m_bInvertLongLat ? BST_CHECKED : BST_UNCHECKED);
+    }
     return true;
   }
   return CDialog::OnCommand(id, code);
+}
+
+// Quit, Escape, Alt+F4 and F5 do not end the dialog while a Mark command runs: the run
+// would go on marking a dialog that is closing.
+void CMarkDlg::OnOK() {
+  if (!IsMarkCommandRunning()) CDialog::OnOK();
+}
+
+void CMarkDlg::OnCancel() {
+  if (!IsMarkCommandRunning()) CDialog::OnCancel();
 }
 
 bool CMarkDlg::PreTranslateMessage(TkMsg* pMsg) {
@@ -220,7 +239,7 @@ bool CMarkDlg::PreTranslateMessage(TkMsg* pMsg) {
   for (const Key& key : kKeys) {
     if (key.vk != vk) continue;
     void (CMarkDlg::*handler)() = bCtrl ? key.ctrl : key.plain;
-    if (handler && !ButtonEnabled(*this, key.button)) return true;
+    if (handler && (IsMarkCommandRunning() || !ButtonEnabled(*this, key.button))) return true;
     if (handler) {
       (this->*handler)();
       return true;

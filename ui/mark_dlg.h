@@ -28,6 +28,9 @@ inline constexpr double kAxisSteps[kAxisStepCount] = {
     0.5, static_cast<double>(0.1f), 0.5, 10, 15, 30, 45, 60, 90, 180, 360};
 inline constexpr int kAxisStepInitial = 3;
 
+// The two safety outputs a Mark command drives, as a message names them.
+enum RunOutput { kMarkingOutput, kEndPulseOutput };
+
 class CMarkDlg : public CDialog {
 public:
   explicit CMarkDlg(CWnd* parent);
@@ -68,6 +71,8 @@ public:
   void DoDataExchange(CDataExchange* pDX) override;
   bool PreTranslateMessage(TkMsg* pMsg) override;
   bool OnCommand(int id, int code) override;
+  void OnOK() override;
+  void OnCancel() override;
   void OnContinuous();    // 17008
   void OnResetCount();    // 17013 "R"
   void OnInvert();        // 17061
@@ -120,8 +125,12 @@ public:
 
   // ---- engine/marking_run.cpp: the Mark command and its run --------------------------
   void OnMark();
+  // Whether a Mark command runs now, from its homing check to its end.
+  static bool IsMarkCommandRunning();
   void RunMarking();
   void LockRunControls(bool bLock);
+  // The end of a run: the controls unlocked, the status "Ready", m_bMarking 0.
+  void EndRun();
   void RefreshChangedEntities();
   void RefreshEntity(CEntity* pEnt);
 
@@ -147,6 +156,9 @@ public:
   void JogLatMinus();
   // -> the device's code of the port write; 0 for a bit that is not used.
   int DriveOutputBit(int index, int invert, bool bActive);
+  // Output bit index back to its inactive level; a failed write is tried once more, and
+  // one that fails again is shown, naming the output. -> whether it is inactive.
+  bool SwitchOffOutput(int index, int invert, RunOutput which);
   void SetStatusText(const std::u16string& text);
 
   // ---- engine/device_watch.cpp: device messages, stop signal, timer, clocks -----------

@@ -77,15 +77,27 @@ void UseCheckedStdout() {
   std::cout.rdbuf(&Buffer());
 }
 
-int FinishStdout(int status) {
+namespace {
+// The first error of writing standard output, after flushing it; 0 when none.
+int StdoutError() {
   std::cout.flush();
   int error = Buffer().Error();
   // What went through C's stdout (the usage text) is checked too.
   errno = 0;
   if ((std::fflush(stdout) != 0 || std::ferror(stdout)) && error == 0) error = errno ? errno : EIO;
-  if (error == 0) return status;
-  std::cerr << "tavrel: cannot write to standard output: " << std::strerror(error)
-            << "; what it shows is incomplete\n";
+  return error;
+}
+}  // namespace
+
+std::string StdoutFailure() {
+  const int error = StdoutError();
+  return error ? std::string("cannot write to standard output: ") + std::strerror(error) : "";
+}
+
+int FinishStdout(int status) {
+  const std::string why = StdoutFailure();
+  if (why.empty()) return status;
+  std::cerr << "tavrel: " << why << "; what it shows is incomplete\n";
   return status == kExitOk ? kExitFailed : status;
 }
 }  // namespace cli

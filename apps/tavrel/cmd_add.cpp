@@ -7,6 +7,7 @@
 
 #include "apps/tavrel/commands.h"
 #include "apps/tavrel/job_input.h"
+#include "apps/tavrel/job_lock.h"
 #include "apps/tavrel/text_out.h"
 #include "model/job_file.h"
 #include "toolkit/int_text.h"
@@ -111,6 +112,8 @@ int CmdAdd(const Args& args) {
   GradCond cond;
   if (std::string why = MakeCond(args, kind, cond); !why.empty()) return Fail("add: " + why);
 
+  // Read only once the job is this command's: another add at the same time waits.
+  if (const std::string warning = LockJob(job); !warning.empty()) std::cerr << "tavrel: add: " << warning << "\n";
   CGradCondArray conds;
   std::error_code ec;
   if (std::filesystem::exists(job, ec))

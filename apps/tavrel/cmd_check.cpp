@@ -105,6 +105,7 @@ int CmdCheck(const Args& args) {
   const int status = problems.empty() ? kExitOk : kExitFailed;
   RunReport report{"check", job.string(), home.string(), document, parts, &w, session.Messages(), questions,
                    problems, problems.empty() ? "" : std::to_string(problems.size()) + " problems", status};
+  NoteStdout(report, reportPath);
   if (std::string why = WriteOutput(reportPath, ReportJson(report), "report"); !why.empty())
     return Fail("check: " + why, kExitFailed);
   return status;

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "apps/tavrel/commands.h"
+#include "apps/tavrel/job_lock.h"
 #include "apps/tavrel/job_rows.h"
 #include "apps/tavrel/mark_checks.h"
 #include "apps/tavrel/output_file.h"
@@ -36,6 +37,7 @@ int CmdImport(const Args& args) {
   if (conds.GetSize() > kMaxJobConds)
     return Fail("import: " + from + " holds " + std::to_string(conds.GetSize()) + " conditions, more than the " +
                 std::to_string(kMaxJobConds) + " a job may hold; nothing was written");
+  if (const std::string warning = LockJob(job); !warning.empty()) std::cerr << "tavrel: import: " << warning << "\n";
   if (!WriteJobFile(tk::FromUtf8(job), conds)) return Fail("import: cannot write the job file " + job, kExitFailed);
   std::cout << "wrote " << job << ": " << conds.GetSize() << (conds.GetSize() == 1 ? " condition\n" : " conditions\n");
   return kExitOk;

@@ -19,6 +19,7 @@
 #include "apps/tavrel/output_file.h"
 #include "apps/tavrel/run_options.h"
 #include "apps/tavrel/sphere_svg.h"
+#include "apps/tavrel/stop_signals.h"
 #include "apps/tavrel/text_out.h"
 #include "apps/tavrel/trace_out.h"
 #include "device/sim_device.h"
@@ -138,6 +139,7 @@ std::vector<Problem> StrictProblems(const MarkSession& session) {
 }  // namespace
 
 int CmdMark(const Args& args) {
+  StopSignals stopSignals;  // from the start: a signal before Mark is pressed keeps it from being pressed
   MarkOptions o;
   if (std::string why = ParseMarkOptions(args, o); !why.empty()) return Fail("mark: " + why);
   const int parts = o.parts;
@@ -153,7 +155,11 @@ int CmdMark(const Args& args) {
   if (std::string why = CheckDeviceCfg(home); !why.empty()) return Fail("mark: " + why, kExitFailed);
   if (std::string why = CheckSettingsFile(home); !why.empty()) return Fail("mark: " + why, kExitFailed);
   UseHome(home, o.document);
-  if (const std::string warning = PrepareMarkMutex(); !warning.empty()) std::cerr << "tavrel: " << warning << "\n";
+  std::string noMutex;
+  const std::string mutexNote = PrepareMarkMutex(&noMutex);
+  // --strict fails on every problem: marking without the mutex is one, found before anything moves.
+  if (o.bStrict && !noMutex.empty()) return Fail("mark: --strict: " + noMutex + "; nothing was marked", kExitFailed);
+  if (!mutexNote.empty()) std::cerr << "tavrel: " << mutexNote << "\n";
   tk::UseVirtualClock(true);
   const int64_t startMs = tk::NowMs();
 
@@ -175,6 +181,8 @@ int CmdMark(const Args& args) {
   const std::vector<std::string> messages = session.Messages();
   out << Summary(session.Watch(), parts, messages) << std::flush;
   std::string error = session.EndError();
+  if (StopSignals::Caught()) error = StopSignals::Why() + (error.empty() ? "" : ": " + error);
+  const int failed = StopSignals::Caught() ? kExitInterrupted : kExitFailed;
   std::vector<Problem> problems;
   if (error.empty() && o.bStrict) {
     problems = StrictProblems(session);
@@ -185,7 +193,8 @@ int CmdMark(const Args& args) {
 
   if (std::string why = WriteTrace(o.trace, dev, startMs); !why.empty()) return Fail("mark: " + why, kExitFailed);
   RunReport report{"mark", o.job.string(), home.string(), o.document, parts, &session.Watch(), messages,
-                   session.Driver().Questions(), problems, error, error.empty() ? kExitOk : kExitFailed};
+                   session.Driver().Questions(), problems, error, error.empty() ? kExitOk : failed};
+  NoteStdout(report, o.report);
   if (std::string why = WriteOutput(o.report, ReportJson(report), "report"); !why.empty())
     return Fail("mark: " + why, kExitFailed);
   if (!o.pic.path.empty()) {
@@ -197,7 +206,7 @@ int CmdMark(const Args& args) {
       return Fail("mark: cannot write the picture to " + pic.path, kExitFailed);
     if (session.Watch().ElementsCut()) out << "picture: only the elements marked first are drawn\n";
   }
-  if (!error.empty()) return Fail("mark: " + error, kExitFailed);
+  if (!error.empty()) return Fail("mark: " + error, failed);
   return kExitOk;
 }
 }  // namespace cli

@@ -27,10 +27,8 @@ void NoteHoming(const std::filesystem::path& home) {
 }
 
 int ShowOrigin(const std::filesystem::path& home, const std::u16string& path, const std::string& document) {
-  std::error_code ec;
-  if (std::filesystem::exists(std::filesystem::path(tk::ToUtf8(path)), ec) && !CQIniFile(path).ReadFile())
-    return Fail("origin: " + tk::ToUtf8(path) + " cannot be read", kExitFailed);
   const PlugSettings s = ReadPlugSettings(path, tk::FromUtf8(document));
+  if (s.m_bUnreadable) return Fail("origin: " + tk::ToUtf8(path) + " cannot be read as a settings file", kExitFailed);
   char line[128];
   std::snprintf(line, sizeof line, "%.3f,%.3f", s.m_dHomeLong, s.m_dHomeLat);
   std::cout << "origin of [" << TerminalText(OriginSection(tk::FromUtf8(document))) << "]: " << line
@@ -57,9 +55,12 @@ int CmdOrigin(const Args& args) {
   const std::u16string section = OriginSection(tk::FromUtf8(args.Value("--document")));
   CQIniFile ini(path);
   std::error_code ec;
-  // Every other section and key of the file is kept; one that cannot be read is not replaced.
-  if (std::filesystem::exists(std::filesystem::path(tk::ToUtf8(path)), ec) && !host::ReadIniOrNone(ini))
-    return Fail("origin: " + tk::ToUtf8(path) + " cannot be read; nothing was changed", kExitFailed);
+  // Every other section and key of the file is kept; one that cannot be read, or is not a
+  // settings file, is not replaced: the other documents' origins would be lost.
+  if (std::filesystem::exists(std::filesystem::path(tk::ToUtf8(path)), ec) &&
+      (!host::ReadIniOrNone(ini) || !IsSettingsImage(path)))
+    return Fail("origin: " + tk::ToUtf8(path) + " cannot be read as a settings file; nothing was changed",
+                kExitFailed);
   if (!ini.SetValueF(section, u"HOMELONG", lon) || !ini.SetValueF(section, u"HOMELAT", lat))
     return Fail("origin: the document name cannot name a section of " + tk::ToUtf8(path) +
                 " (one with ']', a line break or only blanks cannot be)");

@@ -12,6 +12,7 @@
 #include "apps/tavrel/origin_note.h"
 #include "apps/tavrel/import_notes.h"
 #include "apps/tavrel/plugin_session.h"
+#include "apps/tavrel/stop_signals.h"
 #include "apps/tavrel/trace_out.h"
 #include "device/sim_device.h"
 #include "host/native_file.h"
@@ -28,6 +29,7 @@ constexpr uint64_t kMaxScriptBytes = 4u << 20;
 }
 
 int CmdRun(const Args& args) {
+  StopSignals stopSignals;
   if (args.words.size() != 1) return Fail("run takes one script file: tavrel run SCRIPT [options]");
   std::string script;
   if (!host::ReadWholeFile(tk::FromUtf8(args.words[0]), kMaxScriptBytes, script))
@@ -54,13 +56,17 @@ int CmdRun(const Args& args) {
 
   std::string pluginError;
   ImportNotes imports;
-  const tk::ScriptResult result = tk::RunScript(script, [&] { pluginError = RunPluginCommand(); });
+  const tk::ScriptResult result = tk::RunScript(script, [&] {
+    StopAtSignal stopAtSignal;
+    pluginError = RunPluginCommand();
+  });
   std::ostream& out = trace == "-" ? std::cerr : std::cout;
   out << result.transcript;
   if (!result.transcript.empty() && result.transcript.back() != '\n') out << "\n";
   for (const std::string& line : imports.Lines()) out << line << "\n";
   out << std::flush;
   if (std::string why = WriteTrace(trace, *gf_GetQtcDev(), startMs); !why.empty()) return Fail("run: " + why, kExitFailed);
+  if (StopSignals::Caught()) return Fail("run: " + StopSignals::Why(), kExitInterrupted);
   if (!pluginError.empty()) return Fail("run: " + pluginError, kExitFailed);
   if (!result.ok) return Fail("run: the script failed: " + result.error, kExitFailed);
   return kExitOk;

@@ -1,5 +1,8 @@
 #include "apps/tavrel/home.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -22,10 +25,12 @@ std::string DefaultHome(fs::path& dir) {
     dir = fs::path(data) / "tavrel";
     return "";
   }
-  if (const char* home = std::getenv("HOME"); home && *home == '/') {
+  const char* home = std::getenv("HOME");
+  if (home && *home == '/') {
     dir = fs::path(home) / ".local" / "share" / "tavrel";
     return "";
   }
+  if (home) return "no per-user folder (HOME is \"" + std::string(home) + "\", not an absolute path): give --home DIR";
   return "no per-user folder (HOME is not set): give --home DIR";
 }
 
@@ -44,6 +49,13 @@ std::string CheckWritable(const fs::path& plug) {
   fs::remove(host::NativePath(probe), ec);
   if (written) return "";
   return "cannot write in " + plug.string() + (err ? std::string(": ") + std::strerror(err) : "");
+}
+
+// "" when folder is this user's; else that it belongs to another user.
+std::string OtherOwner(const fs::path& folder) {
+  struct stat st;
+  if (::stat(folder.c_str(), &st) != 0 || st.st_uid == ::geteuid()) return "";
+  return "belongs to another user (uid " + std::to_string(st.st_uid) + ")";
 }
 
 // The home's path: option, or the per-user folder; absolute, without a trailing separator.
@@ -81,7 +93,7 @@ fs::path PlugFolder(const fs::path& dir) { return dir / "plug"; }
 std::string CheckSettingsFile(const fs::path& dir) {
   const std::u16string path = SettingsFilePath(tk::FromUtf8(PlugFolder(dir).string() + "/"));
   if (!ReadPlugSettings(path, u"").m_bUnreadable) return "";
-  return tk::ToUtf8(path) + " cannot be read, so the origin of the axes is unknown: nothing was marked "
+  return tk::ToUtf8(path) + " cannot be read as a settings file, so the origin of the axes is unknown: nothing was marked "
                             "(give it read access or repair it; it is never replaced)";
 }
 
@@ -91,6 +103,10 @@ std::string PrepareHome(const std::string& option, fs::path& dir) {
   if (std::string why = HomePath(option, dir); !why.empty()) return why;
   std::error_code ec;
   const fs::file_status st = fs::status(dir, ec);
+  // Only a home that is not there is made; one that cannot be looked at (a loop of links,
+  // no access) is said as it is.
+  if (ec && ec != std::errc::no_such_file_or_directory)
+    return "cannot use the home folder " + dir.string() + ": " + ec.message();
   if (!fs::exists(st)) {
     if (std::string why = MakeHome(dir, !option.empty()); !why.empty()) return why;
   } else if (!fs::is_directory(st)) {
@@ -98,6 +114,11 @@ std::string PrepareHome(const std::string& option, fs::path& dir) {
   }
   fs::create_directory(PlugFolder(dir), ec);
   if (ec) return "cannot use the home folder " + dir.string() + ": " + ec.message();
+  // Another user's home is not written into: its files are theirs (as the marking mutex's
+  // lock files are).
+  for (const fs::path& folder : {dir, PlugFolder(dir)})
+    if (std::string owner = OtherOwner(folder); !owner.empty())
+      return "cannot use the home folder " + dir.string() + ": " + folder.string() + " " + owner;
   if (std::string why = CheckWritable(PlugFolder(dir)); !why.empty())
     return "cannot use the home folder " + dir.string() + ": " + why;
   if (std::string why = LockHome(PlugFolder(dir)); !why.empty())

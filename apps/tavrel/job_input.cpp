@@ -25,6 +25,9 @@ std::string ReadJob(const std::string& word, CGradCondArray& conds) {
       return word + " is not a job file: it has no CONDNUM in a [CONDINFO] section";
     case JobReadError::kTooManyConds:
       return cannot + ": its CONDNUM asks for more conditions than it holds";
+    case JobReadError::kOverLimit:
+      return cannot + ": its CONDNUM asks for more than the " + std::to_string(kMaxJobConds) +
+             " conditions a job may hold";
     case JobReadError::kNoMemory:
       return cannot + ": not enough memory to read it";
     default:

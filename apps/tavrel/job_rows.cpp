@@ -196,6 +196,7 @@ std::string ReadJobCsv(std::string_view text, CGradCondArray& conds) {
 }
 
 std::string ReadJobJson(std::string_view text, CGradCondArray& conds) {
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);  // an editor's BOM, as a CSV's
   JsonValue doc;
   if (std::string why = ReadJson(text, doc); !why.empty()) return why;
   if (doc.kind != JsonValue::Kind::Array) return Where(doc.line, doc.column, "", "an array of conditions expected");

@@ -1,6 +1,7 @@
 #include "apps/tavrel/mark_driver.h"
 
 #include "apps/tavrel/mark_watch.h"
+#include "apps/tavrel/stop_signals.h"
 #include "apps/tavrel/text_out.h"
 #include "plugin/device.h"
 #include "toolkit/defs.h"
@@ -33,6 +34,8 @@ bool MarkDriver::Act(const std::string& why) {
 
 bool MarkDriver::Step(CWnd& top) {
   if (&top != m_pDlg) return Act("an unexpected window is open: " + tk::ToUtf8(top.GetWindowText()));
+  // Stopped by a signal: nothing more is started, the dialog is closed.
+  if (StopSignals::Caught() && m_next != Next::Done) m_next = Next::Quit;
   switch (m_next) {
     case Next::Load:
       m_next = Next::Total;
@@ -75,6 +78,10 @@ std::optional<int> MarkDriver::AnswerMessageBox(const tk::MessageBoxInfo& box) {
   }
   m_questions.push_back(text);
   const bool hasYes = buttons == MB_YESNO || buttons == MB_YESNOCANCEL;
+  if (StopSignals::Caught()) {
+    m_say("question: " + text + " -> no (" + StopSignals::Why() + ")");
+    return hasYes ? IDNO : IDCANCEL;
+  }
   if (m_opt.bYes) {
     m_say("question: " + text + " -> yes");
     return hasYes ? IDYES : IDOK;

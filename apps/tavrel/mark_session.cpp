@@ -28,6 +28,26 @@ std::string EndReason(const MarkDriver& driver, CQtcDev& dev) {
   return "the run did not finish";
 }
 
+// The safety output the run left active, as the dialog's message named it; "" when none is.
+std::string OutputLeftOn(const MarkDriver& driver, const CQtcDev& dev) {
+  const QtcCfg& cfg = dev.cfg;
+  struct Output {
+    int bit, invert;
+    const char16_t *key, *text;
+  };
+  for (const Output& o : {Output{cfg.nMarkingOutBit, cfg.bMarkingOutInvert, u"MARKOUTNOTOFF",
+                                 u"The marking output could not be switched off"},
+                          Output{cfg.nEndPulseBit, cfg.bEndPulseInvert, u"ENDPULSENOTOFF",
+                                 u"The end pulse output could not be switched off"}}) {
+    if (!IsPortBit(o.bit) || !IsPortBitActive(dev.wOutImage, o.bit, o.invert)) continue;
+    const std::string named = TerminalText(gf_Str(o.key, o.text));
+    for (const std::string& message : driver.Messages())
+      if (message.rfind(named, 0) == 0) return message;
+    return named + " (output " + std::to_string(o.bit) + ")";
+  }
+  return "";
+}
+
 std::string CodeReason(int code) {
   if (code == kQtcUserStop) return "the marking was stopped";
   if (code == kQtcStopInput) return "a stop input stopped the marking";
@@ -78,13 +98,15 @@ std::string MarkSession::EndError() const {
   if (!m_driver.DialogOpened()) return "the marking dialog did not open";
   if (!m_driver.Failure().empty()) return m_driver.Failure();
   CQtcDev& dev = *gf_GetQtcDev();
-  if (!m_driver.Refused() && m_watch.Parts() >= m_nParts) {
-    // The marking output is a safety signal: left on, the command failed whatever it marked.
-    const QtcCfg& cfg = dev.cfg;
-    if (IsPortBit(cfg.nMarkingOutBit) && IsPortBitActive(dev.wOutImage, cfg.nMarkingOutBit, cfg.bMarkingOutInvert))
-      return "the marking output could not be switched off: " + EndReason(m_driver, dev);
-    return "";
-  }
+  // The marking and end pulse outputs are safety signals: one left on fails the command
+  // whatever it marked, and is said first.
+  const std::string leftOn = OutputLeftOn(m_driver, dev);
+  if (!m_driver.Refused() && m_watch.Parts() >= m_nParts) return leftOn;
+  if (!leftOn.empty()) return leftOn + "; " + EndedEarly(dev);
+  return EndedEarly(dev);
+}
+
+std::string MarkSession::EndedEarly(CQtcDev& dev) const {
   std::string why = "ended after " + std::to_string(m_watch.Parts()) + " of " + std::to_string(m_nParts) +
                     (m_nParts == 1 ? " part: " : " parts: ");
   const int cond = m_watch.FailedCond();

@@ -13,6 +13,8 @@
 #include "apps/tavrel/mark_watch.h"
 #include "apps/tavrel/problem.h"
 
+class CQtcDev;
+
 namespace cli {
 class MarkSession {
  public:
@@ -38,6 +40,9 @@ class MarkSession {
   std::string EndError() const;
 
  private:
+  // Why fewer parts than asked were marked.
+  std::string EndedEarly(CQtcDev& dev) const;
+
   std::filesystem::path m_job;
   int m_nParts;
   MarkWatch m_watch;

@@ -5,7 +5,7 @@
 #include "toolkit/utf8.h"
 
 namespace cli {
-std::string PrepareMarkMutex() {
+std::string PrepareMarkMutex(std::string* pWhyNot) {
   if (!gf_GetCfg()->m_bMarkMutex || gf_GetMarkMutex()) return "";
   if (MutexHandle h = gf_CreateMutex(kMarkMutexName)) {
     gf_SetMarkMutex(h);
@@ -17,7 +17,9 @@ std::string PrepareMarkMutex() {
              "; Mark waits until it lets it go";
     return "";
   }
-  return "warning: the marking mutex " + tk::ToUtf8(kMarkMutexName) + " cannot be had (" + host::LastMutexError() +
-         "); marking goes on without it, so another program may mark at the same time";
+  const std::string whyNot =
+      "the marking mutex " + tk::ToUtf8(kMarkMutexName) + " cannot be had (" + host::LastMutexError() + ")";
+  if (pWhyNot) *pWhyNot = whyNot;
+  return "warning: " + whyNot + "; marking goes on without it, so another program may mark at the same time";
 }
 }  // namespace cli

@@ -6,8 +6,9 @@
 #include <string>
 
 namespace cli {
-// PrepareMarkMutex() -> empty when the host's configuration holds no mutex, or the host
-// now keeps the handle of the marking mutex and it is free; else a line that says why it
-// cannot be had, or that another program holds it (a Mark then waits for it).
-std::string PrepareMarkMutex();
+// PrepareMarkMutex(pWhyNot) -> empty when the host's configuration holds no mutex, or the
+// host now keeps the handle of the marking mutex and it is free; else a line that says why
+// it cannot be had (that reason also in *pWhyNot when given), or that another program holds
+// it (a Mark then waits for it).
+std::string PrepareMarkMutex(std::string* pWhyNot = nullptr);
 }  // namespace cli

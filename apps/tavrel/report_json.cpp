@@ -1,5 +1,7 @@
 #include "apps/tavrel/report_json.h"
 
+#include "apps/tavrel/checked_stdout.h"
+#include "apps/tavrel/commands.h"
 #include "apps/tavrel/mark_report.h"
 #include "device/json_text.h"
 #include "toolkit/utf8.h"
@@ -77,5 +79,12 @@ std::string ReportJson(const RunReport& r) {
          "},\"total_ms\":" + Num(w.TotalMs()) + ",\"travel_deg\":{\"longitude\":" + Num(w.TravelDeg(lon)) +
          ",\"latitude\":" + Num(w.TravelDeg(lat)) + "}},\n  \"status\":" + std::to_string(r.status) +
          ",\n  \"error\":" + OrNull(r.error) + "\n}\n";
+}
+void NoteStdout(RunReport& report, const std::string& path) {
+  if (report.status != 0 || path.empty() || path == "-") return;
+  if (std::string why = StdoutFailure(); !why.empty()) {
+    report.status = kExitFailed;
+    report.error = why;
+  }
 }
 }  // namespace cli

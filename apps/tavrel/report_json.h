@@ -24,4 +24,8 @@ struct RunReport {
 };
 
 std::string ReportJson(const RunReport& report);
+
+// NoteStdout(report, path): a report written to path, not to standard output, that would
+// say success tells a standard output that could not be written, as the exit status will.
+void NoteStdout(RunReport& report, const std::string& path);
 }  // namespace cli

@@ -1,9 +1,11 @@
 #include "apps/zorat/main_window.h"
 
+#include <functional>
 #include <string>
 
 #include "apps/zorat/device_panel.h"
 #include "apps/zorat/document_view.h"
+#include "apps/zorat/plugins.h"
 #include "host/sim_host.h"
 #include "plugin/host.h"
 #include "toolkit/utf8.h"
@@ -41,11 +43,23 @@ HMENU BuildMenus(const std::vector<PluginCommand>& commands) {
   return bar;
 }
 
+// A call into the command of a plug-in; what it throws is told, naming the plug-in. ->
+// whether it returned.
+bool CallCommand(HWND owner, const PluginCommand& c, const std::function<void()>& call) {
+  const std::string thrown = GuardPluginCall(call);
+  if (thrown.empty()) return true;
+  const std::wstring text = Wide(u"The plug-in " + c.plugin + u" failed: " + tk::FromUtf8(thrown));
+  MessageBoxW(owner, text.c_str(), L"Zorat", MB_OK | MB_ICONSTOP);
+  return false;
+}
+
 // Each entry enabled exactly while its command says sub-command 0 may start.
-void UpdateEntries(HMENU popup) {
+void UpdateEntries(HWND owner, HMENU popup) {
   for (size_t i = 0; s_commands && i < s_commands->size(); ++i) {
     CCommand* cmd = (*s_commands)[i].cmd;
-    bool on = gf_GetCmdMgr()->GetSubCmdState(cmd, 0) != 0 && !gf_GetCmdMgr()->GetCurCmd();
+    bool on = false;
+    CallCommand(owner, (*s_commands)[i], [&] { on = gf_GetCmdMgr()->GetSubCmdState(cmd, 0) != 0; });
+    on = on && !gf_GetCmdMgr()->GetCurCmd();
     EnableMenuItem(popup, kFirstCommandId + UINT(i), MF_BYCOMMAND | (on ? MF_ENABLED : MF_GRAYED));
   }
 }
@@ -81,7 +95,7 @@ LRESULT CALLBACK MainProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
       return 0;
     }
     case WM_SIZE: Layout(h); return 0;
-    case WM_INITMENUPOPUP: UpdateEntries(reinterpret_cast<HMENU>(wp)); return 0;
+    case WM_INITMENUPOPUP: UpdateEntries(h, reinterpret_cast<HMENU>(wp)); return 0;
     case WM_COMMAND:
       if (LOWORD(wp) == kExitId) DestroyWindow(h);
       if (LOWORD(wp) >= kFirstCommandId) StartCommand(h, LOWORD(wp) - kFirstCommandId);
@@ -112,9 +126,12 @@ HWND CreateMainWindow(HINSTANCE instance, const std::vector<PluginCommand>& comm
 
 bool StartCommand(HWND main, size_t index) {
   if (!s_commands || index >= s_commands->size() || gf_GetCmdMgr()->GetCurCmd()) return false;
-  CCommand* cmd = (*s_commands)[index].cmd;
-  if (gf_GetCmdMgr()->GetSubCmdState(cmd, 0) == 0) return false;
-  gf_GetCmdMgr()->Start(cmd, 0);
+  const PluginCommand& c = (*s_commands)[index];
+  CCommand* cmd = c.cmd;
+  bool on = false;
+  if (!CallCommand(main, c, [&] { on = gf_GetCmdMgr()->GetSubCmdState(cmd, 0) != 0; }) || !on) return false;
+  CallCommand(main, c, [&] { gf_GetCmdMgr()->Start(cmd, 0); });
+  // A command that threw out of its start is ended by the host, as one that stays running.
   if (gf_GetCmdMgr()->GetCurCmd() == cmd) gf_GetCmdMgr()->OnCmdStopped(cmd);
   InvalidateRect(GetDlgItem(main, kViewId), nullptr, TRUE);
   return true;

@@ -20,10 +20,15 @@ std::vector<HMODULE> s_modules;
 struct Plugin {
   std::string file;
   PlugMain entry;
-  // Sends one message; false (why set) when the entry refuses it.
+  // Sends one message; false (why set) when the entry refuses it or throws out of it.
   bool Ask(int32_t type, int32_t value, void* data, int32_t* answer, std::string& why) {
     PlugMsg msg{type, value, data};
-    int32_t r = entry(&msg);
+    int32_t r = PLUG_OK;
+    const std::string thrown = GuardPluginCall([&] { r = entry(&msg); });
+    if (!thrown.empty()) {
+      why = file + ": message " + std::to_string(type) + " threw: " + thrown;
+      return false;
+    }
     if (r != PLUG_OK) {
       why = file + ": message " + std::to_string(type) + " answered " + std::to_string(r);
       return false;
@@ -106,8 +111,19 @@ std::vector<PluginCommand> LoadPlugins(const std::u16string& folder, std::vector
   return commands;
 }
 
+std::string GuardPluginCall(const std::function<void()>& call) {
+  try {
+    call();
+    return "";
+  } catch (const std::exception& e) {
+    return e.what();
+  } catch (...) {
+    return "an unknown exception";
+  }
+}
+
 void UnloadPlugins(std::vector<PluginCommand>& commands) {
-  for (PluginCommand& c : commands) gf_GetCmdMgr()->Delete(c.cmd);
+  for (PluginCommand& c : commands) GuardPluginCall([&] { gf_GetCmdMgr()->Delete(c.cmd); });
   commands.clear();
   for (HMODULE m : s_modules) FreeLibrary(m);
   s_modules.clear();

@@ -4,6 +4,7 @@
 // order (name 1, version 2, compatibility 3, availability 10), then for its commands (11,
 // index 0 up) until it offers no more.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,9 @@ struct PluginCommand {
 // Loads every "*.dll" of folder (ending with a separator); what could not be loaded is
 // added to errors, naming the file and why.
 std::vector<PluginCommand> LoadPlugins(const std::u16string& folder, std::vector<std::string>& errors);
+// Runs call, a call into a plug-in, so that nothing it throws goes further: -> "" when it
+// returned, else what it threw.
+std::string GuardPluginCall(const std::function<void()>& call);
 // Deletes the commands (through the host's command manager), then frees the libraries.
 void UnloadPlugins(std::vector<PluginCommand>& commands);
 }  // namespace zorat

@@ -3,6 +3,7 @@
 
 #include "device/mark_list.h"
 #include "device/motion.h"
+#include "device/sim_device.h"
 #include "device/sim_state.h"
 #include "plugin/host_entity.h"
 #include "toolkit/clock.h"
@@ -24,8 +25,10 @@ int Queue(SimState& s, ListItem item) {
   return kQtcOk;
 }
 
-// The stop that is active now, if any: a user stop (100) before a stop input (110).
+// The stop that is active now, if any: a user stop (100), also one the process asks for,
+// before a stop input (110).
 int ActiveStop(SimState& s, const QtcCfg& cfg) {
+  if (StopRequested()) return kQtcUserStop;
   if (s.bStopNow || (s.stopAt && *s.stopAt <= tk::NowMs())) {
     s.bStopNow = false;
     s.stopAt.reset();

@@ -10,6 +10,15 @@ namespace {
 bool IsAxis(int axis) { return axis >= 0 && axis < kQtcAxisCount; }
 }  // namespace
 
+namespace device {
+namespace {
+const volatile std::sig_atomic_t* s_pStopRequest = nullptr;
+}  // namespace
+
+void SetStopRequest(const volatile std::sig_atomic_t* flag) { s_pStopRequest = flag; }
+bool StopRequested() { return s_pStopRequest && *s_pStopRequest != 0; }
+}  // namespace device
+
 void CQtcDevSim::SetInputs(uint16_t image) { m_dev.m_pSim->wInputs = image; }
 
 void CQtcDevSim::SetInput(int bit, bool high) {

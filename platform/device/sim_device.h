@@ -8,6 +8,7 @@
 // The device starts not initialised: until InitQtc, the axis, port and list operations
 // answer 3 and CheckLaserState 0.
 
+#include <csignal>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -24,6 +25,13 @@ namespace device {
 // Makes dev the host's device (null: no device attached). Until it is called the host has
 // its own device, number 0.
 void SetQtcDev(CQtcDev* dev);
+
+// While *flag is non-zero, every marking wait of every device ends at once as the user's
+// stop (100) does: the stop a process asks for from a signal handler, which can only set
+// a flag (null: none).
+void SetStopRequest(const volatile std::sig_atomic_t* flag);
+// Whether such a stop is asked for now.
+bool StopRequested();
 
 // Adds the verb "device" to session scripts (toolkit/script.h), acting on the host's
 // device (times from now, in ms):

@@ -19,6 +19,8 @@ struct Timer {
 };
 
 std::vector<Timer> s_timers;
+std::function<void()> s_waitHook;
+bool s_bInWaitHook = false;
 bool s_bVirtual = false;
 int64_t s_virtualNow = 0;
 int64_t s_realOffset = 0;  // added to the steady clock so that switching keeps the time
@@ -87,7 +89,16 @@ void UseVirtualClock(bool bVirtual) {
 
 bool IsVirtualClock() { return s_bVirtual; }
 
+void SetWaitHook(std::function<void()> hook) { s_waitHook = std::move(hook); }
+
 void Wait(int64_t ms) {
+  if (s_waitHook && !s_bInWaitHook) {
+    struct InHook {
+      InHook() { s_bInWaitHook = true; }
+      ~InHook() { s_bInWaitHook = false; }
+    } inHook;
+    s_waitHook();
+  }
   if (ms < 0) ms = 0;
   const int64_t end = NowMs() + ms;
   for (;;) {

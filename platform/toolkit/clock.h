@@ -3,6 +3,7 @@
 // (timers, painting) run meanwhile.
 
 #include <cstdint>
+#include <functional>
 
 namespace tk {
 // Milliseconds, monotonic: of the steady clock, or of the virtual clock while it is used.
@@ -20,6 +21,9 @@ void Wait(int64_t ms);
 void Sleep(int64_t ms);
 // The shortest period of the running window timers, in ms; 0 when none runs.
 unsigned ShortestTimerPeriod();
+// SetWaitHook(hook): hook runs as each Wait begins, the program waiting inside a handler
+// (a device's wait); it does not run again inside itself. Null: none.
+void SetWaitHook(std::function<void()> hook);
 // Dispatches what is due now: timers whose time has come, windows waiting to be painted.
 void PumpMessages();
 }  // namespace tk

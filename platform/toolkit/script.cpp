@@ -140,6 +140,21 @@ public:
   void Finish() {
     std::vector<Word> words;
     if (!m_failed && Next(words)) Fail(At() + "no window is open for this line");
+    if (!m_failed && !m_meanwhile.empty())
+      Fail("line " + std::to_string(m_meanwhile.front().lineNo) + ": meanwhile: the program never waited");
+  }
+
+  // The program waits inside a handler: the first line kept by meanwhile acts now.
+  void OnWait() {
+    CWnd* top = TopModal();
+    if (m_failed || m_bTicking || m_meanwhile.empty() || !top) return;
+    const Meanwhile line = std::move(m_meanwhile.front());
+    m_meanwhile.erase(m_meanwhile.begin());
+    std::string text = m_lines[static_cast<size_t>(line.lineNo) - 1];
+    text.erase(0, text.find("meanwhile") + 9);
+    Log("> (now)" + text);
+    if (std::string why = Act(*top, line.words); !why.empty())
+      Fail("line " + std::to_string(line.lineNo) + ": " + why);
   }
 
   ScriptResult Result() const { return {!m_failed && m_expectFailures == 0, m_transcript, m_error}; }
@@ -227,6 +242,10 @@ private:
                                    "sees it first"}},
         {"tick", 0, 1, &ScriptDriver::DoTick,
          {"tick [N]", "lets N (default 1) periods of the shortest running window timer pass"}},
+        {"meanwhile", 1, 16, &ScriptDriver::DoMeanwhile,
+         {"meanwhile LINE", "LINE (one of these lines) is acted at the next wait of the program, as while Mark runs "
+                            "the device waits, on the window top-most then; each such line at a wait of its own, in "
+                            "order; one never acted fails the script"}},
         {"answer", 1, 1, &ScriptDriver::NoBox, {"answer ok|cancel|yes|no", "presses a button of the open message box"}},
         {"file", 1, 1, &ScriptDriver::NoBox,
          {"file PATH|cancel", "chooses PATH in the open file dialog (a default extension is added to a name without "
@@ -313,7 +332,14 @@ private:
       return "tick takes 1 to " + std::to_string(kMaxTicks) + " periods";
     unsigned period = ShortestTimerPeriod();
     if (period == 0) return "no timer is running";
+    m_bTicking = true;  // the script's own wait is not the program's
     Wait(int64_t(period) * n);
+    m_bTicking = false;
+    return {};
+  }
+  std::string DoMeanwhile(CWnd&, const std::vector<Word>& w) {
+    if (w[1].text == "meanwhile") return "meanwhile takes a line that acts now";
+    m_meanwhile.push_back({std::vector<Word>(w.begin() + 1, w.end()), m_lineNo});
     return {};
   }
   std::string NoBox(CWnd&, const std::vector<Word>& w) { return "no box is open for \"" + w[0].text + "\""; }
@@ -398,6 +424,13 @@ private:
     if (newline) m_transcript += '\n';
   }
 
+  struct Meanwhile {
+    std::vector<Word> words;
+    int lineNo;
+  };
+  std::vector<Meanwhile> m_meanwhile;  // lines kept for the program's next waits
+  bool m_bTicking = false;
+
   std::vector<std::string> m_lines;
   size_t m_pos = 0;
   int m_lineNo = 0;
@@ -412,7 +445,14 @@ private:
 ScriptResult RunScript(std::string_view script, const std::function<void()>& session) {
   ScriptDriver driver(script);
   SessionDriver* prev = SetSessionDriver(&driver);
-  session();
+  {
+    // Gone however session ends: the hook refers to this driver.
+    struct WaitHookScope {
+      explicit WaitHookScope(ScriptDriver& d) { SetWaitHook([&d] { d.OnWait(); }); }
+      ~WaitHookScope() { SetWaitHook(nullptr); }
+    } hook(driver);
+    session();
+  }
   driver.Finish();
   SetSessionDriver(prev);
   return driver.Result();

@@ -65,6 +65,15 @@ TEST_F(TavrelCli, RunPrintsTheTranscriptAndFailsWithItsScript) {
   EXPECT_TRUE(Calls(ReadBytes(m_dir / "t.jsonl"), "MarkEntArray").empty());
 }
 
+// The host shell's session that presses every job-changing control and key while Mark runs
+// (a win32 test plays it too): none acts, and the run marks the job it began with.
+TEST_F(TavrelCli, NothingChangesTheJobWhileItIsMarked) {
+  const fs::path script = fs::path(TAVREL_SOURCE_DIR) / "tests/apps/zorat/scripts/during_run.script";
+  const CliResult r = Tavrel({"run", script.string()});
+  EXPECT_EQ(0, r.status) << r.out << r.err;
+  EXPECT_NE(std::string::npos, r.out.find("> (now) key alt+F4")) << r.out;
+}
+
 TEST_F(TavrelCli, DeviceSetChecksEveryChangeBeforeSaving) {
   CliResult r = Tavrel({"device", "set", "nEndPulseMs=50", "szInputName[3]=Door \"A\"", "wStopHighMask=8",
                         "dStepPerRotation[1]=7200"});

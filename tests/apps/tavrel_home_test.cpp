@@ -102,8 +102,14 @@ TEST_F(TavrelCli, AMistypedHomeOrDocumentIsSaid) {
     int status;
     const char* says;
   };
+  fs::create_directory_symlink(m_dir / "loop", m_dir / "loop");
+  fs::create_directories(m_dir / "theirs");
+  // Another user's home, where the test may give a folder away.
+  const bool bChown = ::chown((m_dir / "theirs").c_str(), 4242, 4242) == 0;
   for (const Case& c : {Case{m_dir / "typo" / "home", 2, "it does not exist, nor does the folder"},
-                        Case{m_dir / "fresh/", 0, "tavrel: made the home folder " }}) {
+                        Case{m_dir / "fresh/", 0, "tavrel: made the home folder " },
+                        Case{m_dir / "loop", 2, "Too many levels of symbolic links"},
+                        Case{m_dir / "theirs", bChown ? 2 : 0, bChown ? "belongs to another user (uid 4242)" : ""}}) {
     SCOPED_TRACE(c.home);
     const CliResult r = Tavrel({"mark", "one.tavrel", "--home", c.home.string()});
     EXPECT_EQ(c.status, r.status) << r.err;
@@ -111,6 +117,14 @@ TEST_F(TavrelCli, AMistypedHomeOrDocumentIsSaid) {
   }
   EXPECT_FALSE(fs::exists(m_dir / "typo"));
   EXPECT_TRUE(fs::exists(m_dir / "fresh" / "plug" / "home.par"));
+  EXPECT_FALSE(bChown && fs::exists(m_dir / "theirs" / "plug" / "home.par"));
+
+  // Without --home: a HOME that is not an absolute path is named as it is.
+  const std::string cmd = "cd " + Quote(m_dir.string()) + " && HOME=relative XDG_DATA_HOME= " + Quote(TAVREL_EXE) +
+                          " device show >stdout.txt 2>stderr.txt";
+  const int raw = std::system(cmd.c_str());
+  EXPECT_EQ(2, WIFEXITED(raw) ? WEXITSTATUS(raw) : -1);
+  EXPECT_NE(std::string::npos, ReadBytes(m_dir / "stderr.txt").find("(HOME is \"relative\", not an absolute path)"));
   EXPECT_EQ(std::string::npos, Tavrel({"mark", "one.tavrel", "--home", (m_dir / "fresh").string()}).err.find("made"));
 
   ASSERT_EQ(0, Tavrel({"origin", "set", "30", "40", "--document", "cup.zrd"}).status);

@@ -109,3 +109,31 @@ TEST_F(TavrelCli, AddMakesEachKindWithTheEditorsDefaults) {
   }
   EXPECT_EQ(list.out, Tavrel({"list", "new.tavrel"}).out);  // a refused add changes nothing
 }
+
+// Commands that write one job at the same time take turns: eight adds at once, each reading
+// the job only once it holds the job's lock, all land, round after round.
+TEST_F(TavrelCli, ConcurrentAddsToOneJobAllLand) {
+  for (int round = 0; round < 5; ++round) {
+    SCOPED_TRACE(round);
+    fs::remove(m_dir / "c.tavrel");
+    std::string cmd = "cd " + Quote(m_dir.string()) + " && for i in 1 2 3 4 5 6 7 8; do " + Quote(TAVREL_EXE) +
+                      " add c.tavrel line --at $((i*10)),0 >/dev/null 2>>err.txt & done; wait";
+    ASSERT_EQ(0, std::system(cmd.c_str()));
+    const CliResult list = Tavrel({"list", "c.tavrel"});
+    for (int i = 1; i <= 8; ++i)
+      EXPECT_NE(std::string::npos, list.out.find("(" + std::to_string(i * 10) + ".00,0.00) Line:")) << list.out;
+  }
+  EXPECT_EQ("", ReadBytes(m_dir / "err.txt"));
+}
+
+// A UTF-8 BOM, as editors and spreadsheets write it, is read before a CSV and a JSON alike.
+TEST_F(TavrelCli, AByteOrderMarkIsReadBeforeCsvAndJsonAlike) {
+  for (const auto& [name, text] : {std::pair<const char*, const char*>{"rows.csv", "\xEF\xBB\xBFLONGITUDE\n15\n"},
+                                   {"rows.json", "\xEF\xBB\xBF[{\"LONGITUDE\": 15}]"}}) {
+    SCOPED_TRACE(name);
+    WriteBytes(m_dir / name, text);
+    const CliResult r = Tavrel({"import", name, "-o", "made.tavrel"});
+    EXPECT_EQ(0, r.status) << r.err;
+    EXPECT_NE(std::string::npos, Tavrel({"list", "made.tavrel"}).out.find("(15.00,0.00) Line:"));
+  }
+}

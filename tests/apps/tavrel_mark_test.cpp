@@ -93,7 +93,7 @@ TEST_F(TavrelCli, AMarkingOutputLeftOnFailsTheCommand) {
   EXPECT_EQ(1, twice.status);
   EXPECT_NE(std::string::npos, twice.out.find("parts marked: 1 of 1")) << twice.out;
   EXPECT_NE(std::string::npos,
-            twice.err.find("the marking output could not be switched off: Door is opened,please close it!"))
+            twice.err.find("mark: The marking output could not be switched off (output 1): Door is opened,please close it!"))
       << twice.err;
 }
 
@@ -114,7 +114,7 @@ TEST_F(TavrelCli, BadOptionsAreRefusedBeforeAnythingRuns) {
            Case{{"mark", "missing.tavrel"}, "cannot read the job file missing.tavrel: no such file"},
            Case{{"mark", "."}, "cannot read the job file .: it is a folder"},
            Case{{"mark", file.string()}, "is not a job file: it has no CONDNUM in a [CONDINFO] section"},
-           Case{{"mark", "many.tavrel"}, "many.tavrel: its CONDNUM asks for more conditions than it holds"},
+           Case{{"mark", "many.tavrel"}, "many.tavrel: its CONDNUM asks for more than the 200000 conditions a job may hold"},
            Case{{"mark", "one.tavrel", "-q"}, "unknown option -q"},
            Case{{"mark", "one.tavrel", "--prts", "2"}, "unknown option --prts (did you mean --parts?)"},
            Case{{"mark", "empty.tavrel"}, "the job empty.tavrel has no conditions"},
@@ -167,6 +167,31 @@ TEST_F(TavrelCli, ConditionsThatBuildNothingAreSkippedAndCounted) {
   EXPECT_NE(std::string::npos, r.out.find("part 2  4/4  (60.00,0.00) Line:"));
   EXPECT_NE(std::string::npos, r.out.find("conditions: 4 marked, 4 skipped"));
   EXPECT_NE(std::string::npos, r.out.find("\nmessage: Can not open the vector file missing.dxf!\n"));
+}
+
+// A condition that builds entities of no point to mark is skipped, not "marked": a text of
+// no height, a hatch too fine to be made (said as the host leaves it out) without its
+// contour; --strict and the report name them.
+TEST_F(TavrelCli, ConditionsThatMarkNoPointAreSkippedAndNamed) {
+  WriteBytes(m_dir / "empty.tavrel",
+             "[CONDINFO]\nCONDNUM=3\n"
+             "[COND0]\nTYPE=1\nTEXT=12\nTEXTHEIGHT=inf\n"
+             "[COND1]\nTYPE=0\nLINEWIDTH=2\nENDY=5\nHATENABLE=1\nHATLINEDIST=1e-9\nENCONTOUR=0\n"
+             "[COND2]\nTYPE=0\nLONGITUDE=60\nENDY=5\n");
+  const CliResult r = Tavrel({"mark", "empty.tavrel", "--strict", "--report", "r.json"});
+  EXPECT_EQ(1, r.status) << r.err;
+  EXPECT_NE(std::string::npos, r.out.find("conditions: 1 marked, 2 skipped")) << r.out;
+  EXPECT_NE(std::string::npos, r.out.find("condition 1/3 ((0.00,0.00) Text: 12): skipped")) << r.out;
+  EXPECT_NE(std::string::npos, r.out.find("condition 2/3 ((0.00,0.00) Line:(0.00,0.00),(0.00,5.00)): import hatch: "
+                                          "hatch line distance 1e-09 needs more than 1000000 lines or rings: the "
+                                          "hatch is left out"))
+      << r.out;
+  const std::string report = ReadBytes(m_dir / "r.json");
+  size_t skipped = 0;
+  for (size_t at = report.find("\"result\":\"skipped\""); at != std::string::npos;
+       at = report.find("\"result\":\"skipped\"", at + 1))
+    ++skipped;
+  EXPECT_EQ(2u, skipped) << report;
 }
 
 TEST_F(TavrelCli, WhatAnImportLeftOutIsToldOncePerFile) {
@@ -226,8 +251,11 @@ TEST_F(TavrelCli, AHomeFileThatDoesNotReadIsKeptAndNothingMarks) {
     std::string bytes;
     const char* says;
   };
+  const char* unknown = "home.par cannot be read as a settings file, so the origin of the axes is unknown";
   for (const Case& c : {Case{"markcfg0", "not a configuration\n", "markcfg0 cannot be read"},
-                        Case{"home.par", brokenUtf16, "home.par cannot be read, so the origin of the axes is unknown"}}) {
+                        Case{"home.par", brokenUtf16, unknown},
+                        Case{"home.par", std::string(16, '\0'), unknown},
+                        Case{"home.par", "", unknown}}) {
     fs::remove_all(Home());
     fs::create_directories(Home() / "plug");
     WriteBytes(Home() / "plug" / c.file, c.bytes);
@@ -241,6 +269,12 @@ TEST_F(TavrelCli, AHomeFileThatDoesNotReadIsKeptAndNothingMarks) {
       EXPECT_EQ(c.bytes, ReadBytes(Home() / "plug" / c.file));
       EXPECT_FALSE(fs::exists(m_dir / "t.jsonl"));
     }
+    if (std::string(c.file) != "home.par") continue;
+    // origin set would write the file again without every other document's origin.
+    const CliResult set = Tavrel({"origin", "set", "1", "2"});
+    EXPECT_EQ(1, set.status);
+    EXPECT_NE(std::string::npos, set.err.find("cannot be read as a settings file; nothing was changed")) << set.err;
+    EXPECT_EQ(c.bytes, ReadBytes(Home() / "plug" / c.file));
   }
 }
 
@@ -289,4 +323,12 @@ TEST_F(TavrelCli, AMarkingMutexThatCannotBeHadIsSaid) {
       << r.err;
   EXPECT_NE(std::string::npos, r.out.find("parts marked: 1 of 1"));
   EXPECT_TRUE(fs::is_empty(m_dir / "open"));
+  // --strict fails on it, before anything moves.
+  const CliResult strict = Tavrel({"mark", "one.tavrel", "--strict", "--trace", "t.jsonl"});
+  EXPECT_EQ(1, strict.status);
+  EXPECT_NE(std::string::npos, strict.err.find("tavrel: mark: --strict: the marking mutex ZORAT2MUTEX_MARKING cannot "
+                                               "be had (no private folder"))
+      << strict.err;
+  EXPECT_NE(std::string::npos, strict.err.find("; nothing was marked")) << strict.err;
+  EXPECT_FALSE(fs::exists(m_dir / "t.jsonl"));
 }

@@ -35,8 +35,8 @@ TEST_F(TavrelCli, AFullDiskOnStandardOutputFailsTheCommandAfterItsWork) {
   const std::string job = Example("dial.tavrel").string();
   const std::string home = Home().string();
   for (const std::vector<std::string>& words : std::vector<std::vector<std::string>>{
-           {"list", job}, {"mark", job, "--trace", "t.jsonl", "--home", home}, {"device", "show", "--home", home},
-           {"--help"}}) {
+           {"list", job}, {"mark", job, "--trace", "t.jsonl", "--report", "r.json", "--home", home},
+           {"device", "show", "--home", home}, {"--help"}}) {
     SCOPED_TRACE(words[0]);
     std::string cmd = "cd " + Quote(m_dir.string()) + " && " + Quote(TAVREL_EXE);
     for (const std::string& w : words) cmd += " " + Quote(w);
@@ -45,8 +45,12 @@ TEST_F(TavrelCli, AFullDiskOnStandardOutputFailsTheCommandAfterItsWork) {
     EXPECT_EQ(1, WEXITSTATUS(raw));
     EXPECT_NE(std::string::npos, ReadBytes(m_dir / "stderr.txt").find("cannot write to standard output: No space left"));
   }
-  // The marking itself ran to its end: every condition, the output inactive again.
+  // The marking itself ran to its end: every condition, the output inactive again; its
+  // report says the status the command exits with.
   EXPECT_EQ(84u, Calls(ReadBytes(m_dir / "t.jsonl"), "MarkEntArray").size());
+  const std::string report = ReadBytes(m_dir / "r.json");
+  EXPECT_NE(std::string::npos, report.find("\"status\":1,\n  \"error\":\"cannot write to standard output: No space"))
+      << report;
 }
 
 TEST_F(TavrelCli, AClosedPipeNeverStopsAMarkingHalfDone) {

@@ -101,9 +101,9 @@ TEST_F(MarkingRunTest, TheMarkingOutputAndTheEndPulseEachFollowTheirOwnInvertFla
   });
 }
 
-// The marking output is a safety signal: a failed write of its inactive level is tried
-// again, and when that fails too the device's message is shown (the output stays on).
-TEST_F(MarkingRunTest, AFailedMarkingOutputOffIsTriedAgainThenShown) {
+// Both outputs are safety signals: a failed write of an inactive level is tried again,
+// and one that fails again is named; the end pulse is never sent with the marking output on.
+TEST_F(MarkingRunTest, AFailedOutputOffIsTriedAgainThenNamed) {
   struct Case {
     std::vector<int> failedWrites;  // which WritePort calls of the command answer 131
     std::vector<std::string> ports;
@@ -112,14 +112,19 @@ TEST_F(MarkingRunTest, AFailedMarkingOutputOffIsTriedAgainThenShown) {
   } cases[] = {
       {{2}, {"WritePort(2)", "WritePort(0)", "WritePort(0)", "WritePort(8)", "WritePort(0)"}, {}, 0},
       {{2, 3},
-       {"WritePort(2)", "WritePort(0)", "WritePort(0)", "WritePort(10)", "WritePort(2)"},
-       {u"Door is opened,please close it!"},
+       {"WritePort(2)", "WritePort(0)", "WritePort(0)"},
+       {u"The marking output could not be switched off (output 1): Door is opened,please close it!"},
        2},
+      {{4}, {"WritePort(2)", "WritePort(0)", "WritePort(8)", "WritePort(0)", "WritePort(0)"}, {}, 0},
+      {{4, 5},
+       {"WritePort(2)", "WritePort(0)", "WritePort(8)", "WritePort(0)", "WritePort(0)"},
+       {u"The end pulse output could not be switched off (output 3): Door is opened,please close it!"},
+       8},
   };
   Run([&] {
     SetJob(1);
     for (const Case& c : cases) {
-      SCOPED_TRACE(c.failedWrites.size());
+      SCOPED_TRACE(testing::Message() << c.failedWrites.size() << " failed from write " << c.failedWrites[0]);
       dev.WritePort(0);
       sim.ClearTrace();
       sim.ClearFaults();
@@ -129,6 +134,7 @@ TEST_F(MarkingRunTest, AFailedMarkingOutputOffIsTriedAgainThenShown) {
       EXPECT_EQ(c.ports, Calls({"WritePort"}));
       EXPECT_EQ(c.boxes, BoxTexts());
       EXPECT_EQ(c.outputsAfter, sim.Outputs());
+      EXPECT_EQ(0, dlg->m_bMarking);
     }
   });
 }

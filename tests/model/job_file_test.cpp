@@ -263,7 +263,7 @@ TEST_P(JobRefusal, SaysWhyAndLeavesTheJob) {
   JobReadError why = JobReadError::kNone;
   EXPECT_FALSE(ReadJobFile(Path("f.tavrel"), job, &why));
   EXPECT_EQ(why, k.why);
-  EXPECT_EQ(IsJobFile(Path("f.tavrel")), k.why == JobReadError::kTooManyConds);
+  EXPECT_EQ(IsJobFile(Path("f.tavrel")), k.why == JobReadError::kTooManyConds || k.why == JobReadError::kOverLimit);
   ASSERT_EQ(job.GetSize(), 1);
   EXPECT_EQ(GetCondText(job.ElementAt(0).m_strText), u"kept");
 }
@@ -276,7 +276,9 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusalCase{"InfoWithoutCount", "[CONDINFO]\nNAME=x\n[COND0]\nTYPE=1\n",
                                 JobReadError::kNotAJob},
                     RefusalCase{"OtherSections", "[COND0]\nTYPE=1\n", JobReadError::kNotAJob},
-                    RefusalCase{"TooMany", "[CONDINFO]\nCONDNUM=2000000000\n", JobReadError::kTooManyConds}),
+                    RefusalCase{"Unbacked", "[CONDINFO]\nCONDNUM=100000\n[COND0]\nTYPE=1\n",
+                                JobReadError::kTooManyConds},
+                    RefusalCase{"OverTheLimit", "[CONDINFO]\nCONDNUM=2000000000\n", JobReadError::kOverLimit}),
     [](const testing::TestParamInfo<RefusalCase>& i) { return i.param.name; });
 
 TEST_F(JobFile, CountKeyInAnyLetterCaseMakesAJobFile) {

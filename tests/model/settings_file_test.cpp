@@ -111,6 +111,44 @@ TEST_F(SettingsFile, FileThatCannotBeReadIsNotReplaced) {
   EXPECT_EQ(ReadBytes(Path("home.par")), broken);
 }
 
+std::string Utf16(const std::string& ascii) {
+  std::string out = "\xFF\xFE";
+  for (char ch : ascii) out += {ch, '\0'};
+  return out;
+}
+
+// Content the INI reader would take as a file without origins, which is not one: it is as
+// unreadable as a file that cannot be read, and never replaced.
+TEST_F(SettingsFile, ContentThatIsNoSettingsFileIsNotReadAsEmpty) {
+  const std::string good = "[NOTITLE]\r\nHOMELONG=12\r\nHOMELAT=3\r\n";
+  struct Case {
+    const char* what;
+    std::string bytes;
+    bool bImage;
+  } cases[] = {
+      {"UTF-16 as the plug-in writes it", Utf16(good), true},
+      {"8-bit text, comments, blank lines", "; origins\r\n\r\n  [NOTITLE]\nHOMELONG=12\nHOMELAT=3\n", true},
+      {"UTF-8 with its BOM", "\xEF\xBB\xBF" + good, true},
+      {"random bytes before UTF-16 text", std::string("\x13\x9A\x55\x02\xC4\x7E\x21\x80\x44\x19\xE3\x6B\x0F\x91\x3C\xD7", 16) + Utf16(good), false},
+      {"all NUL", std::string(64, '\0'), false},
+      {"empty", "", false},
+      {"only blank lines", "\r\n  \r\n", false},
+      {"a line that is none of a settings file's", good + "garbage\r\n", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteBytes(Path("home.par"), c.bytes);
+    EXPECT_EQ(c.bImage, IsSettingsImage(Path("home.par")));
+    const PlugSettings read = ReadPlugSettings(Path("home.par"), u"");
+    EXPECT_EQ(!c.bImage, read.m_bUnreadable);
+    EXPECT_EQ(c.bImage ? 12.0 : 0.0, read.m_dHomeLong);
+    EXPECT_EQ(c.bImage, WritePlugSettings(Path("home.par"), u"a.tavrel", 0));
+    if (!c.bImage) {
+      EXPECT_EQ(c.bytes, ReadBytes(Path("home.par")));
+    }
+  }
+}
+
 TEST_F(SettingsFile, SomethingThatCannotBeOpenedIsNotReplaced) {
   // A folder in the file's place cannot be opened, as a file without read access cannot.
   std::filesystem::create_directories(m_dir / "home.par" / "inside");

@@ -6,19 +6,25 @@
 #include <filesystem>
 #include <fstream>
 #include <new>
+#include <optional>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "host/sim_host.h"
 #include "plugin/host.h"
+#include "toolkit/session.h"
 
-// Memory running out: while set, the next array allocation of the program fails.
+// Memory running out: while set, the next array allocation of the program fails. With
+// g_bThrowOther it throws something that is not out of memory, as host code might.
 bool g_bFailArrayNew = false;
+bool g_bThrowOther = false;
 
 void* operator new[](std::size_t size) {
   if (g_bFailArrayNew) {
     g_bFailArrayNew = false;
+    if (g_bThrowOther) throw std::runtime_error("the host failed");
     throw std::bad_alloc();
   }
   return ::operator new(size);
@@ -159,6 +165,36 @@ TEST(PlugEntry, CommandWithoutMemoryIsNullAndTheRecordStillFilled) {
   EXPECT_EQ(info->nCmdEnable, 1);
   EXPECT_EQ(info->nCmdLevel, 80);
   EXPECT_EQ(std::u16string(info->szMenuName), u"&Laser");
+}
+
+// Records the message boxes shown.
+class BoxUser : public tk::SessionDriver {
+public:
+  std::vector<std::u16string> boxes;  // "caption: text"
+  void OnModalOpened(CWnd&) override {}
+  void OnModalClosed(CWnd&, intptr_t) override {}
+  bool Step(CWnd&) override { return false; }
+  std::optional<int> AnswerMessageBox(const tk::MessageBoxInfo& box) override {
+    boxes.push_back(box.caption + u": " + box.text);
+    return 1;
+  }
+  std::optional<std::u16string> AnswerFileDialog(const tk::FileDialogInfo&) override { return std::nullopt; }
+  std::optional<std::u16string> AnswerInputBox(const tk::InputBoxInfo&) override { return std::nullopt; }
+};
+
+// Any other exception inside the entry is caught there and told once, naming the plug-in.
+TEST(PlugEntry, AnExceptionInsideIsToldOnceAndNeverLeaves) {
+  BoxUser user;
+  tk::SessionDriver* previous = tk::SetSessionDriver(&user);
+  std::vector<uint8_t> rec(sizeof(PlugCmdInfo), 0xAB);
+  g_bFailArrayNew = g_bThrowOther = true;
+  int32_t result = 0;
+  EXPECT_NO_THROW(result = Send(11, 0, rec.data()));
+  g_bThrowOther = false;
+  EXPECT_EQ(12, result);
+  EXPECT_EQ((std::vector<std::u16string>{u"Tavrel: Tavrel stopped what it was doing after an error: the host failed"}),
+            user.boxes);
+  tk::SetSessionDriver(previous);
 }
 
 }  // namespace

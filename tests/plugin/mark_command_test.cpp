@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <new>
 #include <optional>
+#include <stdexcept>
 
 #include "device/sim_device.h"
 #include "host/sim_host.h"
@@ -66,11 +67,18 @@ public:
   bool Step(CWnd& top) override {
     markWndWhileOpen = gf_GetMarkWnd();
     if (auto* dlg = dynamic_cast<CMarkDlg*>(&top)) devWhileOpen = dlg->m_pDev;
+    if (bThrow) throw std::runtime_error("a step failed");  // as a failing step of the dialog would
     return false;
   }
-  std::optional<int> AnswerMessageBox(const tk::MessageBoxInfo&) override { return IDOK; }
+  bool bThrow = false;
+  std::optional<int> AnswerMessageBox(const tk::MessageBoxInfo& box) override {
+    boxes.push_back(box.caption + u": " + box.text);
+    return IDOK;
+  }
   std::optional<std::u16string> AnswerFileDialog(const tk::FileDialogInfo&) override { return std::nullopt; }
   std::optional<std::u16string> AnswerInputBox(const tk::InputBoxInfo&) override { return std::nullopt; }
+
+  std::vector<std::u16string> boxes;  // "caption: text"
 };
 
 class MarkCommandTest : public WorkFolderTest {
@@ -143,8 +151,8 @@ TEST_F(MarkCommandTest, ASubCommandOtherThanZeroOpensNothingAndEndsTheCommand) {
   EXPECT_EQ(stops + 1, gf_GetCmdMgr()->GetStopCount());
 }
 
-// When the dialog cannot be allocated, no exception reaches the host: the command still ends
-// and the host's marking window is the one it had.
+// When the dialog cannot be allocated, no exception reaches the host: the user is told once,
+// the command still ends and the host's marking window is the one it had.
 TEST_F(MarkCommandTest, ADialogWithoutMemoryEndsTheCommandAndKeepsTheMarkingWindow) {
   CWnd previous;
   gf_SetMarkWnd(&previous);
@@ -156,4 +164,25 @@ TEST_F(MarkCommandTest, ADialogWithoutMemoryEndsTheCommandAndKeepsTheMarkingWind
   EXPECT_EQ(&previous, gf_GetMarkWnd());
   EXPECT_EQ(stops + 1, gf_GetCmdMgr()->GetStopCount());
   EXPECT_EQ(nullptr, gf_GetCmdMgr()->GetCurCmd());
+  ASSERT_EQ(1u, user.boxes.size());
+  EXPECT_EQ(u"Tavrel: Tavrel stopped what it was doing after an error: out of memory", user.boxes[0]);
+}
+
+// Any exception from inside the open dialog is caught at the command: told once, the
+// dialog gone, the marking window given back, the command ended, and the next start opens.
+TEST_F(MarkCommandTest, AnExceptionInTheDialogIsToldOnceAndEndsTheCommand) {
+  user.bThrow = true;
+  CWnd previous;
+  gf_SetMarkWnd(&previous);
+  const int stops = gf_GetCmdMgr()->GetStopCount();
+  EXPECT_NO_THROW(gf_GetCmdMgr()->Start(&cmd, 0));
+  EXPECT_EQ(1u, user.opened.size());
+  ASSERT_EQ(1u, user.boxes.size());
+  EXPECT_EQ(u"Tavrel: Tavrel stopped what it was doing after an error: a step failed", user.boxes[0]);
+  EXPECT_EQ(&previous, gf_GetMarkWnd());
+  EXPECT_EQ(stops + 1, gf_GetCmdMgr()->GetStopCount());
+  EXPECT_EQ(nullptr, gf_GetCmdMgr()->GetCurCmd());
+  user.bThrow = false;
+  gf_GetCmdMgr()->Start(&cmd, 0);
+  EXPECT_EQ(2u, user.opened.size()) << "the next start opens the dialog";
 }

@@ -146,6 +146,19 @@ size_t EdgeCount(const std::vector<Ring>& rings) {
   for (const Ring& r : rings) n += r.size();
   return n;
 }
+
+double AngleOf(const HatchPlan& plan) {
+  return std::isfinite(plan.dAngle) ? std::fmod(plan.dAngle, 360.0) * std::numbers::pi / 180 : 0;
+}
+
+bool TooManyRows(const std::vector<Ring>& local, double dist) { return BoxHeight(local) / dist > kMaxHatchRows; }
+
+// No ring lies deeper than half the height (in every turned frame alike).
+bool TooMuchRingWork(const std::vector<Ring>& local, double dist) {
+  return BoxHeight(local) / 2 / dist * double(EdgeCount(local)) > kMaxRingWork;
+}
+
+bool GoodDistance(double dist) { return dist > 0 && std::isfinite(dist); }
 }  // namespace
 
 HatchPlan HatchPlanOf(int attrib, double lineDist, double angle, double edgeDist) {
@@ -161,21 +174,28 @@ HatchPlan HatchPlanOf(int attrib, double lineDist, double angle, double edgeDist
   return plan;
 }
 
+bool HatchTooFine(const std::vector<Ring>& rings, const HatchPlan& plan) {
+  if (!GoodDistance(plan.dLineDist)) return false;
+  const std::vector<Ring> local = Turned(CleanRings(rings), -AngleOf(plan));
+  if (local.empty()) return false;
+  return TooManyRows(local, plan.dLineDist) ||
+         (plan.kind == HatchKind::Rings && TooMuchRingWork(local, plan.dLineDist));
+}
+
 std::vector<Polyline> HatchRegion(const std::vector<Ring>& rings, const HatchPlan& plan) {
   const double dist = plan.dLineDist;
-  if (!(dist > 0) || !std::isfinite(dist)) return {};
-  const double angle = std::isfinite(plan.dAngle) ? std::fmod(plan.dAngle, 360.0) * std::numbers::pi / 180 : 0;
+  if (!GoodDistance(dist)) return {};
+  const double angle = AngleOf(plan);
   const double edge = plan.dEdgeDist > 0 && std::isfinite(plan.dEdgeDist) ? plan.dEdgeDist : 0;
   const std::vector<Ring> local = Turned(CleanRings(rings), -angle);
-  if (local.empty() || BoxHeight(local) / dist > kMaxHatchRows) return {};
+  if (local.empty() || TooManyRows(local, dist)) return {};
   const std::vector<Ring> region = edge > 0 ? OffsetInward(local, edge) : local;
 
   std::vector<Polyline> out;
   if (plan.bFollowEdge) AddRings(region, out);
   switch (plan.kind) {
     case HatchKind::Rings:
-      // No ring lies deeper than half the height (in every turned frame alike).
-      if (BoxHeight(local) / 2 / dist * double(EdgeCount(local)) > kMaxRingWork) return {};
+      if (TooMuchRingWork(local, dist)) return {};
       for (int k = 1; k <= kMaxHatchRows; ++k) {
         const std::vector<Ring> ring = OffsetInward(local, edge + k * dist);
         if (ring.empty()) break;

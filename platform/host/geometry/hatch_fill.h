@@ -41,4 +41,7 @@ constexpr double kMaxHatchRows = 1e6;
 constexpr size_t kMaxHatchSpans = 1'000'000;
 constexpr double kMaxRingWork = 1e6;
 std::vector<Polyline> HatchRegion(const std::vector<Ring>& rings, const HatchPlan& plan);
+// HatchTooFine(rings, plan) -> true when HatchRegion refuses the region's lines or rings
+// for their number (kMaxHatchRows, kMaxRingWork): a hatch the region should have, left out.
+bool HatchTooFine(const std::vector<Ring>& rings, const HatchPlan& plan);
 }  // namespace host::geo

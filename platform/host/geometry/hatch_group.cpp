@@ -1,8 +1,12 @@
 // CEntHatchGroup::ReHatchFill: the hatch lines of a hatch group over the closed curves it
 // holds.
+#include <cstdio>
 #include <vector>
 
 #include "host/geometry/hatch_cache.h"
+#include "host/geometry/hatch_fill.h"
+#include "host/geometry/import_report.h"
+#include "host/sim_host.h"
 #include "plugin/host_entity.h"
 
 namespace {
@@ -48,6 +52,17 @@ void CEntHatchGroup::ReHatchFill() {
       host::geo::HatchPlanOf(m_hatch.m_nHatchAttrib, m_hatch.m_dHatchLineDist,
                              m_hatch.m_dHatchAngle, m_hatch.m_dHatchEdgeDist);
   for (const std::vector<Ring>& region : regions) {
+    // A hatch too fine for the limits is left out, and whoever watches is told, as an
+    // import tells what it left out.
+    if (host::geo::HatchTooFine(region, plan)) {
+      host::geo::ImportReport report;
+      char note[160];
+      std::snprintf(note, sizeof note, "hatch line distance %g needs more than %.0f lines or rings: the hatch is left out",
+                    m_hatch.m_dHatchLineDist, host::geo::kMaxHatchRows);
+      report.Note(note);
+      host::ReportImport(u"hatch", report);
+      continue;
+    }
     for (host::geo::Polyline& line : host::geo::CachedHatchRegion(region, plan)) {
       auto* curve = new CEntCurve2d(std::move(line.pts));
       curve->SetFlags(ENT_FLAG_HATCHLINE);

@@ -262,6 +262,8 @@ std::string Key(CWnd& top, int vk, bool bCtrl, bool bAlt) {
   if (!focusInside) f = nullptr;
   if (bAlt) {
     if (vk >= 'A' && vk <= 'Z') Mnemonic(top, vk);
+    // The system's close of a dialog: its Cancel command, as the dialog manager sends it.
+    if (vk == VK_F4) TkDispatch::Command(top, IDCANCEL, BN_CLICKED);
     return {};
   }
   switch (vk) {

@@ -154,7 +154,7 @@ TEST(Script, FailuresNameTheirReason) {
   // An unknown verb is named, with the verbs there are: the toolkit's, then those added.
   const std::string unknown = RunMain("wave 1\n").result.error;
   EXPECT_EQ(0u, unknown.find("line 1: unknown verb \"wave\"; the verbs are: click, dblclick, select, text, tab, key, "
-                             "tick, answer, file, password, expect, expect-state, expect-fit, dump, screenshot"))
+                             "tick, meanwhile, answer, file, password, expect, expect-state, expect-fit, dump, screenshot"))
       << unknown;
 }
 
