@@ -1,5 +1,7 @@
 #include "ui/axis_fields.h"
 
+#include <string_view>
+
 #include "ui/page_ext_axis.h"
 
 namespace {
@@ -27,7 +29,7 @@ constexpr AxisField Edit(const char* name, int id, AxisForm form, double (QtcCfg
   return {name, id, form, nullptr, member, label, unit, limit};
 }
 
-const AxisField kFields[] = {
+constexpr AxisField kFields[] = {
     Box("bDirInvert", IDC_AXIS_INVERT, AxisForm::kSwitch, &QtcCfg::bDirInvert,
         On(IDC_AXIS_INVERT, u"INVERT", u"Invert")),
     Box("nHomeMode", IDC_AXIS_ZERO, AxisForm::kHomeMode, &QtcCfg::nHomeMode, On(IDC_AXIS_ZERO, u"ZERO", u"Zero")),
@@ -55,11 +57,23 @@ const AxisField kFields[] = {
      {}},
 };
 
-const AxisField* FieldNamed(const char* name) {
+constexpr const AxisField* FieldNamed(std::string_view name) {
   for (const AxisField& f : kFields)
-    if (std::string_view(f.name) == name) return &f;
+    if (f.name == name) return &f;
   return nullptr;
 }
+
+// Every limit held against another field names a real field that is held before it, so
+// that it is settled first.
+constexpr bool FloorsComeFirst() {
+  for (const AxisField& f : kFields) {
+    if (!f.limit.floorField) continue;
+    const AxisField* floor = FieldNamed(f.limit.floorField);
+    if (!floor || !floor->dMember || floor >= &f) return false;
+  }
+  return true;
+}
+static_assert(FloorsComeFirst());
 
 double FloorOf(const AxisField& f, const QtcCfg& cfg, int axis) {
   if (!f.limit.floorField) return f.limit.floor;
