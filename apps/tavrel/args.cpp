@@ -57,14 +57,20 @@ std::string Nearest(const std::string& word, const std::vector<std::string>& nam
 
 std::string ParseArgs(char** argv, int first, int argc, const std::vector<OptionDef>& options,
                       Args& args) {
+  bool onlyWords = false;
   for (int i = first; i < argc; ++i) {
     const std::string word = argv[i];
-    if (IsWord(word)) {
+    if (onlyWords || IsWord(word)) {
       args.words.push_back(word);
       continue;
     }
+    if (word == "--") {  // the words after it are words, whatever they look like
+      onlyWords = true;
+      continue;
+    }
     const bool isShort = word[1] != '-';
-    const size_t eq = isShort ? std::string::npos : word.find('=');
+    // "--name=VALUE", and a short option's value joined to it: "-n3".
+    const size_t eq = isShort ? (word.size() > 2 ? 2 : std::string::npos) : word.find('=');
     const std::string name = word.substr(0, eq);
     const OptionDef* def = nullptr;
     for (const OptionDef& o : options)
@@ -74,7 +80,11 @@ std::string ParseArgs(char** argv, int first, int argc, const std::vector<Option
     std::string value;
     if (def->TakesValue()) {
       if (eq != std::string::npos) {
-        value = word.substr(eq + 1);
+        value = word.substr(eq + 1 - (isShort ? 1 : 0));
+      } else if (i + 1 < argc && !IsWord(argv[i + 1])) {
+        // "--report --strict" is a forgotten value, not a report named --strict.
+        return def->name + " needs a value, not the option " + argv[i + 1] + " (write " + def->name +
+               "=VALUE for a value that starts with -)";
       } else if (i + 1 < argc) {
         value = argv[++i];
       } else {
@@ -82,11 +92,29 @@ std::string ParseArgs(char** argv, int first, int argc, const std::vector<Option
       }
       if (value.empty()) return def->name + " needs a value";
     } else if (eq != std::string::npos) {
-      return def->name + " takes no value";
+      return (isShort ? name : def->name) + " takes no value";
     }
     args.values[def->name].push_back(value);
   }
   return "";
+}
+
+std::string ToLower(std::string text) {
+  for (char& c : text) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  return text;
+}
+
+std::string Unescaped(const std::string& text) {
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\\' && i + 1 < text.size() && (text[i + 1] == 'n' || text[i + 1] == '\\')) {
+      out += text[i + 1] == 'n' ? '\n' : '\\';
+      ++i;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
 }
 
 bool ParseReal(const std::string& text, double& value) {

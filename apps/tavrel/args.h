@@ -1,8 +1,9 @@
 #pragma once
 // The command line of one command: its words, and the options it takes ("--name VALUE",
-// "--name=VALUE", a "--flag", or an option's short form "-x [VALUE]"). Words that start with
-// "--" are options, and an unknown "-x" is taken for a mistyped one; anything else, "-" and
-// a negative number included, is a word.
+// "--name=VALUE", a "--flag", or an option's short form "-x [VALUE]" or "-xVALUE"). Words
+// that start with "--" are options, and an unknown "-x" is taken for a mistyped one; anything
+// else, "-" and a negative number included, is a word, and so is every word after "--". An
+// option's value that looks like an option is refused (give it as --name=VALUE).
 
 #include <map>
 #include <string>
@@ -40,6 +41,13 @@ std::string ParseArgs(char** argv, int first, int argc, const std::vector<Option
 // Nearest(word, names) -> the name closest to word by edits, when it is close enough to be
 // what was meant; else empty.
 std::string Nearest(const std::string& word, const std::vector<std::string>& names);
+
+// ToLower(text) -> text with A-Z in lower case: formats and words are taken without case.
+std::string ToLower(std::string text);
+
+// Unescaped(text) -> a text given on the command line, with "\n" for a line feed and
+// "\\" for a backslash.
+std::string Unescaped(const std::string& text);
 
 // ParseReal(text, value) -> true when the whole text is a finite number.
 bool ParseReal(const std::string& text, double& value);

@@ -8,7 +8,9 @@
 #include "apps/tavrel/commands.h"
 #include "apps/tavrel/job_input.h"
 #include "apps/tavrel/job_lock.h"
+#include "apps/tavrel/new_cond_font.h"
 #include "apps/tavrel/text_out.h"
+#include "apps/tavrel/vector_paths.h"
 #include "model/job_file.h"
 #include "toolkit/int_text.h"
 #include "ui/mark_dlg.h"
@@ -20,20 +22,6 @@ namespace {
 bool ParsePair(const std::string& text, double& a, double& b) {
   const size_t comma = text.find(',');
   return comma != std::string::npos && ParseReal(text.substr(0, comma), a) && ParseReal(text.substr(comma + 1), b);
-}
-
-// The text given on the command line, with "\n" for a line feed and "\\" for a backslash.
-std::string Unescaped(const std::string& text) {
-  std::string out;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\\' && i + 1 < text.size() && (text[i + 1] == 'n' || text[i + 1] == '\\')) {
-      out += text[i + 1] == 'n' ? '\n' : '\\';
-      ++i;
-    } else {
-      out += text[i];
-    }
-  }
-  return out;
 }
 
 // Options that do not go with the kind.
@@ -59,6 +47,7 @@ std::string SetText(CondText& field, const std::string& option, const std::strin
 // MakeCond(args, kind, cond) -> empty when cond is the condition the options describe.
 std::string MakeCond(const Args& args, int kind, GradCond& c) {
   c.m_nType = kind;
+  SetCondText(c.m_strFontName, NewCondFont(args.Value("--home")));
   if (std::string why = Misplaced(args, kind); !why.empty()) return why;
   if (args.Has("--at") && !ParsePair(args.Value("--at"), c.m_dLongitude, c.m_dLatitude))
     return "--at takes LONG,LAT in degrees";
@@ -127,8 +116,12 @@ int CmdAdd(const Args& args) {
   }
   if (conds.GetSize() >= kMaxJobConds) return Fail("add: the job holds the most conditions a job may hold");
   conds.InsertAt(at, cond);
+  const std::vector<std::string> warnings = StoreFullPaths(conds, at, at + 1);
+  for (const std::string& w : warnings) std::cerr << "tavrel: add: " << w << "\n";
+  if (args.Has("--strict") && !warnings.empty()) return Fail("add: --strict: the vector file is not there; nothing was written");
+  const GradCond& added = conds.ElementAt(at);
   if (!WriteJobFile(tk::FromUtf8(job), conds)) return Fail("add: cannot write the job file " + job, kExitFailed);
-  std::cout << "added " << at + 1 << "/" << conds.GetSize() << "  " << TerminalText(CMarkDlg::CondListLine(cond)) << "\n";
+  std::cout << "added " << at + 1 << "/" << conds.GetSize() << "  " << TerminalText(CMarkDlg::CondListLine(added)) << "\n";
   return kExitOk;
 }
 }  // namespace cli

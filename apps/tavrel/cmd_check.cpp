@@ -6,21 +6,25 @@
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 
 #include "apps/tavrel/commands.h"
 #include "apps/tavrel/device_cfg_io.h"
 #include "apps/tavrel/home.h"
-#include "apps/tavrel/job_check.h"
 #include "apps/tavrel/job_input.h"
 #include "apps/tavrel/mark_checks.h"
 #include "apps/tavrel/mark_report.h"
 #include "apps/tavrel/mark_session.h"
 #include "apps/tavrel/origin_note.h"
 #include "apps/tavrel/output_file.h"
+#include "apps/tavrel/progress_meter.h"
 #include "apps/tavrel/report_json.h"
+#include "apps/tavrel/run_problems.h"
 #include "apps/tavrel/run_options.h"
 #include "apps/tavrel/scratch_home.h"
 #include "apps/tavrel/sphere_svg.h"
+#include "apps/tavrel/text_out.h"
+#include "device/sim_device.h"
 #include "plugin/device.h"
 #include "plugin/host.h"
 #include "toolkit/clock.h"
@@ -29,24 +33,27 @@ namespace fs = std::filesystem;
 
 namespace cli {
 namespace {
-// Problems of the run itself, condition by condition: imports, messages, skipped
-// conditions, the cap. A condition whose values are already named is not named again for
-// what follows from them.
-std::vector<Problem> RunProblems(const MarkSession& s, double radius, const std::vector<Problem>& named) {
-  std::vector<Problem> found = s.ImportProblems();
-  for (const Problem& p : s.MessageProblems()) found.push_back({p.cond, "the dialog shows: " + p.text});
-  const std::vector<CondOutcome>& outcomes = s.Watch().Outcomes();
-  for (size_t i = 0; i < outcomes.size(); ++i)
-    if (outcomes[i].skipped > 0 && outcomes[i].marked == 0)
-      found.push_back({static_cast<int>(i), "the run skips it: it builds nothing to mark"});
-  for (const Problem& p : CapProblems(s.Watch().Elements(), radius)) found.push_back(p);
-  std::vector<Problem> problems;
-  for (const Problem& p : found) {
-    const bool already = p.cond >= 0 && std::any_of(named.begin(), named.end(), [&](const Problem& n) { return n.cond == p.cond; });
-    if (!already) problems.push_back(p);
+// Parts that need not be marked to be known: from the third on, each begins as the one
+// before it began (where the last ended, or where the run started), so check marks three
+// and counts the rest as copies of the third (MarkSession::ExtendTo). When they do not
+// repeat (each Mark press marks one part, the axes stay where it ended, and an axis without
+// homing takes its origin there), all are marked.
+constexpr int kPartsMarkedFirst = 3;
+
+// A session of check on the throw-away home, with a device of its own.
+struct CheckRun {
+  CQtcDev dev{0};
+  std::unique_ptr<MarkSession> session;
+
+  CheckRun(const fs::path& job, const CGradCondArray& conds, int parts) {
+    device::SetQtcDev(&dev);
+    ProgressMeter meter(int64_t{parts} * conds.GetSize());
+    session = std::make_unique<MarkSession>(
+        job, conds, parts, true, [&](const MarkProgress& p) { meter.Show(Done(p), "checking part " + std::to_string(p.part)); },
+        [](const std::string&) {});
+    session->Run();
   }
-  return problems;
-}
+};
 }  // namespace
 
 int CmdCheck(const Args& args) {
@@ -69,27 +76,25 @@ int CmdCheck(const Args& args) {
   if (std::string why = PrepareHome(args.Value("--home"), home); !why.empty()) return Fail(why);
   if (std::string why = CheckDeviceCfg(home); !why.empty()) return Fail("check: " + why, kExitFailed);
   if (std::string why = CheckSettingsFile(home); !why.empty()) return Fail("check: " + why, kExitFailed);
-  ScratchHome scratch;
-  if (std::string why = scratch.Make(home); !why.empty()) return Fail("check: " + why, kExitFailed);
-  UseHome(scratch.Dir(), document);
+  UseHome(home, document);
   tk::UseVirtualClock(true);
 
   std::ostream& out = reportPath == "-" ? std::cerr : std::cout;
-  out << "checking " << jobWord << ": " << conds.GetSize() << " conditions, " << parts
-      << (parts == 1 ? " part\n" : " parts\n");
-  // The job's files are looked for beside it, as the run looks for them.
-  std::error_code ec;
-  const fs::path cwd = fs::current_path(ec);
-  fs::current_path(job.parent_path(), ec);
-  std::vector<Problem> problems = CondProblems(conds, gf_GetQtcDev()->cfg, radius);
-  if (!cwd.empty()) fs::current_path(cwd, ec);
-
-  MarkSession session(job, conds, parts, true, [](const std::string&) {});
-  session.Run();
-  const std::vector<Problem> run = RunProblems(session, radius, problems);
-  problems.insert(problems.end(), run.begin(), run.end());
-  std::stable_sort(problems.begin(), problems.end(),
-                   [](const Problem& a, const Problem& b) { return a.cond < b.cond; });
+  out << "checking " << jobWord << ": " << Count(conds.GetSize(), "condition") << ", " << Count(parts, "part") << "\n";
+  const std::vector<Problem> named = JobProblems(job, conds, radius);
+  ScratchHome scratch;
+  if (std::string why = scratch.Make(home); !why.empty()) return Fail("check: " + why, kExitFailed);
+  UseHome(scratch.Dir(), document);
+  auto run = std::make_unique<CheckRun>(job, conds, std::min(parts, kPartsMarkedFirst));
+  if (!run->session->ExtendTo(parts)) {
+    // Parts that did not repeat as foreseen, or a run that ended early: all are marked, on
+    // the home as it was.
+    if (std::string why = scratch.Renew(home); !why.empty()) return Fail("check: " + why, kExitFailed);
+    run.reset();
+    run = std::make_unique<CheckRun>(job, conds, parts);
+  }
+  const MarkSession& session = *run->session;
+  std::vector<Problem> problems = WithRunProblems(named, session, radius);
   const std::string error = session.EndError();
   if (!error.empty()) problems.push_back({-1, "the run would end early: " + error});
 
@@ -104,7 +109,7 @@ int CmdCheck(const Args& args) {
 
   const int status = problems.empty() ? kExitOk : kExitFailed;
   RunReport report{"check", job.string(), home.string(), document, parts, &w, session.Messages(), questions,
-                   problems, problems.empty() ? "" : std::to_string(problems.size()) + " problems", status};
+                   problems, problems.empty() ? "" : Count(problems.size(), "problem"), status};
   NoteStdout(report, reportPath);
   if (std::string why = WriteOutput(reportPath, ReportJson(report), "report"); !why.empty())
     return Fail("check: " + why, kExitFailed);

@@ -17,7 +17,9 @@
 #include "apps/tavrel/origin_note.h"
 #include "apps/tavrel/report_json.h"
 #include "apps/tavrel/output_file.h"
+#include "apps/tavrel/progress_meter.h"
 #include "apps/tavrel/run_options.h"
+#include "apps/tavrel/run_problems.h"
 #include "apps/tavrel/sphere_svg.h"
 #include "apps/tavrel/stop_signals.h"
 #include "apps/tavrel/text_out.h"
@@ -60,7 +62,8 @@ std::string ParsePicture(const Args& args, PictureOptions& pic) {
   if (pic.path == "-") return "--picture takes a file name, FILE.svg";
   if (!pic.path.empty() && LowerExtension(pic.path) != ".svg") return "--picture writes SVG: give a file name ending in .svg";
   if (pic.path.empty()) {
-    if (args.Has("--radius") || args.Has("--view")) return "--radius and --view go with --picture";
+    if (args.Has("--view")) return "--view goes with --picture";
+    if (args.Has("--radius") && !args.Has("--strict")) return "--radius goes with --picture or --strict";
     return "";
   }
   if (std::string why = ParseRadius(args, pic.view.radius); !why.empty()) return why;
@@ -84,7 +87,8 @@ struct MarkOptions {
   fs::path job;
   std::string jobWord;  // as given
   int parts = 1;
-  bool bYes = false, bStrict = false;
+  bool bYes = false, bStrict = false, bQuiet = false;
+  double radius = SphereView{}.radius;  // the cap --strict holds elements to, and --picture draws
   std::string trace, report, home, document;
   std::vector<Fault> faults;
   PictureOptions pic;
@@ -101,10 +105,12 @@ std::string ParseMarkOptions(const Args& args, MarkOptions& o) {
     }
   }
   if (std::string why = ParsePicture(args, o.pic); !why.empty()) return why;
+  if (std::string why = ParseRadius(args, o.radius); !why.empty()) return why;
   o.jobWord = args.words[0];
   o.job = fs::absolute(o.jobWord);
   o.bYes = args.Has("--yes");
   o.bStrict = args.Has("--strict");
+  o.bQuiet = args.Has("--quiet");
   o.trace = OutputPath(args.Value("--trace"));
   o.report = OutputPath(args.Value("--report"));
   if (o.trace == "-" && o.report == "-") return "--trace and --report cannot both go to standard output";
@@ -127,15 +133,6 @@ std::string CheckOutputs(const MarkOptions& o, const std::vector<fs::path>& vect
   return o.pic.path.empty() ? "" : CheckOutputFile("--picture", o.pic.path, inputs);
 }
 
-// What --strict refuses: conditions skipped, imports that left something out.
-std::vector<Problem> StrictProblems(const MarkSession& session) {
-  std::vector<Problem> problems = session.ImportProblems();
-  const std::vector<CondOutcome>& outcomes = session.Watch().Outcomes();
-  for (size_t i = 0; i < outcomes.size(); ++i)
-    if (outcomes[i].skipped > 0)
-      problems.push_back({static_cast<int>(i), "skipped: it builds nothing to mark"});
-  return problems;
-}
 }  // namespace
 
 int CmdMark(const Args& args) {
@@ -172,11 +169,24 @@ int CmdMark(const Args& args) {
 
   // With the trace or the report on standard output, the text goes to the error stream.
   std::ostream& out = o.trace == "-" || o.report == "-" ? std::cerr : std::cout;
-  out << "marking " << o.jobWord << ": " << conds.GetSize() << " conditions, " << parts
-      << (parts == 1 ? " part\n" : " parts\n");
+  out << "marking " << o.jobWord << ": " << Count(conds.GetSize(), "condition") << ", " << Count(parts, "part") << "\n";
   if (const std::string note = OriginNote(home, o.document); !note.empty()) out << note << "\n";
-  MarkSession session(o.job, conds, parts, o.bYes, [&](const std::string& line) { out << line << "\n"; });
+  // --strict refuses what check finds: the conditions' own problems are known before the run.
+  const std::vector<Problem> named = o.bStrict ? JobProblems(o.job, conds, o.radius) : std::vector<Problem>{};
+  ProgressMeter meter(int64_t{parts} * conds.GetSize());
+  const auto say = [&](const std::string& line) {
+    meter.Clear();
+    out << line << "\n";
+  };
+  MarkSession session(
+      o.job, conds, parts, o.bYes,
+      [&](const MarkProgress& p) {
+        if (!o.bQuiet) say(ProgressLine(p));
+        meter.Show(Done(p), "part " + std::to_string(p.part) + "/" + std::to_string(parts));
+      },
+      say);
   session.Run();
+  meter.Clear();
 
   const std::vector<std::string> messages = session.Messages();
   out << Summary(session.Watch(), parts, messages) << std::flush;
@@ -185,10 +195,10 @@ int CmdMark(const Args& args) {
   const int failed = StopSignals::Caught() ? kExitInterrupted : kExitFailed;
   std::vector<Problem> problems;
   if (error.empty() && o.bStrict) {
-    problems = StrictProblems(session);
+    problems = WithRunProblems(named, session, o.radius);
     for (const Problem& p : problems) out << ProblemLine(conds, p) << "\n";
     if (!problems.empty())
-      error = "--strict: " + std::to_string(problems.size()) + (problems.size() == 1 ? " problem" : " problems");
+      error = "--strict: " + Count(problems.size(), "problem");
   }
 
   if (std::string why = WriteTrace(o.trace, dev, startMs); !why.empty()) return Fail("mark: " + why, kExitFailed);

@@ -23,19 +23,18 @@ std::vector<CommandDef> MakeCommands() {
   return {
       {"mark", "JOB",
        "marks JOB through the marking dialog on the simulated sphere: one line per condition "
-       "marked, then a summary",
+       "marked, then a summary; on a terminal, the progress on the error stream",
        {kParts,
         {"--yes", "", "answers yes to the dialog's questions (homing, the start confirmation)", false, "-y"},
-        {"--strict", "",
-         "a skipped condition, a partial vector import or a character its font lacks ends the command "
-         "with status 1"},
+        {"--quiet", "", "leaves out the line per condition marked (the summary stays)", false, "-q"},
+        {"--strict", "", "a problem check finds ends the command with status 1, each named on its own line"},
         kReport,
         kTrace,
         kHome,
         kDocument,
         {"--fault", "OP:N:CODE", "device operation OP answers CODE on its N-th call (repeatable)", true},
         {"--picture", "FILE.svg", "draws what was marked on the sphere"},
-        {"--radius", "MM", "the sphere's radius for --picture (default 25)"},
+        {"--radius", "MM", "the sphere's radius for --picture and --strict (default 25)"},
         {"--view", "LONG,LAT", "the direction --picture looks from (default 0,20)"}},
        CmdMark},
       {"check", "JOB",
@@ -49,17 +48,36 @@ std::vector<CommandDef> MakeCommands() {
         kDocument,
         {"--radius", "MM", "the sphere's radius, whose visible cap each element must fit (default 25)"}},
        CmdCheck},
-      {"list", "JOB", "the condition list, one line per condition as the dialog's list box shows it", {}, CmdList},
+      {"list", "JOB",
+       "the condition list, one numbered line per condition as the dialog's list box shows it (the "
+       "numbers set, remove, move, copy and add --index take)",
+       {{"--format", "text|csv|json", "the form written: text (default), or CSV or JSON rows for scripts"}},
+       CmdList},
       {"export", "JOB",
-       "writes JOB's conditions on standard output, one row or object per condition with every key "
-       "of the job file",
-       {{"--format", "csv|json", "the form written (default csv)"}},
+       "writes JOB's conditions, one row or object per condition with every key of the job file",
+       {{"--format", "csv|json", "the form written (default csv, or json for an --output ending in .json)"},
+        {"--output", "FILE|-", "the file to write (default -, standard output)", false, "-o"}},
        CmdExport},
-      {"import", "FILE.csv|FILE.json",
-       "writes the conditions of a CSV or JSON file (as export writes them) as a job file; a bad row "
-       "is refused with its line and column and nothing is written",
-       {{"--output", "JOB", "the job file to write (required)", false, "-o"}},
+      {"import", "FILE.csv|FILE.json|-",
+       "writes the conditions of a CSV or JSON file (- for standard input) as a job file: columns named "
+       "as tavrel help csv lists them, in any case and order, empty cells the editor's defaults, fields "
+       "parted by ',', ';' or tabs, UTF-8 or UTF-16; a bad row is refused with its line and column and "
+       "nothing is written",
+       {{"--output", "JOB", "the job file to write (required)", false, "-o"},
+        {"--format", "csv|json", "the form read (default: by the file's extension; standard input: json when it starts with [)"},
+        {"--ignore-unknown", "", "leaves out columns that name no field, instead of refusing the file"},
+        {"--strict", "", "refuses the file when a vector file it names is not there"},
+        kHome},
        CmdImport},
+      {"set", "JOB N[-M][,N...] KEY=VALUE...",
+       "changes fields of conditions N (numbered as list shows them): KEY a column of tavrel help csv "
+       "(longitude, text, font, height, pen, file...) or at=LONG,LAT, from=X,Y, to=X,Y, width; an empty "
+       "VALUE gives the editor's default",
+       {{"--strict", "", "refuses the change when a vector file it names is not there"}, kHome},
+       CmdSet},
+      {"remove", "JOB N[-M][,N...]", "removes conditions N from JOB", {}, CmdRemove},
+      {"move", "JOB N TO", "moves condition N of JOB so that it becomes condition TO", {}, CmdMove},
+      {"copy", "JOB N [TO]", "copies condition N of JOB to become condition TO (default N+1)", {}, CmdCopy},
       {"add", "JOB line|text|file",
        "adds one condition to JOB (made when it does not exist) with the editor's defaults for "
        "everything not given",
@@ -69,13 +87,15 @@ std::vector<CommandDef> MakeCommands() {
         {"--to", "X,Y", "a line's end, in mm"},
         {"--width", "W", "a line's width, or a text's character width, in mm"},
         {"--text", "T", "a text's text (\\n for a line feed)"},
-        {"--font", "NAME", "a text's font"},
+        {"--font", "NAME", "a text's font (default Arial, or the home's first font when it has no Arial)"},
         {"--height", "H", "a text's height, in mm"},
         {"--align", "left|center|right", "a text's alignment"},
         {"--angle", "A", "a text's rotation, in degrees"},
-        {"--file", "PATH", "a drawing's vector file"},
+        {"--file", "PATH", "a drawing's vector file, stored as a full path"},
         {"--hatch", "DIST[,ANGLE]", "hatches a wide line or a text: line distance in mm, angle in degrees"},
-        {"--index", "I", "inserts before condition I (from 1) instead of appending"}},
+        {"--index", "I", "inserts before condition I (from 1) instead of appending"},
+        {"--strict", "", "refuses the condition when its vector file is not there"},
+        kHome},
        CmdAdd},
       {"run", "SCRIPT",
        "a scripted session of the marking dialog (platform/toolkit/SCRIPTS.md), printing its "
@@ -96,6 +116,8 @@ std::vector<CommandDef> MakeCommands() {
        "shows or sets the origin of a host document in home.par, in degrees",
        {kDocument, kHome},
        CmdOrigin},
+      {"help", "[COMMAND|csv]", "shows a command's usage, or (csv) the columns of a job's rows with their units and codes", {},
+       CmdHelp},
   };
 }
 }  // namespace

@@ -28,10 +28,15 @@ int CmdList(const Args& args);
 int CmdExport(const Args& args);
 int CmdImport(const Args& args);
 int CmdAdd(const Args& args);
+int CmdSet(const Args& args);
+int CmdRemove(const Args& args);
+int CmdMove(const Args& args);
+int CmdCopy(const Args& args);
 int CmdRun(const Args& args);
 int CmdPassword(const Args& args);
 int CmdDevice(const Args& args);
 int CmdOrigin(const Args& args);
+int CmdHelp(const Args& args);
 
 // Exit statuses.
 constexpr int kExitOk = 0, kExitFailed = 1, kExitUsage = 2;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "apps/tavrel/cond_columns.h"
 #include "plugin/entry.h"
 
 namespace cli {
@@ -54,6 +55,19 @@ std::string Usage() {
   out += Fold("Exit status: 0 done, 1 failed (or, for check, a problem found), 2 a command line or home "
               "folder that cannot be used. tavrel --version shows the version.", "");
   return out;
+}
+
+std::string RowsHelp() {
+  return Fold("A job's rows (tavrel import, export): CSV with a header row of column names, then one row per "
+              "condition; or JSON, an array of one object per condition. A column is named by its name or "
+              "its job key, in any case, with spaces, '_' or '-' or without, and with a unit in brackets "
+              "or without (\"Line Width (mm)\"). Columns come in any order; a field left empty (or a "
+              "JSON null) is the condition editor's default, a quoted empty CSV field an empty text. CSV "
+              "fields are parted by ',', ';' or tabs, as the header row parts them; with ';' or tabs a "
+              "number may have a decimal comma. UTF-8 or UTF-16, with a byte-order mark or without. "
+              "Numbers may have spaces between groups of digits. A relative vector file is taken in the "
+              "current folder and stored as a full path.", "") +
+         "columns (name (KEY) [unit]  what it is):\n" + ColumnsHelp();
 }
 
 std::string CommandHelp(const CommandDef& c) {

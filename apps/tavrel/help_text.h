@@ -11,6 +11,8 @@ namespace cli {
 std::string Usage();
 // One command's usage, what it does and its options, for `tavrel COMMAND --help`.
 std::string CommandHelp(const CommandDef& command);
+// The columns of a job's CSV and JSON rows, for `tavrel help csv` and the man page.
+std::string RowsHelp();
 // tavrel's version line, for --version.
 std::string VersionLine();
 // The man page tavrel.1, in roff.

@@ -90,6 +90,15 @@ std::string MakeHome(const fs::path& dir, bool bNamed) {
 
 fs::path PlugFolder(const fs::path& dir) { return dir / "plug"; }
 
+std::u16string ShippedFolder() {
+  const std::u16string program = host::ProgramFolder();
+  std::error_code ec;
+  const fs::path installed = fs::path(host::NativePath(program)) / ".." / "share" / "tavrel";
+  if (fs::is_directory(fs::path(host::NativePath(program)) / "fonts", ec) || !fs::is_directory(installed / "fonts", ec))
+    return program;
+  return host::FromNative(installed.lexically_normal().string() + "/");
+}
+
 std::string CheckSettingsFile(const fs::path& dir) {
   const std::u16string path = SettingsFilePath(tk::FromUtf8(PlugFolder(dir).string() + "/"));
   if (!ReadPlugSettings(path, u"").m_bUnreadable) return "";
@@ -124,7 +133,7 @@ std::string PrepareHome(const std::string& option, fs::path& dir) {
   if (std::string why = LockHome(PlugFolder(dir)); !why.empty())
     return "cannot use the home folder " + dir.string() + ": " + why;
   // Installed under the lock: two first commands on a new home do not copy over each other.
-  return host::InstallShippedFiles(host::ProgramFolder(), host::FromNative(dir.string() + "/"),
+  return host::InstallShippedFiles(ShippedFolder(), host::FromNative(dir.string() + "/"),
                                    {u"fonts", u"lang"});
 }
 

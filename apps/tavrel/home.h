@@ -18,6 +18,9 @@ std::string FindHome(const std::string& option, std::filesystem::path& dir);
 // UseHome(dir, document): the simulated host's work path is dir and its current document
 // is named document (empty: none).
 void UseHome(const std::filesystem::path& dir, const std::string& document);
+// The folder the host's shipped fonts and language texts are installed from: beside the
+// program in a build, or its share/tavrel/ when it is installed (PREFIX/bin/tavrel).
+std::u16string ShippedFolder();
 // The plug-in folder of dir.
 std::filesystem::path PlugFolder(const std::filesystem::path& dir);
 // CheckSettingsFile(dir) -> empty when the marking dialog may open on dir: its home.par

@@ -9,12 +9,21 @@
 
 #include "apps/tavrel/mark_watch.h"
 #include "apps/tavrel/text_out.h"
+#include "host/native_file.h"
 #include "model/job_keys.h"
 #include "plugin/host.h"
 #include "toolkit/utf8.h"
 
 namespace cli {
 namespace {
+// The names of the host's fonts, for a message that names one that is not there.
+std::string InstalledFonts() {
+  std::string names;
+  for (int i = 0; i < gf_GetFontMgr()->GetFontNumber(); ++i)
+    names += (i ? ", " : "") + TerminalText(gf_GetFontMgr()->GetFontName(i));
+  return names;
+}
+
 std::string Num(double v) {
   char buf[32];
   std::snprintf(buf, sizeof buf, "%g", v);
@@ -72,15 +81,19 @@ void CheckCond(const GradCond& c, int i, const QtcCfg& cfg, double radius, std::
       const std::u16string font(GetCondText(c.m_strFontName));
       if (gf_GetFontMgr()->GetFontID(font) < 0)
         add("font \"" + TerminalText(font) + "\" is not installed; the run writes it in \"" +
-            TerminalText(gf_GetFontMgr()->GetFontName(0)) + "\"");
+            TerminalText(gf_GetFontMgr()->GetFontName(0)) + "\" (the fonts there are: " + InstalledFonts() + ")");
       break;
     }
     case kCondVectorFile: {
       const std::u16string path(GetCondText(c.m_strVectorFile));
       std::error_code ec;
       if (path.empty()) add("no vector file is named");
-      else if (!std::filesystem::is_regular_file(tk::ToUtf8(path), ec))
-        add("the vector file " + TerminalText(path) + " is not there");
+      else if (const std::filesystem::path native = host::NativePath(path); !std::filesystem::is_regular_file(native, ec)) {
+        // A relative name is looked for beside the job, the folder check runs in.
+        const std::string looked = std::filesystem::absolute(native, ec).lexically_normal().string();
+        add("the vector file " + TerminalText(path) + " is not there" +
+            (looked == TerminalText(path) ? "" : " (looked for " + looked + ")"));
+      }
       break;
     }
   }

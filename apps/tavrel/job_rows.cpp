@@ -1,20 +1,22 @@
 #include "apps/tavrel/job_rows.h"
 
-#include <cmath>
+#include <set>
 
-#include "apps/tavrel/args.h"
+#include "apps/tavrel/cond_columns.h"
 #include "apps/tavrel/json_reader.h"
-#include "apps/tavrel/text_out.h"
 #include "device/json_text.h"
+#include "model/job_file.h"
 #include "model/job_keys.h"
-#include "toolkit/int_text.h"
 #include "toolkit/real_text.h"
 #include "toolkit/utf8.h"
 
 namespace cli {
 namespace {
-std::string CsvField(const std::string& text) {
-  if (text.find_first_of(",\"\n\r") == std::string::npos) return text;
+// A CSV field; an empty text whose default is not empty is written "" so that it reads
+// back empty rather than as the default.
+std::string CsvField(const std::string& text, bool bDefaultEmpty) {
+  if (text.empty()) return bDefaultEmpty ? "" : "\"\"";
+  if (text.find_first_of(",;\t\"\n\r") == std::string::npos && text.front() != ' ' && text.back() != ' ') return text;
   std::string out = "\"";
   for (char c : text) out += c == '"' ? std::string("\"\"") : std::string(1, c);
   return out + "\"";
@@ -22,68 +24,49 @@ std::string CsvField(const std::string& text) {
 
 std::string KeyName(const JobKey& k) { return tk::ToUtf8(k.key); }
 
-const JobKey* KeyNamed(const std::string& name) {
-  for (const JobKey& k : JobKeys())
-    if (KeyName(k) == name) return &k;
-  return nullptr;
-}
-
-std::string UnknownKey(const std::string& name) {
-  std::vector<std::string> names;
-  for (const JobKey& k : JobKeys()) names.push_back(KeyName(k));
-  const std::string near = Nearest(name, names);
-  return "no key " + name + " in a job file" + (near.empty() ? "" : " (did you mean " + near + "?)");
-}
-
-// SetValue(key, text, cond) -> empty when text is a value of key's kind, stored in cond.
-std::string SetValue(const JobKey& k, const std::string& text, GradCond& cond) {
-  switch (k.kind) {
-    case JobKeyKind::Int:
-      return tk::ParseInteger(text, k.Int(cond)) ? "" : "an integer expected, not \"" + text + "\"";
-    case JobKeyKind::Real: {
-      double v = 0;
-      if (!tk::ParseReal(text, v)) return "a number expected, not \"" + text + "\"";
-      k.Real(cond) = v;
-      return "";
-    }
-    case JobKeyKind::Text:
-    case JobKeyKind::Lines: {
-      if (!tk::IsValidUtf8(text)) return "a text that is not UTF-8";
-      const std::u16string units = tk::FromUtf8(text);
-      if (units.find(u'\0') != std::u16string::npos) return "a text with a NUL character";
-      if (units.size() > static_cast<size_t>(kCondTextMax))
-        return "a text of " + std::to_string(units.size()) + " units, more than the " +
-               std::to_string(kCondTextMax) + " a condition keeps";
-      if (k.kind == JobKeyKind::Text && units.find(u'\n') != std::u16string::npos)
-        return "a line feed in a one-line text";
-      SetCondText(k.Text(cond), units);
-      return "";
-    }
-  }
-  return "";
-}
-
 std::string Where(int line, int column, const std::string& key, const std::string& why) {
   return "line " + std::to_string(line) + ", column " + std::to_string(column) + (key.empty() ? "" : " (" + key + ")") +
          ": " + why;
+}
+
+std::string TooMany(size_t count) {
+  return "it holds " + std::to_string(count) + " conditions, more than the " + std::to_string(kMaxJobConds) +
+         " a job may hold";
+}
+
+// What a file read sets that turns nothing, said once.
+void NoteStoredAngle(const CGradCondArray& conds, std::vector<std::string>* notes) {
+  if (!notes) return;
+  for (int i = 0; i < conds.GetSize(); ++i)
+    if (conds.ElementAt(i).m_dTextAngle != 0) {
+      notes->push_back("condition " + std::to_string(i + 1) +
+                       ": TEXTANGLE (stored_angle) is kept but turns nothing; a text turns by angle (TEXTROANG)");
+      return;
+    }
 }
 
 // One CSV record: its fields, each with the line and column it starts at.
 struct CsvCell {
   std::string text;
   int line = 0, column = 0;
+  bool bQuoted = false;
 };
 
-// NextRecord(text, at, line, cells) -> empty with cells filled (none at the end of text),
-// else why the record is malformed.
-std::string NextRecord(std::string_view text, size_t& at, int& line, std::vector<CsvCell>& cells) {
+// NextRecord(text, sep, at, line, cells) -> empty with cells filled (none at the end of
+// text), else why the record is malformed.
+std::string NextRecord(std::string_view text, char sep, size_t& at, int& line, std::vector<CsvCell>& cells) {
   cells.clear();
   if (at >= text.size()) return "";
   int column = 1;
+  auto ends = [&](char c) { return c == sep || c == '\n' || c == '\r'; };
   for (;;) {
-    CsvCell cell{"", line, column};
-    if (at < text.size() && text[at] == '"') {
-      ++at;
+    CsvCell cell{"", line, column, false};
+    // A spreadsheet may write blanks before a quoted field.
+    size_t lead = at;
+    while (lead < text.size() && text[lead] == ' ') ++lead;
+    if (lead < text.size() && text[lead] == '"') {
+      at = lead + 1;
+      cell.bQuoted = true;
       for (;;) {
         if (at >= text.size()) return Where(cell.line, cell.column, "", "the quoted field is not closed");
         const char c = text[at++];
@@ -98,16 +81,16 @@ std::string NextRecord(std::string_view text, size_t& at, int& line, std::vector
         if (c == '\n') ++line;
         cell.text += c;
       }
-      if (at < text.size() && text[at] != ',' && text[at] != '\n' && text[at] != '\r')
-        return Where(line, column, "", "text after a quoted field");
+      while (at < text.size() && text[at] == ' ') ++at;
+      if (at < text.size() && !ends(text[at])) return Where(line, column, "", "text after a quoted field");
     } else {
-      while (at < text.size() && text[at] != ',' && text[at] != '\n' && text[at] != '\r') {
+      while (at < text.size() && !ends(text[at])) {
         if (text[at] == '"') return Where(line, column, "", "a quote inside a field that does not start with one");
         cell.text += text[at++];
       }
     }
     cells.push_back(std::move(cell));
-    if (at < text.size() && text[at] == ',') {
+    if (at < text.size() && text[at] == sep) {
       ++at;
       ++column;
       continue;
@@ -118,9 +101,62 @@ std::string NextRecord(std::string_view text, size_t& at, int& line, std::vector
     return "";
   }
 }
+
+// The separator the header row uses: the most frequent of ',', ';' and tab outside quotes.
+char DetectSeparator(std::string_view text) {
+  size_t comma = 0, semicolon = 0, tab = 0;
+  bool quoted = false;
+  for (char c : text) {
+    if (c == '"') quoted = !quoted;
+    if (quoted) continue;
+    if (c == '\n') break;
+    comma += c == ',';
+    semicolon += c == ';';
+    tab += c == '\t';
+  }
+  if (semicolon > comma && semicolon >= tab) return ';';
+  if (tab > comma && tab > semicolon) return '\t';
+  return ',';
+}
+
+// The records after the header that are not blank, counted without building them.
+size_t CountCsvRows(std::string_view text) {
+  size_t rows = 0;
+  bool quoted = false, blank = true, header = true;
+  for (char c : text) {
+    if (c == '"') quoted = !quoted;
+    if (c == '\n' && !quoted) {
+      if (!header && !blank) ++rows;
+      header = false;
+      blank = true;
+    } else if (c != '\r') {
+      blank = false;
+    }
+  }
+  return rows + (!header && !blank ? 1 : 0);
+}
+
+// A JSON value as the text a cell of its column would hold; false when it cannot be one.
+bool JsonCellText(const JsonValue& v, const JobKey& k, std::string& text, ValueStyle& style) {
+  const bool isText = k.kind == JobKeyKind::Text || k.kind == JobKeyKind::Lines;
+  style.bEmptyIsValue = v.kind == JsonValue::Kind::String;
+  switch (v.kind) {
+    case JsonValue::Kind::Null: text.clear(); return true;
+    case JsonValue::Kind::Bool: text = v.text == "true" ? "1" : "0"; return !isText;
+    case JsonValue::Kind::Number: text = v.text; return true;
+    case JsonValue::Kind::String:
+      text = v.text;
+      // A number JSON cannot hold is written as a string.
+      if (k.kind == JobKeyKind::Real && (text == "NaN" || text == "Infinity" || text == "-Infinity"))
+        text = text == "NaN" ? "nan" : text == "Infinity" ? "inf" : "-inf";
+      return true;
+    default: return false;
+  }
+}
 }  // namespace
 
 std::string JobCsv(const CGradCondArray& conds) {
+  const GradCond fresh;
   std::string out;
   for (const JobKey& k : JobKeys()) out += (out.empty() ? "" : ",") + KeyName(k);
   out += "\n";
@@ -133,7 +169,9 @@ std::string JobCsv(const CGradCondArray& conds) {
         case JobKeyKind::Int: row += std::to_string(k.Int(c)); break;
         case JobKeyKind::Real: row += tk::ShortestText(k.Real(c)); break;
         case JobKeyKind::Text:
-        case JobKeyKind::Lines: row += CsvField(tk::ToUtf8(GetCondText(k.Text(c)))); break;
+        case JobKeyKind::Lines:
+          row += CsvField(tk::ToUtf8(GetCondText(k.Text(c))), GetCondText(k.Text(fresh)).empty());
+          break;
       }
     }
     out += row + "\n";
@@ -162,68 +200,125 @@ std::string JobJson(const CGradCondArray& conds) {
   return out + (conds.GetSize() ? "\n]\n" : "]\n");
 }
 
-std::string ReadJobCsv(std::string_view text, CGradCondArray& conds) {
+std::string ReadJobCsv(std::string_view text, CGradCondArray& conds, const RowsOptions& options,
+                       std::vector<std::string>* notes) {
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);  // a spreadsheet's BOM
+  const size_t rows = CountCsvRows(text);
+  if (rows > static_cast<size_t>(kMaxJobConds)) return TooMany(rows);
+  const char sep = DetectSeparator(text);
+  const ValueStyle style{sep != ',', false};
   size_t at = 0;
   int line = 1;
   std::vector<CsvCell> header, cells;
-  if (std::string why = NextRecord(text, at, line, header); !why.empty()) return why;
-  if (header.empty()) return Where(1, 1, "", "no header row of key names");
-  std::vector<const JobKey*> keys;
+  if (std::string why = NextRecord(text, sep, at, line, header); !why.empty()) return why;
+  if (header.empty()) return Where(1, 1, "", "no header row of column names");
+  std::vector<const CondColumn*> columns;
+  std::vector<std::string> ignored;
   for (const CsvCell& h : header) {
-    const JobKey* k = KeyNamed(h.text);
-    if (!k) return Where(h.line, h.column, "", UnknownKey(h.text));
-    for (const JobKey* seen : keys)
-      if (seen == k) return Where(h.line, h.column, h.text, "the column is given twice");
-    keys.push_back(k);
+    const CondColumn* c = FindColumn(h.text);
+    if (!c && !options.bIgnoreUnknown) return Where(h.line, h.column, "", UnknownColumn(h.text));
+    if (!c) ignored.push_back(h.text);
+    for (const CondColumn* seen : columns)
+      if (c && seen == c) return Where(h.line, h.column, h.text, "the column is given twice");
+    columns.push_back(c);
   }
   CGradCondArray read;
+  read.Reserve(static_cast<int>(rows));
   for (;;) {
-    if (std::string why = NextRecord(text, at, line, cells); !why.empty()) return why;
+    if (std::string why = NextRecord(text, sep, at, line, cells); !why.empty()) return why;
     if (cells.empty()) break;
-    if (cells.size() == 1 && cells[0].text.empty()) continue;  // a blank line
-    if (cells.size() != keys.size())
-      return Where(cells[0].line, static_cast<int>(std::min(cells.size(), keys.size())) + 1, "",
-                   std::to_string(cells.size()) + " fields where the header names " + std::to_string(keys.size()));
-    GradCond cond;
-    for (size_t i = 0; i < cells.size(); ++i)
-      if (std::string why = SetValue(*keys[i], cells[i].text, cond); !why.empty())
-        return Where(cells[i].line, cells[i].column, KeyName(*keys[i]), why);
+    if (cells.size() == 1 && cells[0].text.empty() && !cells[0].bQuoted) continue;  // a blank line
+    if (cells.size() > columns.size())
+      return Where(cells[0].line, static_cast<int>(columns.size()) + 1, "",
+                   std::to_string(cells.size()) + " fields where the header names " + std::to_string(columns.size()));
+    GradCond cond = options.blank;
+    for (size_t i = 0; i < cells.size(); ++i) {
+      if (!columns[i]) continue;
+      ValueStyle cellStyle = style;
+      cellStyle.bEmptyIsValue = cells[i].bQuoted;
+      if (std::string why = SetColumn(*columns[i], cells[i].text, cond, cellStyle); !why.empty())
+        return Where(cells[i].line, cells[i].column, columns[i]->key, why);
+    }
     read.Add(cond);
   }
+  if (notes && !ignored.empty()) {
+    std::string list;
+    for (const std::string& name : ignored) list += (list.empty() ? "" : ", ") + name;
+    notes->push_back("left out the columns " + list);
+  }
+  NoteStoredAngle(read, notes);
   conds.Swap(read);
   return "";
 }
 
-std::string ReadJobJson(std::string_view text, CGradCondArray& conds) {
-  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);  // an editor's BOM, as a CSV's
-  JsonValue doc;
-  if (std::string why = ReadJson(text, doc); !why.empty()) return why;
-  if (doc.kind != JsonValue::Kind::Array) return Where(doc.line, doc.column, "", "an array of conditions expected");
+std::string ReadJobJson(std::string_view text, CGradCondArray& conds, const RowsOptions& options,
+                        std::vector<std::string>* notes) {
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+  const size_t items = CountJsonItems(text);
+  if (items > static_cast<size_t>(kMaxJobConds)) return TooMany(items);
   CGradCondArray read;
-  for (const JsonValue& item : doc.items) {
+  read.Reserve(static_cast<int>(items));
+  std::set<std::string> ignored;
+  std::vector<const CondColumn*> seen;
+  std::string cell;
+  const std::string why = ReadJsonArray(text, [&](const JsonValue& item) -> std::string {
     if (item.kind != JsonValue::Kind::Object) return Where(item.line, item.column, "", "a condition object expected");
-    GradCond cond;
-    std::vector<const JobKey*> seen;
+    GradCond cond = options.blank;
+    seen.clear();
     for (const auto& [name, value] : item.members) {
-      const JobKey* k = KeyNamed(name);
-      if (!k) return Where(value.line, value.column, "", UnknownKey(name));
-      for (const JobKey* s : seen)
-        if (s == k) return Where(value.line, value.column, name, "the key is given twice");
-      seen.push_back(k);
-      const bool isText = k->kind == JobKeyKind::Text || k->kind == JobKeyKind::Lines;
-      std::string valueText = value.text;
-      // A number JSON cannot hold is written as a string.
-      const bool nonFinite = value.kind == JsonValue::Kind::String && k->kind == JobKeyKind::Real &&
-                             (valueText == "NaN" || valueText == "Infinity" || valueText == "-Infinity");
-      if (nonFinite) valueText = valueText == "NaN" ? "nan" : valueText == "Infinity" ? "inf" : "-inf";
-      if (isText ? value.kind != JsonValue::Kind::String : value.kind != JsonValue::Kind::Number && !nonFinite)
-        return Where(value.line, value.column, name, isText ? "a string expected" : "a number expected");
-      if (std::string why = SetValue(*k, valueText, cond); !why.empty()) return Where(value.line, value.column, name, why);
+      const CondColumn* c = FindColumn(name);
+      if (!c && !options.bIgnoreUnknown) return Where(value.line, value.column, "", UnknownColumn(name));
+      if (!c) {
+        ignored.insert(name);
+        continue;
+      }
+      for (const CondColumn* s : seen)
+        if (s == c) return Where(value.line, value.column, name, "the key is given twice");
+      seen.push_back(c);
+      ValueStyle style;
+      if (!JsonCellText(value, *c->jobKey, cell, style))
+        return Where(value.line, value.column, c->key, "a number or a string expected");
+      if (std::string bad = SetColumn(*c, cell, cond, style); !bad.empty())
+        return Where(value.line, value.column, c->key, bad);
     }
     read.Add(cond);
+    return "";
+  });
+  if (!why.empty()) return why;
+  if (notes && !ignored.empty()) {
+    std::string list;
+    for (const std::string& name : ignored) list += (list.empty() ? "" : ", ") + name;
+    notes->push_back("left out the members " + list);
   }
+  NoteStoredAngle(read, notes);
   conds.Swap(read);
   return "";
+}
+
+bool RowsText(std::string& text) {
+  std::string_view bytes = text;
+  bool bigEndian = false, utf16 = false;
+  if (bytes.substr(0, 2) == "\xFF\xFE" || bytes.substr(0, 2) == "\xFE\xFF") {
+    utf16 = true;
+    bigEndian = bytes[0] == '\xFE';
+    bytes.remove_prefix(2);
+  } else if (bytes.size() >= 2 && (bytes[0] == '\0') != (bytes[1] == '\0')) {
+    utf16 = true;
+    bigEndian = bytes[0] == '\0';
+  }
+  if (!utf16) {
+    if (!tk::IsValidUtf8(bytes)) return false;
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") text.erase(0, 3);
+    return true;
+  }
+  if (bytes.size() % 2) return false;
+  std::u16string units(bytes.size() / 2, u'\0');
+  for (size_t i = 0; i < units.size(); ++i) {
+    const auto hi = static_cast<unsigned char>(bytes[2 * i + (bigEndian ? 0 : 1)]);
+    const auto lo = static_cast<unsigned char>(bytes[2 * i + (bigEndian ? 1 : 0)]);
+    units[i] = static_cast<char16_t>(hi << 8 | lo);
+  }
+  text = tk::ToUtf8(units);
+  return true;
 }
 }  // namespace cli

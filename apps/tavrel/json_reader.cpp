@@ -18,7 +18,36 @@ class Reader {
     Blanks();
     return m_at == m_text.size() || Error("text after the end of the document");
   }
-  std::string Why() const { return "line " + std::to_string(m_line) + ", column " + std::to_string(Column()) + ": " + m_why; }
+  // The top-level array, each item handed over as it is read.
+  bool Items(const std::function<std::string(const JsonValue&)>& onItem) {
+    Blanks();
+    if (Peek() != '[') return Error("an array of conditions expected");
+    ++m_at;
+    Blanks();
+    if (Peek() != ']') {
+      JsonValue item;
+      for (;;) {
+        Blanks();
+        item = JsonValue{};
+        if (!Value(item, 1)) return false;
+        if (std::string why = onItem(item); !why.empty()) {
+          m_whole = why;
+          return false;
+        }
+        Blanks();
+        if (Peek() == ']') break;
+        if (Peek() != ',') return Error("',' or ']' expected");
+        ++m_at;
+      }
+    }
+    ++m_at;
+    Blanks();
+    return m_at == m_text.size() || Error("text after the end of the document");
+  }
+  std::string Why() const {
+    if (!m_whole.empty()) return m_whole;
+    return "line " + std::to_string(m_line) + ", column " + std::to_string(Column()) + ": " + m_why;
+  }
 
  private:
   int Column() const { return static_cast<int>(m_at - m_lineStart) + 1; }
@@ -171,6 +200,13 @@ class Reader {
       }
       run = m_at;
     }
+    if (units.empty()) {  // no escape: the bytes as they are
+      const std::string_view raw = m_text.substr(run, m_at - run);
+      if (!tk::IsValidUtf8(raw)) return Error("a string that is not UTF-8");
+      out.assign(raw);
+      ++m_at;
+      return true;
+    }
     if (!flush()) return Error("a string that is not UTF-8");
     ++m_at;
     out = tk::ToUtf8(units);
@@ -178,11 +214,37 @@ class Reader {
   }
 
   std::string_view m_text;
+  std::string m_whole;  // a reason given whole, with its place, by onItem
   size_t m_at = 0, m_lineStart = 0;
   int m_line = 1;
   std::string m_why;
 };
 }  // namespace
+
+std::string ReadJsonArray(std::string_view text, const std::function<std::string(const JsonValue&)>& onItem) {
+  Reader reader(text);
+  return reader.Items(onItem) ? "" : reader.Why();
+}
+
+size_t CountJsonItems(std::string_view text) {
+  size_t items = 0;
+  int depth = 0;
+  bool inString = false, any = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\') ++i;
+      else if (c == '"') inString = false;
+      continue;
+    }
+    if (c == '"') inString = true;
+    if (c == '[' || c == '{') ++depth;
+    if (c == ']' || c == '}') --depth;
+    if (depth == 1 && c == ',') ++items;
+    if (depth >= 1 && c != ' ' && c != '\n' && c != '\r' && c != '\t' && !(depth == 1 && c == '[')) any = true;
+  }
+  return any ? items + 1 : 0;
+}
 
 std::string ReadJson(std::string_view text, JsonValue& value) {
   Reader reader(text);

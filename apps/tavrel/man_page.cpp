@@ -37,6 +37,7 @@ std::string ManPage() {
       out += Roff(o.help) + "\n";
     }
   }
+  out += ".SH ROWS OF A JOB\n.nf\n" + Roff(RowsHelp()) + ".fi\n";
   out += ".SH EXIT STATUS\n"
          "0 done; 1 the work failed (for check: a problem was found); 2 a command line, job, script or "
          "home folder that cannot be used.\n"

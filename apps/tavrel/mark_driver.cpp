@@ -1,5 +1,6 @@
 #include "apps/tavrel/mark_driver.h"
 
+#include "apps/tavrel/job_input.h"
 #include "apps/tavrel/mark_watch.h"
 #include "apps/tavrel/stop_signals.h"
 #include "apps/tavrel/text_out.h"
@@ -39,10 +40,17 @@ bool MarkDriver::Step(CWnd& top) {
   switch (m_next) {
     case Next::Load:
       m_next = Next::Total;
+      // The dialog opens on the job home.par names, which the session set to this one: a
+      // user who sees it loaded does not load it again.
+      if (m_pDlg->m_strJobFile == m_opt.job && m_pDlg->m_condArray.GetSize() > 0) return true;
       if (!Act(tk::user::Click(top, IDC_LOAD))) return false;
       return m_bAskedForJob || Act("the Load button showed no file dialog");
     case Next::Total:
       m_next = Next::Mark;
+      // What was announced is what is marked: a job file changed since the command read it
+      // is not marked at all.
+      if (!SameJob(m_pDlg->m_condArray, m_watch.Job()))
+        return Act("the job file changed while the command read it; nothing was marked");
       return Act(tk::user::Type(top, IDC_TOTAL_PARTS, tk::FromUtf8(std::to_string(m_opt.parts))));
     case Next::Mark: {
       ++m_nPresses;

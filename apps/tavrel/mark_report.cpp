@@ -54,6 +54,8 @@ std::string ProgressLine(const MarkProgress& p) {
          ClockText(p.elapsedMs);
 }
 
+int64_t Done(const MarkProgress& p) { return int64_t{p.part - 1} * p.count + p.cond + 1; }
+
 std::string Summary(const MarkWatch& w, int partsAsked, const std::vector<std::string>& messages) {
   const int lon = w.LongAxis(), lat = 1 - lon;
   std::string out;

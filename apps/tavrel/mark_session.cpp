@@ -6,6 +6,7 @@
 #include "device/sim_device.h"
 #include "device/sim_state.h"
 #include "engine/port_bit.h"
+#include "model/settings_file.h"
 #include "plugin/device.h"
 #include "plugin/host.h"
 #include "ui/mark_dlg.h"
@@ -56,10 +57,10 @@ std::string CodeReason(int code) {
 }  // namespace
 
 MarkSession::MarkSession(const fs::path& job, const CGradCondArray& conds, int parts, bool bYes,
-                         std::function<void(const std::string&)> say)
+                         std::function<void(const MarkProgress&)> onMarked, std::function<void(const std::string&)> say)
     : m_job(job),
       m_nParts(parts),
-      m_watch(*gf_GetQtcDev(), conds, [say](const MarkProgress& p) { say(ProgressLine(p)); }),
+      m_watch(*gf_GetQtcDev(), conds, std::move(onMarked)),
       m_driver({tk::FromUtf8(job.string()), parts, bYes}, m_watch, say),
       m_imports([this, say](const std::string& line) {
         m_importProblems.push_back({m_nCurrentCond, line});
@@ -79,12 +80,24 @@ void MarkSession::Run() {
   std::error_code ec;
   const fs::path cwd = fs::current_path(ec);
   fs::current_path(m_job.parent_path(), ec);
+  // The dialog opens on the last job of home.par: this one, so that it is read once and no
+  // other job is read for nothing. Closing the dialog would name it there anyway.
+  const std::u16string settings = SettingsFilePath(gf_GetWorkPath() + u"plug\\");
+  WritePlugSettings(settings, tk::FromUtf8(m_job.string()), ReadPlugSettings(settings, u"").m_bInvertLongLat);
   tk::SessionDriver* previous = tk::SetSessionDriver(&m_driver);
   m_pluginError = RunPluginCommand();
   tk::SetSessionDriver(previous);
   SetMarkObserver(nullptr);
   sim.SetCallObserver(nullptr);
   if (!cwd.empty()) fs::current_path(cwd, ec);
+}
+
+bool MarkSession::ExtendTo(int parts) {
+  if (parts <= m_nParts) return parts == m_nParts;
+  if (!EndError().empty() || m_watch.Parts() != m_nParts || !m_watch.LastPartRepeats()) return false;
+  m_watch.RepeatLastPart(parts - m_nParts);
+  m_nParts = parts;
+  return true;
 }
 
 std::vector<std::string> MarkSession::Messages() const {

@@ -18,9 +18,10 @@ class CQtcDev;
 namespace cli {
 class MarkSession {
  public:
-  // say gets each line worth showing (progress, message boxes and their answers).
+  // onMarked gets each condition as it is marked; say each other line worth showing
+  // (message boxes and their answers, imports that left something out).
   MarkSession(const std::filesystem::path& job, const CGradCondArray& conds, int parts, bool bYes,
-              std::function<void(const std::string&)> say);
+              std::function<void(const MarkProgress&)> onMarked, std::function<void(const std::string&)> say);
 
   // Runs the session, with the vector files that the job names without a folder found
   // beside the job.
@@ -38,6 +39,10 @@ class MarkSession {
   // Empty when every part asked for was marked; else why not, naming the condition at which
   // a device code ended the run.
   std::string EndError() const;
+  // ExtendTo(parts) -> true when the session, run to its end for fewer parts, now stands for
+  // parts: its last part repeats (MarkWatch::LastPartRepeats), so the parts after it are
+  // counted as copies of it; false, with nothing changed, when it does not.
+  bool ExtendTo(int parts);
 
  private:
   // Why fewer parts than asked were marked.

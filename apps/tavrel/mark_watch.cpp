@@ -1,6 +1,7 @@
 #include "apps/tavrel/mark_watch.h"
 
 #include <cmath>
+#include <utility>
 
 #include "device/sim_device.h"
 #include "plugin/device.h"
@@ -25,6 +26,7 @@ void MarkWatch::BeginPress() {
   if (!m_bStarted) {
     m_bStarted = true;
     m_nStartMs = now;
+    m_nPrevPartEndMs = now;
   }
   m_nPartStartMs = now;
   m_nLastMarkEndMs = now;
@@ -61,6 +63,7 @@ void MarkWatch::OnEvent(const MarkEvent& e) {
     case MarkEvent::Kind::CondSkipped:
       ++m_nSkipped;
       if (inJob) ++m_outcomes[e.cond].skipped;
+      m_part.skipped.push_back(e.cond);
       break;
     case MarkEvent::Kind::CondFailed:
       m_nFailedCond = e.cond;
@@ -79,6 +82,22 @@ void MarkWatch::OnEvent(const MarkEvent& e) {
 void MarkWatch::OnPartCounted() {
   const int64_t end = m_nMarkedInPart ? m_nLastMarkEndMs : m_nPartStartMs;
   m_partMs.push_back(end - m_nPartStartMs);
+  m_part.ms = end - m_nPartStartMs;
+  m_part.periodMs = end - m_nPrevPartEndMs;
+  m_nPrevPartEndMs = end;
+  for (int a = 0; a < 2; ++a) {
+    m_part.travel[a] = m_travelPulses[a] - m_travelAtPartStart[a];
+    m_travelAtPartStart[a] = m_travelPulses[a];
+    m_part.motorEnd[a] = m_motor[a];
+  }
+  if (m_pDlg) {
+    m_part.originLong = m_pDlg->m_dHomeLong;
+    m_part.originLat = m_pDlg->m_dHomeLat;
+  }
+  std::swap(m_lastParts[0], m_lastParts[1]);
+  std::swap(m_lastParts[1], m_part);
+  m_part.marked.clear();
+  m_part.skipped.clear();
   m_nPartStartMs = end;
   m_nMarkedInPart = 0;
   ++m_nParts;
@@ -94,6 +113,7 @@ void MarkWatch::OnMarked(const MarkEvent& e, int64_t now) {
     o.lon = e.lon;
     o.lat = e.lat;
     if (o.endMs < 0) o.endMs = now - m_nStartMs;
+    m_part.marked.push_back(e.cond);
   }
 
   MarkedElement el;
@@ -123,6 +143,28 @@ void MarkWatch::OnMarked(const MarkEvent& e, int64_t now) {
   p.elapsedMs = now - m_nStartMs;
   m_elements.push_back(std::move(el));
   if (m_onMarked) m_onMarked(p);
+}
+
+bool MarkWatch::LastPartRepeats() const {
+  const PartRecord &a = m_lastParts[0], &b = m_lastParts[1];
+  return m_nParts >= 3 && a.motorEnd[0] == b.motorEnd[0] && a.motorEnd[1] == b.motorEnd[1] &&
+         a.originLong == b.originLong && a.originLat == b.originLat && a.ms == b.ms && a.periodMs == b.periodMs && a.marked == b.marked &&
+         a.skipped == b.skipped;
+}
+
+void MarkWatch::RepeatLastPart(int n) {
+  const PartRecord& last = m_lastParts[1];
+  m_partMs.insert(m_partMs.end(), static_cast<size_t>(n), last.ms);
+  m_nParts += n;
+  m_nMarked += int64_t{n} * static_cast<int64_t>(last.marked.size());
+  m_nSkipped += int64_t{n} * static_cast<int64_t>(last.skipped.size());
+  const auto inJob = [&](int c) { return c >= 0 && c < static_cast<int>(m_outcomes.size()); };
+  for (int c : last.marked)
+    if (inJob(c)) m_outcomes[static_cast<size_t>(c)].marked += n;
+  for (int c : last.skipped)
+    if (inJob(c)) m_outcomes[static_cast<size_t>(c)].skipped += n;
+  for (int a = 0; a < 2; ++a) m_travelPulses[a] += n * last.travel[a];
+  m_nEndMs += int64_t{n} * last.periodMs;
 }
 
 double MarkWatch::TravelDeg(int axis) const {

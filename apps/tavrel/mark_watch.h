@@ -59,8 +59,8 @@ class MarkWatch {
   const CGradCondArray& Job() const { return m_job; }
   int Parts() const { return m_nParts; }
   int PartsOfLastPress() const { return m_nParts - m_nPartsBeforePress; }
-  int MarkedConds() const { return m_nMarked; }
-  int SkippedConds() const { return m_nSkipped; }
+  int64_t MarkedConds() const { return m_nMarked; }
+  int64_t SkippedConds() const { return m_nSkipped; }
   const std::vector<int64_t>& PartMs() const { return m_partMs; }
   int64_t TotalMs() const { return m_nEndMs - m_nStartMs; }
   const std::vector<CondOutcome>& Outcomes() const { return m_outcomes; }
@@ -74,7 +74,24 @@ class MarkWatch {
   const std::vector<MarkedElement>& Elements() const { return m_elements; }
   bool ElementsCut() const { return m_bElementsCut; }
 
+  // Whether the last part counted began where the one before it began: both ended with the
+  // axes at the same pulses and the same origin, after a first part. The run is the same
+  // function of that state every part, so every further part would repeat the last one.
+  bool LastPartRepeats() const;
+  // RepeatLastPart(n): the totals as if n more parts like the last one had been marked
+  // before the run ended (its times, travel and counts; the elements are not repeated).
+  void RepeatLastPart(int n);
+
  private:
+  // One counted part: what it took and did, and the state it ended in.
+  struct PartRecord {
+    int64_t ms = 0;
+    int64_t periodMs = 0;  // from the end of the part before (or the first press), presses between included
+    double travel[2] = {0, 0};
+    int64_t motorEnd[2] = {0, 0};
+    double originLong = 0, originLat = 0;
+    std::vector<int> marked, skipped;  // conditions, in the order they were
+  };
   void OnMarked(const MarkEvent& e, int64_t now);
   void OnPartCounted();
 
@@ -87,10 +104,14 @@ class MarkWatch {
   int64_t m_nStartMs = 0, m_nEndMs = 0;
   int m_nParts = 0, m_nPartsBeforePress = 0;
   int64_t m_nPartStartMs = 0, m_nLastMarkEndMs = 0;
-  int m_nMarkedInPart = 0, m_nMarked = 0, m_nSkipped = 0;
+  int m_nMarkedInPart = 0;
+  int64_t m_nMarked = 0, m_nSkipped = 0;
   int m_nFailedCond = -1;
   std::vector<int64_t> m_partMs;
   std::vector<CondOutcome> m_outcomes;
+  PartRecord m_part, m_lastParts[2];  // the part under way, and the last two counted
+  double m_travelAtPartStart[2] = {0, 0};
+  int64_t m_nPrevPartEndMs = 0;
 
   int64_t m_motor[2] = {0, 0};
   double m_travelPulses[2] = {0, 0};

@@ -20,13 +20,19 @@ std::string ScratchHome::Make(const fs::path& home) {
   std::string pattern = (tmp / "tavrel-check-XXXXXX").string();
   if (!::mkdtemp(pattern.data())) return "cannot make a temporary folder in " + tmp.string();
   m_dir = pattern;
-  fs::copy(PlugFolder(home), PlugFolder(m_dir), fs::copy_options::recursive, ec);
-  if (ec) return "cannot copy " + PlugFolder(home).string() + ": " + ec.message();
+  if (std::string why = Renew(home); !why.empty()) return why;
   for (const char* name : {"fonts", "lang"})
     if (fs::exists(home / name, ec)) {
       fs::create_directory_symlink(home / name, m_dir / name, ec);
       if (ec) return "cannot link " + (home / name).string() + ": " + ec.message();
     }
   return "";
+}
+
+std::string ScratchHome::Renew(const fs::path& home) {
+  std::error_code ec;
+  fs::remove_all(PlugFolder(m_dir), ec);
+  fs::copy(PlugFolder(home), PlugFolder(m_dir), fs::copy_options::recursive, ec);
+  return ec ? "cannot copy " + PlugFolder(home).string() + ": " + ec.message() : "";
 }
 }  // namespace cli

@@ -15,6 +15,9 @@ class ScratchHome {
 
   // Make(home) -> empty when Dir() is a copy of home; else why not.
   std::string Make(const std::filesystem::path& home);
+  // Renew(home) -> empty when the plug-in folder is a fresh copy of home's again, for another
+  // run in the same folder (the plug-in keeps the folder it was first given); else why not.
+  std::string Renew(const std::filesystem::path& home);
   const std::filesystem::path& Dir() const { return m_dir; }
 
  private:

@@ -29,4 +29,6 @@ std::string TerminalText(std::u16string_view text) {
   flush();
   return out;
 }
+
+std::string Count(size_t n, const std::string& noun) { return std::to_string(n) + " " + noun + (n == 1 ? "" : "s"); }
 }  // namespace cli

@@ -5,13 +5,6 @@
 
 namespace {
 // The line of text that starts with prefix; empty when there is none.
-std::string LineOf(const std::string& text, const std::string& prefix) {
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);)
-    if (line.rfind(prefix, 0) == 0) return line;
-  return "";
-}
-
 size_t Count(const std::string& text, const std::string& what) {
   size_t n = 0;
   for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
@@ -88,18 +81,30 @@ TEST_F(TavrelCli, CheckNamesEachFaultOnceByItsCondition) {
       << r.out;
 }
 
-TEST_F(TavrelCli, StrictMarkFailsOnASkippedConditionAndNamesIt) {
+TEST_F(TavrelCli, StrictMarkFailsOnWhatCheckFindsAndNamesIt) {
+  // A kind that builds nothing, an import that leaves something out, a font that is not
+  // installed and a line beyond the sphere: check's problems, each one --strict refuses.
   WriteBytes(m_dir / "skips.tavrel",
-             "[CONDINFO]\nCONDNUM=3\n[COND0]\nTYPE=0\nENDY=5\n[COND1]\nTYPE=5\n[COND2]\nTYPE=2\nVECTORFILE=part.dxf\n");
+             "[CONDINFO]\nCONDNUM=5\n[COND0]\nTYPE=0\nENDY=5\n[COND1]\nTYPE=5\n[COND2]\nTYPE=2\nVECTORFILE=part.dxf\n"
+             "[COND3]\nTYPE=1\nTEXT=A\nTEXTHEIGHT=4\nTEXTWIDTH=2\nFONTNAME=Nowhere Sans\nALIGNTYPE=1\n"
+             "[COND4]\nTYPE=0\nENDY=40\n");
   WriteBytes(m_dir / "part.dxf", kPartDxf);
   const CliResult plain = Tavrel({"mark", "skips.tavrel"});
   EXPECT_EQ(0, plain.status) << plain.err;
+  const CliResult check = Tavrel({"check", "skips.tavrel"});
+  EXPECT_EQ(1, check.status);
   const CliResult strict = Tavrel({"mark", "skips.tavrel", "--strict"});
   EXPECT_EQ(1, strict.status);
-  EXPECT_NE(std::string::npos, strict.out.find("condition 2/3 ((0.00,0.00) Kind 5): skipped")) << strict.out;
-  EXPECT_NE(std::string::npos, strict.out.find("condition 3/3 ((0.00,0.00) File: part.dxf): import part.dxf: 1 LINE read"))
-      << strict.out;
-  EXPECT_NE(std::string::npos, strict.err.find("--strict: 2 problems")) << strict.err;
+  for (const char* cond : {"condition 1/5 ", "condition 2/5 ", "condition 3/5 ", "condition 4/5 ", "condition 5/5 "}) {
+    SCOPED_TRACE(cond);
+    EXPECT_EQ(LineOf(check.out, cond), LineOf(strict.out, cond));
+  }
+  EXPECT_EQ("", LineOf(strict.out, "condition 1/5 "));
+  EXPECT_NE(std::string::npos, LineOf(strict.out, "condition 2/5 ").find("it builds nothing")) << strict.out;
+  EXPECT_NE(std::string::npos, LineOf(strict.out, "condition 3/5 ").find("import part.dxf: 1 LINE read")) << strict.out;
+  EXPECT_NE(std::string::npos, LineOf(strict.out, "condition 4/5 ").find("\"Nowhere Sans\" is not installed; the run writes it in \"Roman Simplex\" (the fonts there are: Roman Simplex, ")) << strict.out;
+  EXPECT_NE(std::string::npos, LineOf(strict.out, "condition 5/5 ").find("radius")) << strict.out;
+  EXPECT_NE(std::string::npos, strict.err.find("--strict: 4 problems")) << strict.err;
   // A device error names the condition it ended the run at.
   const CliResult fault = Tavrel({"mark", Example("dial.tavrel").string(), "--fault", "MarkEntArray:3:131"});
   EXPECT_EQ(1, fault.status);
@@ -170,4 +175,43 @@ TEST_F(TavrelCli, CheckAndStrictNameAMissingGlyphByItsCondition) {
   const CliResult strict = Tavrel({"mark", "glyph.tavrel", "--strict"});
   EXPECT_EQ(1, strict.status);
   EXPECT_NE(std::string::npos, LineOf(strict.out, "condition 2/2 ").find("has no glyph for")) << strict.out;
+}
+
+// check marks a few parts and counts the rest as copies of the last; what it foresees for
+// many parts is what marking them all gives, to the millisecond, in every counting setup.
+TEST_F(TavrelCli, CheckForeseesManyPartsAsMarkingThemAllDoes) {
+  WriteBytes(m_dir / "mixed.tavrel",
+             "[CONDINFO]\nCONDNUM=4\n[COND0]\nTYPE=0\nLONGITUDE=10\nENDY=3\nFONTNAME=Roman Simplex\n"
+             "[COND1]\nTYPE=1\nLONGITUDE=200\nLATITUDE=-30\nTEXT=12\nTEXTHEIGHT=3\nTEXTWIDTH=2\nFONTNAME=Roman Simplex\nALIGNTYPE=1\n"
+             "[COND2]\nTYPE=5\n[COND3]\nTYPE=0\nLONGITUDE=95.5\nLATITUDE=20\nENDY=2\nFONTNAME=Roman Simplex\n");
+  const std::vector<std::vector<std::string>> setups = {
+      {},
+      {"nHomeMode[0]=1", "nHomeMode[1]=1"},
+      {"nListDelay=40"},
+      {"bJumpAfterCond=1"},
+      {"nEndPulseBit=3", "nEndPulseMs=50"},
+      {"bNoReturnToStart[0]=1"},
+      {"bOnePartPerStart=1"},
+      {"bOnePartPerStart=1", "bAutoResetCount=1", "nHomeMode[0]=1"},
+      {"bOnePartPerStart=1", "bNoReturnToStart[0]=1", "nHomeMode[0]=1", "nHomeMode[1]=1"},
+      // Without homing each part takes its origin where the last one ended: all are marked.
+      {"bOnePartPerStart=1", "bNoReturnToStart[0]=1"},
+  };
+  for (const std::vector<std::string>& setup : setups) {
+    std::string name;
+    for (const std::string& s : setup) name += s + " ";
+    SCOPED_TRACE(name);
+    fs::remove_all(Home());
+    if (!setup.empty()) {
+      std::vector<std::string> words = {"device", "set"};
+      words.insert(words.end(), setup.begin(), setup.end());
+      ASSERT_EQ(0, Tavrel(words).status);
+    }
+    const CliResult check = Tavrel({"check", "mixed.tavrel", "-n", "9"});
+    const CliResult mark = Tavrel({"mark", "mixed.tavrel", "-n", "9", "--yes"});
+    ASSERT_EQ(0, mark.status) << mark.err;
+    for (const char* line : {"parts marked:", "conditions:", "axis travel:", "time per part:", "total time:"})
+      EXPECT_EQ(LineOf(mark.out, line), LineOf(check.out, line)) << line;
+    EXPECT_NE("", LineOf(check.out, "total time:"));
+  }
 }

@@ -122,6 +122,14 @@ protected:
   }
   static fs::path Example(const std::string& name) { return fs::path(TAVREL_SOURCE_DIR) / "examples" / name; }
 
+  // The first line of text that starts with prefix; empty when none does.
+  static std::string LineOf(const std::string& text, const std::string& prefix) {
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+      if (line.rfind(prefix, 0) == 0) return line;
+    return "";
+  }
+
   // The calls of op in a JSON Lines trace.
   static std::vector<std::string> Calls(const std::string& trace, const std::string& op) {
     std::vector<std::string> lines;

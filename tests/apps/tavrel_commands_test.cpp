@@ -20,10 +20,10 @@ TEST_F(TavrelCli, ListShowsTheLinesOfTheConditionList) {
     return out;
   }();
   EXPECT_EQ(0, list.status);
-  EXPECT_EQ("(12.35,-3.00) Line:(1.00,0.00),(0.00,5.00)\n"
-            "(90.00,0.00) Text: North\\n\\nPole\n"
-            "(0.00,0.00) File: C:\\jobs\\rose.dxf\n"
-            "(0.00,0.00) Kind 5\n",
+  EXPECT_EQ("1  (12.35,-3.00) Line:(1.00,0.00),(0.00,5.00)\n"
+            "2  (90.00,0.00) Text: North\\n\\nPole\n"
+            "3  (0.00,0.00) File: C:\\jobs\\rose.dxf\n"
+            "4  (0.00,0.00) Kind 5\n",
             list.out);
   EXPECT_FALSE(fs::exists(Home())) << "list writes nothing";
 }
@@ -36,7 +36,7 @@ TEST_F(TavrelCli, ListReadsAnEightBitJobAsWindowsDoes) {
   const std::string cmd = "cd " + Quote(m_dir.string()) + " && " + Quote(TAVREL_EXE) + " list " +
                           Quote(fixture) + " >stdout.txt 2>stderr.txt";
   ASSERT_EQ(0, WEXITSTATUS(std::system(cmd.c_str())));
-  EXPECT_EQ("(15.00,0.00) Text: \u20ac caf\u00e9\\n\u2019\u201c\u201d \u2013 \u2026 "
+  EXPECT_EQ("1  (15.00,0.00) Text: \u20ac caf\u00e9\\n\u2019\u201c\u201d \u2013 \u2026 "
             "\u0160\u017e\u0178\n",
             ReadBytes(m_dir / "stdout.txt"));
 }

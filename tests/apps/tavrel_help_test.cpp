@@ -46,3 +46,34 @@ TEST_F(TavrelCli, AMistypedNameIsAnsweredWithTheNearestOne) {
     EXPECT_NE(std::string::npos, r.err.find(c.says)) << r.err;
   }
 }
+
+// The completion run as bash runs it: the words typed so far -> what it offers.
+TEST_F(TavrelCli, CompletionOffersCommandsKindsFormatsAndDeviceMembers) {
+  struct Case {
+    std::string words;  // the command line, the word being completed last (may be empty)
+    std::vector<std::string> offered, notOffered;
+  };
+  for (const Case& c : {
+           Case{"ex", {"export"}, {"import"}},
+           Case{"add job.tavrel ", {"line", "text", "file"}, {"--at"}},
+           Case{"export job.tavrel --format ", {"csv", "json"}, {"line"}},
+           Case{"device ", {"show", "set"}, {}},
+           Case{"device set nHome", {"nHomeMode="}, {"nHomeMode"}},
+           Case{"device show nHome", {"nHomeMode"}, {"nHomeMode="}},
+           Case{"help ", {"csv", "mark", "set"}, {}},
+           Case{"mark job.tavrel --pa", {"--parts"}, {"--yes"}},
+       }) {
+    SCOPED_TRACE(c.words);
+    const std::string script = ". " + Quote(TAVREL_COMPLETION) + "; COMP_WORDS=(tavrel " + c.words +
+                               (c.words.back() == ' ' ? "''" : "") + "); COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); _tavrel; " +
+                               "printf '%s\\n' \"${COMPREPLY[@]}\"";
+    WriteBytes(m_dir / "complete.sh", script);
+    const std::string cmd = "cd " + Quote(m_dir.string()) + " && bash complete.sh >offered.txt 2>&1";
+    ASSERT_EQ(0, std::system(cmd.c_str()));
+    std::istringstream in(ReadBytes(m_dir / "offered.txt"));
+    std::set<std::string> offered;
+    for (std::string line; std::getline(in, line);) offered.insert(line);
+    for (const std::string& w : c.offered) EXPECT_EQ(1u, offered.count(w)) << w;
+    for (const std::string& w : c.notOffered) EXPECT_EQ(0u, offered.count(w)) << w;
+  }
+}

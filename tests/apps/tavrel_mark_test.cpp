@@ -115,12 +115,12 @@ TEST_F(TavrelCli, BadOptionsAreRefusedBeforeAnythingRuns) {
            Case{{"mark", "."}, "cannot read the job file .: it is a folder"},
            Case{{"mark", file.string()}, "is not a job file: it has no CONDNUM in a [CONDINFO] section"},
            Case{{"mark", "many.tavrel"}, "many.tavrel: its CONDNUM asks for more than the 200000 conditions a job may hold"},
-           Case{{"mark", "one.tavrel", "-q"}, "unknown option -q"},
+           Case{{"mark", "one.tavrel", "-Q"}, "unknown option -Q"},
            Case{{"mark", "one.tavrel", "--prts", "2"}, "unknown option --prts (did you mean --parts?)"},
            Case{{"mark", "empty.tavrel"}, "the job empty.tavrel has no conditions"},
            Case{{"mark", "one.tavrel", "--picture", "p.svg", "--view", "0,100"}, "LAT from -90 to 90"},
            Case{{"mark", "one.tavrel", "--home", (file / "home").string()}, "cannot use the home folder"},
-           Case{{"mark", "one.tavrel", "--radius", "3"}, "--radius and --view go with --picture"},
+           Case{{"mark", "one.tavrel", "--radius", "3"}, "--radius goes with --picture or --strict"},
        }) {
     SCOPED_TRACE(c.says);
     const CliResult r = Tavrel(c.words);
@@ -181,7 +181,10 @@ TEST_F(TavrelCli, ConditionsThatMarkNoPointAreSkippedAndNamed) {
   const CliResult r = Tavrel({"mark", "empty.tavrel", "--strict", "--report", "r.json"});
   EXPECT_EQ(1, r.status) << r.err;
   EXPECT_NE(std::string::npos, r.out.find("conditions: 1 marked, 2 skipped")) << r.out;
-  EXPECT_NE(std::string::npos, r.out.find("condition 1/3 ((0.00,0.00) Text: 12): skipped")) << r.out;
+  // --strict names what check names: a text of no height by its height.
+  EXPECT_NE(std::string::npos, r.out.find("condition 1/3 ((0.00,0.00) Text: 12): TEXTHEIGHT is not a number")) << r.out;
+  EXPECT_NE(std::string::npos, r.out.find("condition 2/3 ((0.00,0.00) Line:(0.00,0.00),(0.00,5.00)): the run skips it"))
+      << r.out;
   EXPECT_NE(std::string::npos, r.out.find("condition 2/3 ((0.00,0.00) Line:(0.00,0.00),(0.00,5.00)): import hatch: "
                                           "hatch line distance 1e-09 needs more than 1000000 lines or rings: the "
                                           "hatch is left out"))
@@ -331,4 +334,17 @@ TEST_F(TavrelCli, AMarkingMutexThatCannotBeHadIsSaid) {
       << strict.err;
   EXPECT_NE(std::string::npos, strict.err.find("; nothing was marked")) << strict.err;
   EXPECT_FALSE(fs::exists(m_dir / "t.jsonl"));
+}
+
+TEST_F(TavrelCli, QuietLeavesOutTheLinePerConditionAndNoMeterIsDrawnOffATerminal) {
+  WriteBytes(m_dir / "one.tavrel", kOneLine);
+  const CliResult loud = Tavrel({"mark", "one.tavrel"});
+  const CliResult quiet = Tavrel({"mark", "one.tavrel", "-q"});
+  ASSERT_EQ(0, quiet.status) << quiet.err;
+  EXPECT_EQ(0u, loud.out.find("marking one.tavrel: 1 condition, 1 part\n")) << loud.out;
+  EXPECT_NE(std::string::npos, loud.out.find("\npart 1  1/1  ")) << loud.out;
+  EXPECT_EQ(std::string::npos, quiet.out.find("\npart 1  ")) << quiet.out;
+  EXPECT_EQ(LineOf(loud.out, "total time:"), LineOf(quiet.out, "total time:"));
+  EXPECT_NE("", LineOf(quiet.out, "total time:"));
+  EXPECT_EQ(std::string::npos, (loud.err + quiet.err).find('\r'));
 }

@@ -1,0 +1,195 @@
+#include "apps/tavrel/cond_columns.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "apps/tavrel/args.h"
+#include "toolkit/int_text.h"
+#include "toolkit/real_text.h"
+#include "toolkit/utf8.h"
+
+namespace cli {
+namespace {
+std::vector<CondColumn> MakeColumns() {
+  std::vector<CondColumn> columns = {
+      {"kind", "TYPE", "", "what it is: 0 or line, 1 or text, 2 or file", nullptr},
+      {"pen", "PEN", "", "the host pen that draws it, 0 to 255", nullptr},
+      {"longitude", "LONGITUDE", "deg", "where it is marked, from the origin", nullptr},
+      {"latitude", "LATITUDE", "deg", "where it is marked, from the origin, -90 to 90", nullptr},
+      {"x", "BASEX", "mm", "a line's start, a text's base point, a drawing's offset", nullptr},
+      {"y", "BASEY", "mm", "the same, y", nullptr},
+      {"end_x", "ENDX", "mm", "a line's end", nullptr},
+      {"end_y", "ENDY", "mm", "a line's end (default 5)", nullptr},
+      {"line_width", "LINEWIDTH", "mm", "below 0.01 one stroke, else a closed rectangle this wide", nullptr},
+      {"text", "TEXT", "", "a text's text, at most 255 characters; a line feed parts its lines", nullptr},
+      {"file", "VECTORFILE", "", "a drawing's vector file (stored as a full path)", nullptr},
+      {"align", "ALIGNTYPE", "", "a text's alignment: 0 or left, 1 or center (default), 2 or right", nullptr},
+      {"font", "FONTNAME", "", "a text's font, by name", nullptr},
+      {"height", "TEXTHEIGHT", "mm", "a text's height (default 4)", nullptr},
+      {"char_width", "TEXTWIDTH", "mm", "a text's character width (default 2)", nullptr},
+      {"spacing", "TEXTSPACE", "mm", "a text's character spacing", nullptr},
+      {"stored_angle", "TEXTANGLE", "deg", "kept in the job file and turning nothing: a text turns by angle", nullptr},
+      {"angle", "TEXTROANG", "deg", "a text's rotation about its base point", nullptr},
+      {"contour", "ENCONTOUR", "", "1: a hatched element's outline is marked too", nullptr},
+      {"hatch_pen", "HATPEN", "", "the pen of the hatch lines", nullptr},
+      {"hatch", "HATENABLE", "", "1: the element is hatched", nullptr},
+      {"hatch_attrib", "HATATTRIB", "", "hatch bits: 0x01 all calc, 0x02 follow edge once, 0x08/0x10/0x0C the kind (default 129)", nullptr},
+      {"hatch_distance", "HATLINEDIST", "mm", "the hatch's line distance (default 1)", nullptr},
+      {"hatch_edge", "HATEDGEDIST", "mm", "the hatch's edge offset", nullptr},
+      {"hatch_angle", "HATANGLE", "deg", "the hatch's angle", nullptr},
+  };
+  for (CondColumn& c : columns)
+    for (const JobKey& k : JobKeys())
+      if (tk::ToUtf8(k.key) == c.key) c.jobKey = &k;
+  return columns;
+}
+
+// name without case, spaces, '_', '-', '.' and a unit in brackets at its end.
+std::string Folded(std::string_view name) {
+  while (!name.empty() && (name.back() == ' ' || name.back() == '\t')) name.remove_suffix(1);
+  if (!name.empty() && (name.back() == ')' || name.back() == ']')) {
+    const size_t open = name.find_last_of(name.back() == ')' ? '(' : '[');
+    if (open != std::string_view::npos && open > 0) name = name.substr(0, open);
+  }
+  std::string out;
+  for (char c : name) {
+    if (c == ' ' || c == '_' || c == '-' || c == '.' || c == '\t') continue;
+    out += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  }
+  return out;
+}
+
+const std::unordered_map<std::string, const CondColumn*>& ByName() {
+  static const std::unordered_map<std::string, const CondColumn*> byName = [] {
+    std::unordered_map<std::string, const CondColumn*> m;
+    for (const CondColumn& c : CondColumns()) {
+      m[Folded(c.name)] = &c;
+      m[Folded(c.key)] = &c;
+    }
+    return m;
+  }();
+  return byName;
+}
+
+// The text of a number as a reader of from_chars takes it: no spaces, a decimal point.
+bool NumberText(std::string_view text, ValueStyle style, std::string& out) {
+  out.clear();
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == ' ' || c == '\t') continue;
+    // A no-break space (U+00A0) or narrow one (U+202F) between groups of digits.
+    if (text.substr(i, 2) == "\xC2\xA0") { ++i; continue; }
+    if (text.substr(i, 3) == "\xE2\x80\xAF") { i += 2; continue; }
+    out += c == ',' && style.bDecimalComma ? '.' : c;
+  }
+  return !out.empty();
+}
+
+bool Word(std::string_view text, std::initializer_list<const char*> words, int& code) {
+  const std::string folded = Folded(text);
+  int i = 0;
+  for (const char* w : words) {
+    if (folded == w) {
+      code = i;
+      return true;
+    }
+    ++i;
+  }
+  return false;
+}
+
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  return text;
+}
+}  // namespace
+
+const std::vector<CondColumn>& CondColumns() {
+  static const std::vector<CondColumn> columns = MakeColumns();
+  return columns;
+}
+
+const CondColumn* FindColumn(std::string_view name) {
+  const auto it = ByName().find(Folded(name));
+  return it == ByName().end() ? nullptr : it->second;
+}
+
+std::string UnknownColumn(std::string_view name) {
+  // The nearest column by its folded names, shown as the name was written: a key for a
+  // name in capitals, else the friendly name.
+  std::vector<std::string> folded;
+  std::string all;
+  for (const CondColumn& c : CondColumns()) {
+    folded.push_back(Folded(c.name));
+    folded.push_back(Folded(c.key));
+    all += (all.empty() ? "" : ", ") + std::string(c.name);
+  }
+  const std::string near = Nearest(Folded(name), folded);
+  std::string shown;
+  if (const CondColumn* c = near.empty() ? nullptr : FindColumn(near)) {
+    const bool capitals = std::none_of(name.begin(), name.end(), [](char ch) { return ch >= 'a' && ch <= 'z'; });
+    shown = capitals ? c->key : c->name;
+  }
+  return "no column " + std::string(name) + (shown.empty() ? "" : " (did you mean " + shown + "?)") +
+         "; the columns are " + all + " (or their job keys; tavrel help csv)";
+}
+
+std::string SetColumn(const CondColumn& column, std::string_view text, GradCond& cond, ValueStyle style) {
+  const JobKey& k = *column.jobKey;
+  const bool isText = k.kind == JobKeyKind::Text || k.kind == JobKeyKind::Lines;
+  if (!isText) text = Trimmed(text);
+  if (text.empty()) {
+    if (isText && style.bEmptyIsValue) SetCondText(k.Text(cond), u"");
+    return "";
+  }
+  switch (k.kind) {
+    case JobKeyKind::Int: {
+      int code = 0;
+      if (std::string_view(column.name) == "kind" && Word(text, {"line", "text", "file"}, code)) {
+        k.Int(cond) = code;
+        return "";
+      }
+      if (std::string_view(column.name) == "align" && Word(text, {"left", "center", "right"}, code)) {
+        k.Int(cond) = code;
+        return "";
+      }
+      std::string digits;
+      if (NumberText(text, {}, digits) && tk::ParseInteger(digits, k.Int(cond), tk::IntBase::DecimalOrHex)) return "";
+      return "an integer expected, not \"" + std::string(text) + "\"";
+    }
+    case JobKeyKind::Real: {
+      std::string digits;
+      double v = 0;
+      if (NumberText(text, style, digits) && tk::ParseReal(digits, v)) {
+        k.Real(cond) = v;
+        return "";
+      }
+      return "a number expected, not \"" + std::string(text) + "\"";
+    }
+    case JobKeyKind::Text:
+    case JobKeyKind::Lines: {
+      if (!tk::IsValidUtf8(text)) return "a text that is not UTF-8";
+      const std::u16string units = tk::FromUtf8(text);
+      if (units.find(u'\0') != std::u16string::npos) return "a text with a NUL character";
+      if (units.size() > static_cast<size_t>(kCondTextMax))
+        return "a text of " + std::to_string(units.size()) + " units, more than the " + std::to_string(kCondTextMax) +
+               " a condition keeps";
+      if (k.kind == JobKeyKind::Text && units.find(u'\n') != std::u16string::npos) return "a line feed in a one-line text";
+      SetCondText(k.Text(cond), units);
+      return "";
+    }
+  }
+  return "";
+}
+
+std::string ColumnsHelp() {
+  std::string out;
+  for (const CondColumn& c : CondColumns()) {
+    std::string name = std::string(c.name) + " (" + c.key + ")";
+    if (*c.unit) name += " [" + std::string(c.unit) + "]";
+    out += "  " + name + std::string(name.size() < 34 ? 34 - name.size() : 1, ' ') + c.help + "\n";
+  }
+  return out;
+}
+}  // namespace cli

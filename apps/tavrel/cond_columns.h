@@ -1,0 +1,45 @@
+#pragma once
+// The fields of a condition as a person names them: one column per job-file key, with a
+// friendly name, its unit and what its values mean. CSV headers, JSON members, `set` and
+// `tavrel help csv` all go through this one table. A name matches without case, spaces,
+// '_', '-' or '.', and with a unit in brackets after it ("Height (mm)"); the job key
+// itself ("TEXTHEIGHT") is a name too.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/grad_cond.h"
+#include "model/job_keys.h"
+
+namespace cli {
+struct CondColumn {
+  const char* name;  // the friendly name: "longitude"
+  const char* key;   // the job-file key it fills: "LONGITUDE"
+  const char* unit;  // "deg", "mm", or empty
+  const char* help;  // what it is, with the codes a value may be
+  const JobKey* jobKey;
+};
+
+// Every column, in the job file's key order.
+const std::vector<CondColumn>& CondColumns();
+// FindColumn(name) -> the column name means; null when none.
+const CondColumn* FindColumn(std::string_view name);
+// UnknownColumn(name) -> "no column NAME (did you mean ...?); the columns are ...".
+std::string UnknownColumn(std::string_view name);
+
+// How a value is written: with a decimal comma ("2,5") where commas do not part the fields.
+// An empty value given on purpose (a quoted "" in CSV, a JSON string) is an empty text.
+struct ValueStyle {
+  bool bDecimalComma = false;
+  bool bEmptyIsValue = false;
+};
+// SetColumn(column, text, cond, style) -> empty when text is a value of the column, stored
+// in cond; an empty (or blank) text leaves the field as it is, the editor's default in a new
+// condition. Numbers may have spaces around them and between groups of digits; kind and
+// align take their words (line, text, file; left, center, right) besides their codes.
+std::string SetColumn(const CondColumn& column, std::string_view text, GradCond& cond, ValueStyle style = {});
+
+// The table for `tavrel help csv` and the man page.
+std::string ColumnsHelp();
+}  // namespace cli
