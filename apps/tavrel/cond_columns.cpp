@@ -1,6 +1,7 @@
 #include "apps/tavrel/cond_columns.h"
 
 #include <algorithm>
+#include <iterator>
 #include <unordered_map>
 
 #include "apps/tavrel/args.h"
@@ -10,37 +11,57 @@
 
 namespace cli {
 namespace {
+// A column's friendly name, the job key it fills, and what it is; its unit is the key's.
+struct ColumnRow {
+  const char* name;
+  std::u16string_view key;
+  const char* help;
+};
+
+constexpr ColumnRow kRows[] = {
+    {"kind", u"TYPE", "what it is: 0 or line, 1 or text, 2 or file"},
+    {"pen", u"PEN", "the host pen that draws it, 0 to 255"},
+    {"longitude", u"LONGITUDE", "where it is marked, from the origin"},
+    {"latitude", u"LATITUDE", "where it is marked, from the origin, -90 to 90"},
+    {"x", u"BASEX", "a line's start, a text's base point, a drawing's offset"},
+    {"y", u"BASEY", "the same, y"},
+    {"end_x", u"ENDX", "a line's end"},
+    {"end_y", u"ENDY", "a line's end (default 5)"},
+    {"line_width", u"LINEWIDTH", "below 0.01 one stroke, else a closed rectangle this wide"},
+    {"text", u"TEXT", "a text's text, at most 255 characters; a line feed parts its lines"},
+    {"file", u"VECTORFILE", "a drawing's vector file (stored as a full path)"},
+    {"align", u"ALIGNTYPE", "a text's alignment: 0 or left, 1 or center (default), 2 or right"},
+    {"font", u"FONTNAME", "a text's font, by name"},
+    {"height", u"TEXTHEIGHT", "a text's height (default 4)"},
+    {"char_width", u"TEXTWIDTH", "a text's character width (default 2)"},
+    {"spacing", u"TEXTSPACE", "a text's character spacing"},
+    {"stored_angle", u"TEXTANGLE", "kept in the job file and turning nothing: a text turns by angle"},
+    {"angle", u"TEXTROANG", "a text's rotation about its base point"},
+    {"contour", u"ENCONTOUR", "1: a hatched element's outline is marked too"},
+    {"hatch_pen", u"HATPEN", "the pen of the hatch lines"},
+    {"hatch", u"HATENABLE", "1: the element is hatched"},
+    {"hatch_attrib", u"HATATTRIB", "hatch bits: 0x01 all calc, 0x02 follow edge once, 0x08/0x10/0x0C the kind (default 129)"},
+    {"hatch_distance", u"HATLINEDIST", "the hatch's line distance (default 1)"},
+    {"hatch_edge", u"HATEDGEDIST", "the hatch's edge offset"},
+    {"hatch_angle", u"HATANGLE", "the hatch's angle"},
+};
+
+// One column per job key, in the keys' order: a key without a column, or out of its place,
+// does not compile.
+constexpr bool RowsFollowTheKeys() {
+  if (std::size(kRows) != std::size(kJobKeys)) return false;
+  for (size_t i = 0; i < std::size(kRows); ++i)
+    if (kRows[i].key != kJobKeys[i].key) return false;
+  return true;
+}
+static_assert(RowsFollowTheKeys());
+
 std::vector<CondColumn> MakeColumns() {
-  std::vector<CondColumn> columns = {
-      {"kind", "TYPE", "", "what it is: 0 or line, 1 or text, 2 or file", nullptr},
-      {"pen", "PEN", "", "the host pen that draws it, 0 to 255", nullptr},
-      {"longitude", "LONGITUDE", "deg", "where it is marked, from the origin", nullptr},
-      {"latitude", "LATITUDE", "deg", "where it is marked, from the origin, -90 to 90", nullptr},
-      {"x", "BASEX", "mm", "a line's start, a text's base point, a drawing's offset", nullptr},
-      {"y", "BASEY", "mm", "the same, y", nullptr},
-      {"end_x", "ENDX", "mm", "a line's end", nullptr},
-      {"end_y", "ENDY", "mm", "a line's end (default 5)", nullptr},
-      {"line_width", "LINEWIDTH", "mm", "below 0.01 one stroke, else a closed rectangle this wide", nullptr},
-      {"text", "TEXT", "", "a text's text, at most 255 characters; a line feed parts its lines", nullptr},
-      {"file", "VECTORFILE", "", "a drawing's vector file (stored as a full path)", nullptr},
-      {"align", "ALIGNTYPE", "", "a text's alignment: 0 or left, 1 or center (default), 2 or right", nullptr},
-      {"font", "FONTNAME", "", "a text's font, by name", nullptr},
-      {"height", "TEXTHEIGHT", "mm", "a text's height (default 4)", nullptr},
-      {"char_width", "TEXTWIDTH", "mm", "a text's character width (default 2)", nullptr},
-      {"spacing", "TEXTSPACE", "mm", "a text's character spacing", nullptr},
-      {"stored_angle", "TEXTANGLE", "deg", "kept in the job file and turning nothing: a text turns by angle", nullptr},
-      {"angle", "TEXTROANG", "deg", "a text's rotation about its base point", nullptr},
-      {"contour", "ENCONTOUR", "", "1: a hatched element's outline is marked too", nullptr},
-      {"hatch_pen", "HATPEN", "", "the pen of the hatch lines", nullptr},
-      {"hatch", "HATENABLE", "", "1: the element is hatched", nullptr},
-      {"hatch_attrib", "HATATTRIB", "", "hatch bits: 0x01 all calc, 0x02 follow edge once, 0x08/0x10/0x0C the kind (default 129)", nullptr},
-      {"hatch_distance", "HATLINEDIST", "mm", "the hatch's line distance (default 1)", nullptr},
-      {"hatch_edge", "HATEDGEDIST", "mm", "the hatch's edge offset", nullptr},
-      {"hatch_angle", "HATANGLE", "deg", "the hatch's angle", nullptr},
-  };
-  for (CondColumn& c : columns)
-    for (const JobKey& k : JobKeys())
-      if (tk::ToUtf8(k.key) == c.key) c.jobKey = &k;
+  std::vector<CondColumn> columns;
+  for (size_t i = 0; i < std::size(kRows); ++i) {
+    const JobKey& k = kJobKeys[i];
+    columns.push_back({kRows[i].name, tk::ToUtf8(k.key), k.unit, kRows[i].help, &k});
+  }
   return columns;
 }
 

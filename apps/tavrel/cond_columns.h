@@ -15,8 +15,8 @@
 namespace cli {
 struct CondColumn {
   const char* name;  // the friendly name: "longitude"
-  const char* key;   // the job-file key it fills: "LONGITUDE"
-  const char* unit;  // "deg", "mm", or empty
+  std::string key;   // the job-file key it fills: "LONGITUDE"
+  const char* unit;  // the key's unit: "deg", "mm", or empty
   const char* help;  // what it is, with the codes a value may be
   const JobKey* jobKey;
 };
