@@ -156,6 +156,19 @@ std::string UnknownColumn(std::string_view name) {
          "; the columns are " + all + " (or their job keys; tavrel help csv)";
 }
 
+std::vector<const CondColumn*> NamedColumns(std::string_view name, int kind) {
+  const auto columns = [](std::initializer_list<const char*> names) {
+    std::vector<const CondColumn*> found;
+    for (const char* n : names) found.push_back(FindColumn(n));
+    return found;
+  };
+  if (name == "at") return columns({"longitude", "latitude"});
+  if (name == "from") return columns({"x", "y"});
+  if (name == "to") return columns({"end_x", "end_y"});
+  if (name == "width") return columns({kind == kCondText ? "char_width" : "line_width"});
+  return {};
+}
+
 std::string SetColumn(const CondColumn& column, std::string_view text, GradCond& cond, ValueStyle style) {
   const JobKey& k = *column.jobKey;
   const bool isText = k.kind == JobKeyKind::Text || k.kind == JobKeyKind::Lines;

@@ -40,6 +40,11 @@ struct ValueStyle {
 // align take their words (line, text, file; left, center, right) besides their codes.
 std::string SetColumn(const CondColumn& column, std::string_view text, GradCond& cond, ValueStyle style = {});
 
+// The columns that add's options and set's keys fill under names of their own: "at"
+// (longitude, latitude), "from" (x, y), "to" (end_x, end_y), and "width", a text's character
+// width for a text (kind 1) and a line's width for any other kind. Empty for any other name.
+std::vector<const CondColumn*> NamedColumns(std::string_view name, int kind);
+
 // The table for `tavrel help csv` and the man page.
 std::string ColumnsHelp();
 }  // namespace cli
