@@ -73,9 +73,10 @@ std::string MakeCond(const Args& args, int kind, GradCond& c) {
     return "--height takes a height in mm above 0";
   if (args.Has("--angle") && !ParseReal(args.Value("--angle"), c.m_dTextRotAngle)) return "--angle takes degrees";
   if (args.Has("--align")) {
-    const std::string a = args.Value("--align");
-    if (a != "left" && a != "center" && a != "right") return "--align takes left, center or right";
-    c.m_nAlignType = a == "left" ? 0 : a == "center" ? 1 : 2;
+    const CondColumn& align = Column("align");
+    const int code = CodeOf(align, args.Value("--align"));
+    if (code < 0) return "--align takes " + JoinedWords(align, ", ", " or ");
+    c.m_nAlignType = code;
   }
   if (args.Has("--hatch")) {
     const std::string h = args.Value("--hatch");
@@ -101,12 +102,13 @@ std::string MakeCond(const Args& args, int kind, GradCond& c) {
 }  // namespace
 
 int CmdAdd(const Args& args) {
-  const char* usage = "add takes a job and a kind: tavrel add JOB line|text|file [options]";
+  const CondColumn& kinds = Column("kind");
+  const std::string usage = "add takes a job and a kind: tavrel add JOB " + JoinedWords(kinds, "|", "|") + " [options]";
   if (args.words.size() != 2) return Fail(usage);
   const std::string& job = args.words[0];
   const std::string& kindWord = args.words[1];
-  const int kind = kindWord == "line" ? kCondLine : kindWord == "text" ? kCondText : kindWord == "file" ? kCondVectorFile : -1;
-  if (kind < 0) return Fail(std::string(usage) + " (not " + kindWord + ")");
+  const int kind = CodeOf(kinds, kindWord);
+  if (kind < 0) return Fail(usage + " (not " + kindWord + ")");
   GradCond cond;
   if (std::string why = MakeCond(args, kind, cond); !why.empty()) return Fail("add: " + why);
 

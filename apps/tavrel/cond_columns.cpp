@@ -1,6 +1,7 @@
 #include "apps/tavrel/cond_columns.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <unordered_map>
 
@@ -11,15 +12,17 @@
 
 namespace cli {
 namespace {
-// A column's friendly name, the job key it fills, and what it is; its unit is the key's.
+// A column's friendly name, the job key it fills, what it is, and the words its codes may be
+// given as; its unit is the key's.
 struct ColumnRow {
   const char* name;
   std::u16string_view key;
   const char* help;
+  std::array<const char*, 3> words = {};
 };
 
 constexpr ColumnRow kRows[] = {
-    {"kind", u"TYPE", "what it is: 0 or line, 1 or text, 2 or file"},
+    {"kind", u"TYPE", "what it is: 0 or line, 1 or text, 2 or file", {"line", "text", "file"}},
     {"pen", u"PEN", "the host pen that draws it, 0 to 255"},
     {"longitude", u"LONGITUDE", "where it is marked, from the origin"},
     {"latitude", u"LATITUDE", "where it is marked, from the origin, -90 to 90"},
@@ -30,7 +33,8 @@ constexpr ColumnRow kRows[] = {
     {"line_width", u"LINEWIDTH", "below 0.01 one stroke, else a closed rectangle this wide"},
     {"text", u"TEXT", "a text's text, at most 255 characters; a line feed parts its lines"},
     {"file", u"VECTORFILE", "a drawing's vector file (stored as a full path)"},
-    {"align", u"ALIGNTYPE", "a text's alignment: 0 or left, 1 or center (default), 2 or right"},
+    {"align", u"ALIGNTYPE", "a text's alignment: 0 or left, 1 or center (default), 2 or right",
+     {"left", "center", "right"}},
     {"font", u"FONTNAME", "a text's font, by name"},
     {"height", u"TEXTHEIGHT", "a text's height (default 4)"},
     {"char_width", u"TEXTWIDTH", "a text's character width (default 2)"},
@@ -60,7 +64,10 @@ std::vector<CondColumn> MakeColumns() {
   std::vector<CondColumn> columns;
   for (size_t i = 0; i < std::size(kRows); ++i) {
     const JobKey& k = kJobKeys[i];
-    columns.push_back({kRows[i].name, tk::ToUtf8(k.key), k.unit, kRows[i].help, &k});
+    std::vector<std::string> words;
+    for (const char* w : kRows[i].words)
+      if (w) words.push_back(w);
+    columns.push_back({kRows[i].name, tk::ToUtf8(k.key), k.unit, kRows[i].help, &k, words});
   }
   return columns;
 }
@@ -106,17 +113,10 @@ bool NumberText(std::string_view text, ValueStyle style, std::string& out) {
   return !out.empty();
 }
 
-bool Word(std::string_view text, std::initializer_list<const char*> words, int& code) {
-  const std::string folded = Folded(text);
-  int i = 0;
-  for (const char* w : words) {
-    if (folded == w) {
-      code = i;
-      return true;
-    }
-    ++i;
-  }
-  return false;
+// One of the column's words in any case, with spaces, '_', '-' or '.' or without.
+bool Word(std::string_view text, const CondColumn& column, int& code) {
+  code = CodeOf(column, Folded(text));
+  return code >= 0;
 }
 
 std::string_view Trimmed(std::string_view text) {
@@ -156,6 +156,21 @@ std::string UnknownColumn(std::string_view name) {
          "; the columns are " + all + " (or their job keys; tavrel help csv)";
 }
 
+const CondColumn& Column(std::string_view name) { return *FindColumn(name); }
+
+int CodeOf(const CondColumn& column, std::string_view word) {
+  for (size_t i = 0; i < column.words.size(); ++i)
+    if (column.words[i] == word) return static_cast<int>(i);
+  return -1;
+}
+
+std::string JoinedWords(const CondColumn& column, const std::string& between, const std::string& last) {
+  std::string out;
+  for (size_t i = 0; i < column.words.size(); ++i)
+    out += (i == 0 ? "" : i + 1 == column.words.size() ? last : between) + column.words[i];
+  return out;
+}
+
 std::vector<const CondColumn*> NamedColumns(std::string_view name, int kind) {
   const auto columns = [](std::initializer_list<const char*> names) {
     std::vector<const CondColumn*> found;
@@ -180,11 +195,7 @@ std::string SetColumn(const CondColumn& column, std::string_view text, GradCond&
   switch (k.kind) {
     case JobKeyKind::Int: {
       int code = 0;
-      if (std::string_view(column.name) == "kind" && Word(text, {"line", "text", "file"}, code)) {
-        k.Int(cond) = code;
-        return "";
-      }
-      if (std::string_view(column.name) == "align" && Word(text, {"left", "center", "right"}, code)) {
+      if (Word(text, column, code)) {
         k.Int(cond) = code;
         return "";
       }
