@@ -37,10 +37,23 @@ bool DrawHatch(Drawing& d, const Entity& e, Range subs, const Place& place);
 // dxf_text.cpp, dxf_mtext.cpp
 bool DrawText(Drawing& d, const Entity& e, Range subs, const Place& place);
 bool DrawMText(Drawing& d, const Entity& e, Range subs, const Place& place);
+// The text of an MTEXT, or of another entity that holds one (MULTILEADER), at its place.
+struct MTextAt {
+  std::string raw;  // its value, formatting codes and all
+  Vec3 at, normal{0, 0, 1};
+  double height = 1, width = 0, spacing = 1, turn = 0;  // turn: radians in the OCS
+  int attach = 1;   // 1 top left .. 9 bottom right
+};
+bool DrawMTextAt(Drawing& d, const MTextAt& m, const Place& place);
 // dxf_insert.cpp
 bool DrawInsert(Drawing& d, const Entity& e, Range subs, const Place& place);
 bool DrawDimension(Drawing& d, const Entity& e, Range subs, const Place& place);
 bool DrawLeader(Drawing& d, const Entity& e, Range subs, const Place& place);
+// dxf_dimension.cpp: a linear DIMENSION that has no block, from its points; false for
+// another kind of dimension.
+bool DrawDimensionLines(Drawing& d, const Entity& e, const Place& place);
+// dxf_mleader.cpp
+bool DrawMultiLeader(Drawing& d, const Entity& e, Range subs, const Place& place);
 
 // Refused(d, e) -> false, with the file refused for a value of e that is not a number.
 bool Refused(Drawing& d, const Entity& e);

@@ -26,6 +26,7 @@ bool DrawBlock(Drawing& d, const Block& b, const Affine& m, const Place& place, 
   Place inner;
   inner.m = Affine::Translate(b.base * -1).Then(m).Then(place.m);
   inner.layer = place.layer;
+  inner.lineType = place.lineType;
   inner.depth = place.depth + 1;
   inner.block = &b;
   inner.parent = &place;
@@ -69,20 +70,22 @@ bool DrawInsert(Drawing& d, const Entity& e, Range subs, const Place& place) {
 }
 
 // A DIMENSION is drawn by its block, which holds its lines, arrows and text in world
-// coordinates.
+// coordinates; a linear one without its block from its points (dxf_dimension.cpp).
 bool DrawDimension(Drawing& d, const Entity& e, Range, const Place& place) {
   const std::string_view name = e.Str(2);
   const Block* b = d.Doc().FindBlock(name);
   if (!b || name.empty()) {
-    d.SkipAs("DIMENSION without its block");
+    if (DrawDimensionLines(d, e, place)) return true;
+    if (d.Ok()) d.SkipAs("DIMENSION without its block");
     return false;
   }
   DrawBlock(d, *b, Affine(), place, name);
   return true;
 }
 
-// LEADER: its vertices in world coordinates (or a spline through them); an arrowhead (a closed triangle of the
-// drawing's arrow size) at the first vertex when it has one.
+// LEADER: its vertices in world coordinates (or a spline through them); an arrowhead (a
+// closed triangle of its dimension style's arrow size, as the leader overrides it) at the
+// first vertex when it has one.
 bool DrawLeader(Drawing& d, const Entity& e, Range, const Place& place) {
   bool ok = true;
   const bool arrow = e.Int(71, 1, ok) != 0;
@@ -102,13 +105,13 @@ bool DrawLeader(Drawing& d, const Entity& e, Range, const Place& place) {
   if (v.size() < 2) return false;
   if (e.Int(72, 0, ok) == 1) {  // a spline through the vertices
     std::vector<Vec3> curve;
-    FitPoints(v, std::nullopt, std::nullopt, Drawing::Tolerance(place.m), curve);
+    FitPoints(v, std::nullopt, std::nullopt, d.Tolerance(place.m), curve);
     d.Line(place.m, curve, false);
   } else {
     d.Line(place.m, v, false);
   }
   const Vec3 dir = v[0] - v[1];
-  const double len = dir.Length(), size = d.Doc().ArrowSize();
+  const double len = dir.Length(), size = d.Doc().ArrowSize(e.Str(3), e);
   if (arrow && len > 0 && size > 0) {
     const Vec3 u = dir * (1 / len), side{-u.y * size / 6, u.x * size / 6, 0};
     const Vec3 back = v[0] - u * size;

@@ -10,9 +10,6 @@
 namespace host::geo::dxf {
 namespace {
 constexpr std::string_view kBinarySentinel("AutoCAD Binary DXF\r\n\x1a\0", 22);
-// Pairs of a file at the size limit, with room: a file of more is refused before it takes
-// unbounded memory.
-constexpr size_t kMaxPairs = kMaxVectorFileBytes / 4;
 constexpr int kMaxCode = 1071;
 
 // The binary form of a group code's value, as the DXF format assigns code ranges.
@@ -52,10 +49,22 @@ bool Tokens::Fail(std::string why) {
   return false;
 }
 
-bool Tokens::Push(size_t offset, size_t size, int code, ValueKind kind) {
-  if (m_pairs.size() >= kMaxPairs) return Fail("more than " + std::to_string(kMaxPairs) + " group pairs");
-  m_pairs.push_back({static_cast<uint32_t>(offset), static_cast<uint32_t>(size), static_cast<uint16_t>(code), kind});
+bool Tokens::Push(size_t offset, size_t size, int code) {
+  const auto stored = static_cast<uint16_t>(size < kLongValue ? size : kLongValue);
+  m_pairs.push_back({static_cast<uint32_t>(offset), stored, static_cast<uint16_t>(code)});
   return true;
+}
+
+ValueKind Tokens::Kind(const Pair& p) const { return m_bBinary ? BinaryKind(p.code) : ValueKind::kText; }
+
+// A long value runs to its line's end (ASCII, trimmed as when it was read) or its NUL.
+std::string_view Tokens::Value(const Pair& p) const {
+  if (p.size < kLongValue) return m_bytes.substr(p.offset, p.size);
+  const std::string_view rest = m_bytes.substr(p.offset);
+  if (m_bBinary) return rest.substr(0, rest.find('\0'));
+  std::string_view v = rest.substr(0, rest.find('\n'));
+  if (p.code == 1 || p.code == 3) return !v.empty() && v.back() == '\r' ? v.substr(0, v.size() - 1) : v;
+  return tk::Trim(v);
 }
 
 bool Tokens::Read(std::string_view bytes) {
@@ -68,6 +77,10 @@ bool Tokens::Read(std::string_view bytes) {
 }
 
 bool Tokens::ReadAscii() {
+  // A pair is two lines: room for all of them at once, rather than growing by half again.
+  size_t lines = 1;
+  for (size_t at = m_bytes.find('\n'); at != std::string_view::npos; at = m_bytes.find('\n', at + 1)) ++lines;
+  m_pairs.reserve(lines / 2 + 1);
   size_t pos = 0;
   auto line = [&](size_t& start) {
     start = pos;
@@ -87,8 +100,15 @@ bool Tokens::ReadAscii() {
     if (pos >= m_bytes.size()) return Fail("a group code without its value at the end");
     size_t vs = 0;
     const size_t ve = line(vs);
-    const std::string_view v = tk::Trim(m_bytes.substr(vs, ve - vs));
-    if (!Push(v.data() - m_bytes.data(), v.size(), code, ValueKind::kText)) return false;
+    // Texts (1) and their chunks (3) keep their blanks: a chunk of MTEXT may end inside a
+    // word or on the space between two.
+    std::string_view v = m_bytes.substr(vs, ve - vs);
+    if (code == 1 || code == 3) {
+      if (!v.empty() && v.back() == '\r') v.remove_suffix(1);
+    } else {
+      v = tk::Trim(v);
+    }
+    if (!Push(v.data() - m_bytes.data(), v.size(), code)) return false;
     if (code == 0 && v == "EOF") return true;
   }
   return true;
@@ -126,7 +146,7 @@ bool Tokens::ReadBinary() {
       pos += size;
     }
     if (pos > m_bytes.size()) return Fail("binary DXF cut inside a value");
-    if (!Push(start, size, code, kind)) return false;
+    if (!Push(start, size, code)) return false;
     if (code == 0 && Text(m_pairs.size() - 1) == "EOF") return true;
   }
   return true;
@@ -134,17 +154,17 @@ bool Tokens::ReadBinary() {
 
 std::string_view Tokens::Text(size_t i) const {
   const Pair& p = m_pairs[i];
-  if (p.kind != ValueKind::kText) return {};
-  return m_bytes.substr(p.offset, p.size);
+  if (Kind(p) != ValueKind::kText) return {};
+  return Value(p);
 }
 
 double Tokens::Num(size_t i, bool& ok) const {
   const Pair& p = m_pairs[i];
   const char* at = m_bytes.data() + p.offset;
   double d = 0;
-  switch (p.kind) {
+  switch (Kind(p)) {
     case ValueKind::kText: {
-      std::string_view v = m_bytes.substr(p.offset, p.size);
+      std::string_view v = Value(p);
       if (!v.empty() && v.front() == '+') v.remove_prefix(1);
       auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), d);
       if (ec != std::errc() || end != v.data() + v.size()) ok = false;

@@ -14,11 +14,14 @@ namespace host::geo::dxf {
 // file) or a little-endian binary number.
 enum class ValueKind : uint8_t { kText, kDouble, kInt16, kInt32, kInt64, kBool, kChunk };
 
+// Eight bytes a pair, as a file holds millions: the value's kind follows from the code (in
+// a binary file) and a size past kLongValue is found again in the bytes when asked for.
 struct Pair {
-  uint32_t offset = 0, size = 0;  // of the value in the file's bytes
+  uint32_t offset = 0;  // of the value in the file's bytes
+  uint16_t size = 0;
   uint16_t code = 0;
-  ValueKind kind = ValueKind::kText;
 };
+constexpr uint16_t kLongValue = 0xFFFF;
 
 class Tokens {
  public:
@@ -42,7 +45,9 @@ class Tokens {
   bool ReadAscii();
   bool ReadBinary();
   bool Fail(std::string why);
-  bool Push(size_t offset, size_t size, int code, ValueKind kind);
+  bool Push(size_t offset, size_t size, int code);
+  ValueKind Kind(const Pair& p) const;
+  std::string_view Value(const Pair& p) const;  // the value's bytes
 
   std::string_view m_bytes;
   std::vector<Pair> m_pairs;
