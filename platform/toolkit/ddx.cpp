@@ -124,3 +124,36 @@ void DDX_Text(CDataExchange* pDX, int id, std::u16string& value) {
   else
     pDX->m_pDlgWnd->SetDlgItemText(id, value);
 }
+
+bool DDX_TextShown(CDataExchange* pDX, int id, const std::u16string& shown, std::u16string& text) {
+  if (!Ready(pDX, id)) return false;
+  if (!pDX->m_bSaveAndValidate) {
+    pDX->m_pDlgWnd->SetDlgItemText(id, shown);
+    return false;
+  }
+  text = pDX->m_pDlgWnd->GetDlgItemText(id);
+  return text != shown;
+}
+
+namespace {
+// Shows the state of value; on save -> true, with state set, when the field is to be read.
+bool CheckStep(CDataExchange* pDX, int id, int value, const CheckForm& form, bool bKeepShown, int& state) {
+  if (!Ready(pDX, id)) return false;
+  if (!pDX->m_bSaveAndValidate) {
+    pDX->m_pDlgWnd->CheckDlgButton(id, form.show(value));
+    return false;
+  }
+  state = pDX->m_pDlgWnd->IsDlgButtonChecked(id);
+  return form.read && !(bKeepShown && state == form.show(value));
+}
+}  // namespace
+
+void DDX_Check(CDataExchange* pDX, int id, int& value, const CheckForm& form) {
+  int state = 0;
+  if (CheckStep(pDX, id, value, form, false, state)) value = form.read(state);
+}
+
+void DDX_CheckShown(CDataExchange* pDX, int id, int& value, const CheckForm& form) {
+  int state = 0;
+  if (CheckStep(pDX, id, value, form, true, state)) value = form.read(state);
+}
