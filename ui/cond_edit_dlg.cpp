@@ -8,6 +8,7 @@
 #include "toolkit/file_dialog.h"
 #include "toolkit/icon.h"
 #include "toolkit/os_version.h"
+#include "toolkit/text_fit.h"
 #include "ui/decimal_text.h"
 #include "ui/no_redraw.h"
 
@@ -260,6 +261,8 @@ void CCondEditDlg::FillFontList() {
     }
   }
   m_comboFont.SetCurSel(nMatch >= 0 ? nMatch : 0);
+  // The open list is as wide as its longest name, so no name is cut.
+  m_comboFont.SetDroppedWidth(unsigned(tk::DroppedWidthToFit(m_comboFont)));
 }
 
 void CCondEditDlg::FillPenLists() {

@@ -9,6 +9,7 @@
 #include "toolkit/button.h"
 #include "toolkit/edit.h"
 #include "toolkit/message_box.h"
+#include "toolkit/resources.h"
 #include "toolkit/wnd.h"
 
 namespace {
@@ -35,8 +36,8 @@ bool Ready(CDataExchange* pDX, int id) {
   return true;
 }
 
-void Refuse(CDataExchange* pDX, const char16_t* message) {
-  tk::MessageBox(pDX->m_pDlgWnd, message, nullptr, MB_OK | MB_ICONEXCLAMATION);
+void Refuse(CDataExchange* pDX, std::u16string_view key, std::u16string_view message) {
+  tk::MessageBox(pDX->m_pDlgWnd, ResourceText(key, message), nullptr, MB_OK | MB_ICONEXCLAMATION);
   pDX->Fail();
 }
 }  // namespace
@@ -92,7 +93,7 @@ void DDX_Text(CDataExchange* pDX, int id, int& value) {
       return;
     }
   }
-  Refuse(pDX, u"Please enter an integer.");
+  Refuse(pDX, u"ENTERINTEGER", u"Please enter an integer.");
 }
 
 void DDX_Text(CDataExchange* pDX, int id, double& value) {
@@ -113,7 +114,7 @@ void DDX_Text(CDataExchange* pDX, int id, double& value) {
       return;
     }
   }
-  Refuse(pDX, u"Please enter a number.");
+  Refuse(pDX, u"ENTERNUMBER", u"Please enter a number.");
 }
 
 void DDX_Text(CDataExchange* pDX, int id, std::u16string& value) {
