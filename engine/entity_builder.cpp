@@ -142,6 +142,7 @@ void BuildVectorFile(const GradCond& cond, CEntGroup& group, CWnd& owner) {
   auto drawing = std::make_unique<CEntVectorFile>();
   drawing->SetPen(cond.m_nPen);
   drawing->SetName(path);
+  drawing->m_fillHatch = cond.m_hatch;
   if (drawing->ImportFile(path) == 0) {
     drawing->DestroyAllChild();
     drawing.reset();

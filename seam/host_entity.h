@@ -217,6 +217,9 @@ public:
 class CEntVectorFile : public CEntity {
 public:
   CEntVectorFile() : CEntity(ENT_VECTORFILE) {}
+  // The hatch that the drawing's fills (solid hatches, filled polygons) are marked with
+  // when it is enabled; else lines 0.1 mm apart. Set before ImportFile.
+  HatchParam m_fillHatch;
   // ImportFile(path) -> nonzero when the file was read; its drawing then replaces the
   // children. 0 for a missing or unreadable file or a format the host does not read.
   int ImportFile(const std::u16string& path);

@@ -3,11 +3,15 @@
 // the report of what was read and skipped, and the limits that keep a hostile file from
 // taking unbounded memory or time (points, nesting, the work of expanding inserts).
 
+#include <cstdint>
+#include <deque>
+#include <map>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "host/geometry/dash.h"
 #include "host/geometry/dxf_document.h"
 #include "host/geometry/import_report.h"
 #include "host/geometry/polyline.h"
@@ -18,6 +22,7 @@ namespace host::geo::dxf {
 struct Place {
   Affine m;
   std::string layer;
+  std::string lineType;  // of the innermost INSERT, which BYBLOCK takes
   int depth = 0;
   const Block* block = nullptr;    // the block being drawn (null at the top)
   const Place* parent = nullptr;  // the place of the INSERT that draws it
@@ -25,21 +30,41 @@ struct Place {
 
 class Drawing {
  public:
-  Drawing(const Document& doc, std::vector<Polyline>& out, ImportReport& report)
-      : m_doc(doc), m_out(out), m_report(report) {}
+  // A drawing of at most maxPoints points; the work of drawing it (Work) may look at 64
+  // million pairs, or eight times the file's where that is more.
+  Drawing(const Document& doc, ImportReport& report, size_t maxPoints);
+  // TakeLines() -> the lines drawn, in order, in a vector of their exact size; the drawing
+  // is left empty. The document is not looked at, so it may be gone by then.
+  std::vector<Polyline> TakeLines();
   const Document& Doc() const { return m_doc; }
   bool bTexts = true;     // texts drawn (else left out without a word)
-  double dCapScale = 0;  // the font's design height over its capitals' height, once known
+  bool bStyles = true;    // patterns, dashes and widths drawn (dxf_read.h: Options)
+  // The text style of the text being drawn (its code 7), and the fonts the styles met so
+  // far draw in (dxf_text_font.h).
+  std::string textStyle;
+  struct TextFont {
+    int nFont = -1;          // the host's font id; -1 for none
+    double dCapScale = 0;    // the font's design height over its capitals' height
+    bool bOutline = false;   // a TrueType font: its glyphs are outlines, filled
+  };
+  std::map<std::string, TextFont, std::less<>> fonts;
   ImportReport& Report() { return m_report; }
 
   // Line(m, pts, closed): the points through m, seen from above; fewer than two are
   // dropped. A closed line comes back with its first point repeated at its end.
   void Line(const Affine& m, const std::vector<Vec3>& pts, bool closed);
+  // Fill(m, rings): one fill of the rings (each closed, a ring inside another a hole),
+  // marked as hatch lines; rings of fewer than three points are dropped.
+  void Fill(const Affine& m, const std::vector<std::vector<Vec3>>& rings);
+  // SetLineType(pattern): the lines of the entity being drawn (in drawing units, before
+  // the drawing's scale) are drawn in its dashes; an empty pattern draws them solid.
+  void SetLineType(DashPattern pattern) { m_dash = std::move(pattern); }
   // Dot(m, p): a point as a line of zero length.
   void Dot(const Affine& m, const Vec3& p);
   // Tolerance(m): how far a chord may stray from a curve, in the units m maps from, so
-  // that it stays within 0.001 mm of the drawing.
-  static double Tolerance(const Affine& m);
+  // that it stays within 0.001 mm of the drawing, or a 100,000th of the drawing's size
+  // where that is more (a drawing of 100 m needs no chords of a micrometre).
+  double Tolerance(const Affine& m) const;
 
   // SkipAs(kind): the entity being drawn is left out, counted under kind (its type and
   // why: "3DFACE with every edge hidden") rather than under its type alone.
@@ -54,15 +79,28 @@ class Drawing {
   // Work(pairs) -> false (and the file refused) once the pairs looked at while drawing,
   // each block counted once per insert, pass the budget.
   bool Work(size_t pairs);
-  // Room(n) -> false (and the file refused) when n more points would pass kMaxImportPoints.
+  // Room(n) -> false (and the file refused) when n more points would pass the limit.
   bool Room(size_t n);
 
  private:
   const Document& m_doc;
-  std::vector<Polyline>& m_out;
+  // The lines drawn, packed until TakeLines: their points one after another, and each
+  // line's count and flags. Both grow in blocks, not by doubling a vector, and a drawing
+  // of millions of short lines spends no allocation on each until it is taken.
+  struct Span {
+    uint32_t nPts;
+    uint32_t nFill;
+    bool bClosed, bEdge;
+  };
+  std::deque<Pt2d> m_pts;
+  std::deque<Span> m_spans;
   ImportReport& m_report;
   std::string m_why, m_skipAs;
-  size_t m_nPoints = 0, m_nWork = 0;
+  size_t m_nPoints = 0, m_nWork = 0, m_nMaxPoints, m_nMaxWork;
+  double m_dChord;  // millimetres
+  uint32_t m_nFills = 0;
+  DashPattern m_dash;
+  void Add(const Polyline& line);
 };
 
 // Points of curves, appended to pts in the curve's own plane at height z.

@@ -1,9 +1,10 @@
 // Drawers of the simple entity kinds: lines, points, circles, arcs, ellipses, light-weight
-// polylines and the four-point outlines (SOLID, TRACE, 3DFACE).
+// polylines, the four-point fills (SOLID, TRACE) and outlines (3DFACE).
 #include <cmath>
 #include <numbers>
 
 #include "host/geometry/dxf_entities.h"
+#include "host/geometry/dxf_wide.h"
 #include "seam/host_geom.h"
 
 namespace host::geo::dxf {
@@ -44,7 +45,7 @@ bool DrawCircle(Drawing& d, const Entity& e, Range, const Place& place) {
     return false;
   }
   std::vector<Vec3> pts;
-  ArcPoints(c.x, c.y, r, 0, 2 * std::numbers::pi, Drawing::Tolerance(m), c.z, pts);
+  ArcPoints(c.x, c.y, r, 0, 2 * std::numbers::pi, d.Tolerance(m), c.z, pts);
   pts.pop_back();
   d.Line(m, pts, true);
   return true;
@@ -63,7 +64,7 @@ bool DrawArc(Drawing& d, const Entity& e, Range, const Place& place) {
   double sweep = std::fmod(a1 - a0, 360.0);
   if (sweep <= 0) sweep += 360.0;
   std::vector<Vec3> pts;
-  ArcPoints(c.x, c.y, r, std::fmod(a0, 360.0) * kDegree, sweep * kDegree, Drawing::Tolerance(m), c.z, pts);
+  ArcPoints(c.x, c.y, r, std::fmod(a0, 360.0) * kDegree, sweep * kDegree, d.Tolerance(m), c.z, pts);
   d.Line(m, pts, false);
   return true;
 }
@@ -86,7 +87,7 @@ bool DrawEllipse(Drawing& d, const Entity& e, Range, const Place& place) {
   while (t1 <= t0) t1 += 2 * std::numbers::pi;
   const bool full = t1 - t0 >= 2 * std::numbers::pi - 1e-9;
   std::vector<Vec3> pts;
-  EllipsePoints(c, major, minor, t0, full ? t0 + 2 * std::numbers::pi : t1, Drawing::Tolerance(place.m), pts);
+  EllipsePoints(c, major, minor, t0, full ? t0 + 2 * std::numbers::pi : t1, d.Tolerance(place.m), pts);
   if (full) pts.pop_back();
   d.Line(place.m, pts, full);
   return true;
@@ -97,8 +98,10 @@ bool DrawLwPolyline(Drawing& d, const Entity& e, Range, const Place& place) {
   const double z = e.Num(38, 0, ok);
   const bool closed = (e.Int(70, 0, ok) & 1) != 0;
   const Affine m = Ocs(e, place, ok);
+  const double width = e.Num(43, 0, ok);
   std::vector<Vec3> v;
   std::vector<double> bulge;
+  Widths widths;
   const Tokens& t = e.T();
   for (size_t i = e.Begin() + 1; i < e.End() && ok; ++i) {
     const int code = t.Code(i);
@@ -106,23 +109,31 @@ bool DrawLwPolyline(Drawing& d, const Entity& e, Range, const Place& place) {
       if (!d.Room(v.size())) return true;
       v.push_back({t.Num(i, ok), 0, z});
       bulge.push_back(0);
+      widths.start.push_back(width);
+      widths.end.push_back(width);
     } else if (code == 20 && !v.empty()) {
       v.back().y = t.Num(i, ok);
     } else if (code == 42 && !bulge.empty()) {
       bulge.back() = t.Num(i, ok);
+    } else if ((code == 40 || code == 41) && !v.empty()) {
+      (code == 40 ? widths.start : widths.end).back() = t.Num(i, ok);
     }
   }
   if (!ok) return Refused(d, e);
   if (v.empty()) return false;
+  if (d.bStyles && v.size() > 1 && widths.Any()) {
+    d.Fill(m, WideRings(d, v, bulge, widths, closed, d.Tolerance(m)));
+    return true;
+  }
   std::vector<Vec3> pts;
-  VertexPoints(d, v, bulge, closed, Drawing::Tolerance(m), pts);
+  VertexPoints(d, v, bulge, closed, d.Tolerance(m), pts);
   if (pts.size() == 1) pts.push_back(pts[0]);  // a polyline of one vertex is a dot
   d.Line(m, pts, closed && v.size() > 1);
   return true;
 }
 
-// SOLID and TRACE: four corners in object coordinates, outlined 1, 2, 4, 3 (a triangle when
-// the last two are one).
+// SOLID and TRACE: four corners in object coordinates, filled in the order 1, 2, 4, 3 (a
+// triangle when the last two are one).
 bool DrawSolid(Drawing& d, const Entity& e, Range, const Place& place) {
   bool ok = true;
   const Vec3 p1 = e.Point(10, ok), p2 = e.Point(11, ok), p3 = e.Point(12, ok);
@@ -131,7 +142,7 @@ bool DrawSolid(Drawing& d, const Entity& e, Range, const Place& place) {
   if (!ok) return Refused(d, e);
   std::vector<Vec3> pts{p1, p2, p4};
   if (!(p3.x == p4.x && p3.y == p4.y && p3.z == p4.z)) pts.push_back(p3);
-  d.Line(m, pts, true);
+  d.Fill(m, {pts});
   return true;
 }
 

@@ -4,6 +4,7 @@
 // returns false when the entity has nothing to draw (a circle of radius 0, an invisible
 // attribute); a value that should be a number and is not refuses the file.
 
+#include <string>
 #include <string_view>
 
 #include "host/geometry/dxf_draw.h"
@@ -37,10 +38,28 @@ bool DrawHatch(Drawing& d, const Entity& e, Range subs, const Place& place);
 // dxf_text.cpp, dxf_mtext.cpp
 bool DrawText(Drawing& d, const Entity& e, Range subs, const Place& place);
 bool DrawMText(Drawing& d, const Entity& e, Range subs, const Place& place);
+// The text of an MTEXT, or of another entity that holds one (MULTILEADER), at its place.
+struct MTextAt {
+  std::string raw;  // its value, formatting codes and all
+  Vec3 at, normal{0, 0, 1};
+  double height = 1, width = 0, spacing = 1, turn = 0;  // turn: radians in the OCS
+  int attach = 1;   // 1 top left .. 9 bottom right
+};
+bool DrawMTextAt(Drawing& d, const MTextAt& m, const Place& place);
 // dxf_insert.cpp
+// DrawBlock(d, b, m, place, name): block b through m (its own coordinates to place's);
+// false (and the file refused) when blocks nest too deep or a block inserts itself.
+bool DrawBlock(Drawing& d, const Block& b, const Affine& m, const Place& place, std::string_view name);
 bool DrawInsert(Drawing& d, const Entity& e, Range subs, const Place& place);
 bool DrawDimension(Drawing& d, const Entity& e, Range subs, const Place& place);
 bool DrawLeader(Drawing& d, const Entity& e, Range subs, const Place& place);
+// dxf_dimension.cpp: a linear DIMENSION that has no block, from its points; false for
+// another kind of dimension.
+bool DrawDimensionLines(Drawing& d, const Entity& e, const Place& place);
+// DimensionKind(e): "radius DIMENSION" and the like, by its type (code 70).
+std::string DimensionKind(const Entity& e);
+// dxf_mleader.cpp
+bool DrawMultiLeader(Drawing& d, const Entity& e, Range subs, const Place& place);
 
 // Refused(d, e) -> false, with the file refused for a value of e that is not a number.
 bool Refused(Drawing& d, const Entity& e);

@@ -10,9 +10,8 @@
 namespace host::geo::dxf {
 namespace {
 constexpr int kMaxDepth = 16;
+}  // namespace
 
-// Draws block b through m (its own coordinates to place's); false (and the file refused) when blocks nest too deep or a block
-// inserts itself.
 bool DrawBlock(Drawing& d, const Block& b, const Affine& m, const Place& place, std::string_view name) {
   for (const Place* p = &place; p; p = p->parent)
     if (p->block == &b) {
@@ -26,14 +25,13 @@ bool DrawBlock(Drawing& d, const Block& b, const Affine& m, const Place& place, 
   Place inner;
   inner.m = Affine::Translate(b.base * -1).Then(m).Then(place.m);
   inner.layer = place.layer;
+  inner.lineType = place.lineType;
   inner.depth = place.depth + 1;
   inner.block = &b;
   inner.parent = &place;
   Walk(d, b.entities, inner);
   return d.Ok();
 }
-
-}  // namespace
 
 bool DrawInsert(Drawing& d, const Entity& e, Range subs, const Place& place) {
   bool ok = true;
@@ -69,20 +67,24 @@ bool DrawInsert(Drawing& d, const Entity& e, Range subs, const Place& place) {
 }
 
 // A DIMENSION is drawn by its block, which holds its lines, arrows and text in world
-// coordinates.
+// coordinates; a linear one without its block from its points (dxf_dimension.cpp).
 bool DrawDimension(Drawing& d, const Entity& e, Range, const Place& place) {
   const std::string_view name = e.Str(2);
   const Block* b = d.Doc().FindBlock(name);
   if (!b || name.empty()) {
-    d.SkipAs("DIMENSION without its block");
+    if (DrawDimensionLines(d, e, place)) return true;
+    // GDAL draws the other kinds by its linear figure from points that mean something
+    // else for them (a radius dimension's extension lines from the origin): not drawn.
+    if (d.Ok()) d.SkipAs(DimensionKind(e) + " without its block");
     return false;
   }
   DrawBlock(d, *b, Affine(), place, name);
   return true;
 }
 
-// LEADER: its vertices in world coordinates (or a spline through them); an arrowhead (a closed triangle of the
-// drawing's arrow size) at the first vertex when it has one.
+// LEADER: its vertices in world coordinates (or a spline through them); an arrowhead (a
+// closed triangle of its dimension style's arrow size, as the leader overrides it) at the
+// first vertex when it has one.
 bool DrawLeader(Drawing& d, const Entity& e, Range, const Place& place) {
   bool ok = true;
   const bool arrow = e.Int(71, 1, ok) != 0;
@@ -102,13 +104,13 @@ bool DrawLeader(Drawing& d, const Entity& e, Range, const Place& place) {
   if (v.size() < 2) return false;
   if (e.Int(72, 0, ok) == 1) {  // a spline through the vertices
     std::vector<Vec3> curve;
-    FitPoints(v, std::nullopt, std::nullopt, Drawing::Tolerance(place.m), curve);
+    FitPoints(v, std::nullopt, std::nullopt, d.Tolerance(place.m), curve);
     d.Line(place.m, curve, false);
   } else {
     d.Line(place.m, v, false);
   }
   const Vec3 dir = v[0] - v[1];
-  const double len = dir.Length(), size = d.Doc().ArrowSize();
+  const double len = dir.Length(), size = d.Doc().ArrowSize(e.Str(3), e);
   if (arrow && len > 0 && size > 0) {
     const Vec3 u = dir * (1 / len), side{-u.y * size / 6, u.x * size / 6, 0};
     const Vec3 back = v[0] - u * size;

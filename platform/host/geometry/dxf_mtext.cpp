@@ -87,40 +87,48 @@ std::u16string Wrap(Drawing& d, const std::u16string& text, double height, doubl
 }
 }  // namespace
 
+bool DrawMTextAt(Drawing& d, const MTextAt& m, const Place& place) {
+  if (!(m.height > 0)) return false;
+  const std::u16string text = Wrap(d, PlainText(d.Doc().Decode(m.raw)), m.height, m.width);
+  if (text.find_first_not_of(u" \n") == std::u16string::npos) return false;
+  const int col = (m.attach - 1) % 3, row = (m.attach - 1) / 3;
+  const double pitch = m.height * kLinePitch * (m.spacing > 0 ? m.spacing : 1);
+  std::vector<Polyline> lines;
+  if (!ShapeText(d, text, m.height, col, pitch, lines)) return false;
+  size_t count = 1;
+  for (char16_t c : text) count += c == u'\n';
+  const double block = m.height + pitch * double(count - 1);
+  const double y0 = row == 0 ? -m.height : row == 1 ? block / 2 - m.height : block - m.height;
+  // The insertion point is in world coordinates; the text lies in the plane of its OCS.
+  const Affine ocs = Affine::Ocs(m.normal);
+  const Vec3 local{m.at.Dot(ocs.x), m.at.Dot(ocs.y), m.at.Dot(ocs.z)};
+  const Affine placed = Affine::Translate({0, y0, 0}).Then(Affine::RotateZ(m.turn)).Then(Affine::Translate(local));
+  DrawShape(d, lines, placed, ocs.Then(place.m));
+  return true;
+}
+
 bool DrawMText(Drawing& d, const Entity& e, Range, const Place& place) {
   bool ok = true;
-  std::string raw;
+  MTextAt m;
   const Tokens& t = e.T();
   for (size_t i = e.Begin() + 1; i < e.End(); ++i)
-    if (t.Code(i) == 3) raw += t.Text(i);
-  raw += e.Str(1);
-  const Vec3 at = e.Point(10, ok), n = e.Extrusion(ok);
-  const double height = e.Num(40, 1, ok), width = e.Num(41, 0, ok), spacing = e.Num(44, 1, ok);
-  const int attach = e.Int(71, 1, ok);
-  double turn = e.Num(50, 0, ok);
+    if (t.Code(i) == 3) m.raw += t.Text(i);
+  m.raw += e.Str(1);
+  m.at = e.Point(10, ok);
+  m.normal = e.Extrusion(ok);
+  m.height = e.Num(40, 1, ok);
+  m.width = e.Num(41, 0, ok);
+  m.spacing = e.Num(44, 1, ok);
+  m.attach = std::clamp(e.Int(71, 1, ok), 1, 9);
+  m.turn = e.Num(50, 0, ok);
   if (e.Has(11)) {
     // The direction of the text's x axis, in world coordinates: its turn in the OCS.
     const Vec3 dir = e.Point(11, ok);
-    const Affine ocs = Affine::Ocs(n);
-    turn = std::atan2(dir.Dot(ocs.y), dir.Dot(ocs.x));
+    const Affine ocs = Affine::Ocs(m.normal);
+    m.turn = std::atan2(dir.Dot(ocs.y), dir.Dot(ocs.x));
   }
   if (!ok) return Refused(d, e);
-  if (!(height > 0)) return false;
-  const std::u16string text = Wrap(d, PlainText(d.Doc().Decode(raw)), height, width);
-  if (text.find_first_not_of(u" \n") == std::u16string::npos) return false;
-  const int col = (attach - 1) % 3, row = (attach - 1) / 3;
-  const double pitch = height * kLinePitch * (spacing > 0 ? spacing : 1);
-  std::vector<Polyline> lines;
-  if (!ShapeText(d, text, height, col, pitch, lines)) return false;
-  size_t count = 1;
-  for (char16_t c : text) count += c == u'\n';
-  const double block = height + pitch * double(count - 1);
-  const double y0 = row == 0 ? -height : row == 1 ? block / 2 - height : block - height;
-  // The insertion point is in world coordinates; the text lies in the plane of its OCS.
-  const Affine ocs = Affine::Ocs(n);
-  const Vec3 local{at.Dot(ocs.x), at.Dot(ocs.y), at.Dot(ocs.z)};
-  const Affine placed = Affine::Translate({0, y0, 0}).Then(Affine::RotateZ(turn)).Then(Affine::Translate(local));
-  DrawShape(d, lines, placed, ocs.Then(place.m));
-  return true;
+  d.textStyle = std::string(e.Str(7));
+  return DrawMTextAt(d, m, place);
 }
 }  // namespace host::geo::dxf

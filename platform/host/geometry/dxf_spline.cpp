@@ -41,10 +41,10 @@ struct Homogeneous {
 };
 }  // namespace
 
-void NurbsPoints(int p, std::vector<double> knots, const std::vector<Vec3>& ctrl,
+bool NurbsPoints(int p, std::vector<double> knots, const std::vector<Vec3>& ctrl,
                  const std::vector<double>& weights, double tol, std::vector<Vec3>& pts) {
   const size_t n = ctrl.size();
-  if (n < 2 || p < 1) return;
+  if (n < 2 || p < 1) return true;
   p = std::min({p, kMaxDegree, static_cast<int>(n) - 1});
   bool sorted = knots.size() == n + p + 1 && std::is_sorted(knots.begin(), knots.end());
   if (sorted && !(knots[n] > knots[p])) sorted = false;
@@ -78,12 +78,13 @@ void NurbsPoints(int p, std::vector<double> knots, const std::vector<Vec3>& ctrl
   Vec3 prev = at(knots[p]);
   pts.push_back(prev);
   // Past the import's point limit the drawing is refused anyway: no need to go on.
-  for (size_t k = p; k < n && pts.size() <= kMaxImportPoints; ++k) {
+  for (size_t k = p; k < n && pts.size() <= MaxImportPoints(); ++k) {
     if (!(knots[k + 1] > knots[k])) continue;
     const Vec3 next = at(knots[k + 1]);
     Subdivide(curve, knots[k], prev, knots[k + 1], next, tol, 0, pts);
     prev = next;
   }
+  return sorted;
 }
 
 void FitPoints(const std::vector<Vec3>& fit, std::optional<Vec3> t0, std::optional<Vec3> t1, double tol,
@@ -130,7 +131,7 @@ void FitPoints(const std::vector<Vec3>& fit, std::optional<Vec3> t0, std::option
   for (size_t i = n - 1; i-- > 0;) M[i] = (r[i] - M[i + 1] * c[i]) * (1 / b[i]);
 
   pts.push_back(y[0]);
-  for (size_t i = 0; i + 1 < n && pts.size() <= kMaxImportPoints; ++i) {
+  for (size_t i = 0; i + 1 < n && pts.size() <= MaxImportPoints(); ++i) {
     const double hi = h[i];
     const std::function<Vec3(double)> seg = [&, i, hi](double t) {
       const double bb = t / hi, aa = 1 - bb;
@@ -170,12 +171,28 @@ bool DrawSpline(Drawing& d, const Entity& e, Range, const Place& place) {
     }
   }
   if (!ok) return Refused(d, e);
-  const double tol = Drawing::Tolerance(place.m);
+  const double tol = d.Tolerance(place.m);
   std::vector<Vec3> pts;
-  if (ctrl.size() >= 2)
-    NurbsPoints(degree, knots, ctrl, weights, tol, pts);
-  else
+  if (ctrl.size() >= 2 && !NurbsPoints(degree, knots, ctrl, weights, tol, pts)) {
+    // Knots not to be used: a closed spline is drawn as the periodic curve over its
+    // control points (they wrap round, on uniform knots), an open one on clamped ones.
+    d.Report().Note("a SPLINE of knots not in order drawn on uniform knots");
+    if (e.Int(70, 0, ok) & 1) {
+      const int p = std::clamp(degree, 1, std::min(kMaxDegree, static_cast<int>(ctrl.size()) - 1));
+      std::vector<Vec3> wrapped = ctrl;
+      std::vector<double> w = weights.size() == ctrl.size() ? weights : std::vector<double>();
+      for (int k = 0; k < p; ++k) {
+        wrapped.push_back(ctrl[k]);
+        if (!w.empty()) w.push_back(weights[k]);
+      }
+      std::vector<double> uniform(wrapped.size() + p + 1);
+      for (size_t k = 0; k < uniform.size(); ++k) uniform[k] = static_cast<double>(k);
+      pts.clear();
+      NurbsPoints(p, uniform, wrapped, w, tol, pts);
+    }
+  } else if (ctrl.size() < 2) {
     FitPoints(fit, t0, t1, tol, pts);
+  }
   if (pts.size() < 2) return false;
   d.Line(place.m, pts, false);
   return true;

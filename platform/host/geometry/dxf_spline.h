@@ -8,10 +8,11 @@
 #include "host/geometry/dxf_geom.h"
 
 namespace host::geo::dxf {
-// NurbsPoints: the curve of degree over ctrl (weights empty or one per point; knots
-// ctrl.size() + degree + 1 of them, else clamped and uniform), its start point included,
-// chords within tol of it. Nothing for fewer than two points or a degree below 1.
-void NurbsPoints(int degree, std::vector<double> knots, const std::vector<Vec3>& ctrl,
+// NurbsPoints -> false when the knots were not usable (not ctrl.size() + degree + 1 of
+// them in order, or a curve of no extent); the curve is then drawn on clamped uniform
+// ones. The curve of degree over ctrl (weights empty or one per point), its start point
+// included, chords within tol of it. Nothing for fewer than two points or a degree below 1.
+bool NurbsPoints(int degree, std::vector<double> knots, const std::vector<Vec3>& ctrl,
                  const std::vector<double>& weights, double tol, std::vector<Vec3>& pts);
 // FitPoints: the cubic through fit (parameters by chord length), leaving in the
 // direction of startTangent and arriving in that of endTangent when given (else with no

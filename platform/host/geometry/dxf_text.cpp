@@ -35,6 +35,7 @@ bool DrawText(Drawing& d, const Entity& e, Range, const Place& place) {
   if (text.empty() || !(height > 0)) return false;
   if (!(width > 0)) width = 1;
 
+  d.textStyle = std::string(e.Str(7));
   std::vector<Polyline> lines;
   const int align = h == kCentre || h == kMiddle ? 1 : h == kRight ? 2 : 0;
   if (!ShapeText(d, text, height, align, height, lines)) return false;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "host/geometry/dxf_text_font.h"
 #include "host/geometry/text_layout.h"
 #include "seam/host_entity.h"
 #include "seam/host_font.h"
@@ -29,24 +30,12 @@ bool ShapeText(Drawing& d, const std::u16string& text, double height, int align,
   // A glyph takes a few dozen points at most: a text that cannot fit is refused before it
   // is laid out.
   if (!d.bTexts || !d.Room(text.size() * kPointsPerChar)) return true;
-  const int font = gf_GetFontMgr()->GetFontID(kTextFont);
-  if (font < 0) {
-    d.Report().Note("no stroke font \"Roman Simplex\" for texts");
-    return false;
-  }
+  const Drawing::TextFont& font = StyleFont(d);
+  if (font.nFont < 0) return false;
   CEntText t;
-  t.m_nFont = font;
+  t.m_nFont = font.nFont;
   t.m_dWidth = 0;  // the font's own proportions
-  if (d.dCapScale == 0) {
-    // A DXF text's height is that of its capitals: measured on "H" once.
-    t.m_dHeight = 1;
-    t.m_strText = u"H";
-    double top = 0;
-    for (const Polyline& l : LayoutText(t))
-      for (const Pt2d& p : l.pts) top = std::fmax(top, p.y);
-    d.dCapScale = top > 0 ? 1 / top : 1;
-  }
-  t.m_dHeight = height * d.dCapScale;
+  t.m_dHeight = height * font.dCapScale;  // a DXF text's height is that of its capitals
   t.m_dLineSpace = lineStep - t.m_dHeight;
   t.m_nAlignType = align;
   t.m_strText = text;
@@ -56,6 +45,16 @@ bool ShapeText(Drawing& d, const std::u16string& text, double height, int align,
 
 void DrawShape(Drawing& d, const std::vector<Polyline>& lines, const Affine& local, const Affine& m) {
   const Affine all = local.Then(m);
+  if (lines.empty()) return;
+  if (StyleFont(d).bOutline) {  // a TrueType text is the fill of its glyphs' outlines
+    std::vector<std::vector<Vec3>> rings;
+    for (const Polyline& l : lines) {
+      rings.emplace_back();
+      for (const Pt2d& p : l.pts) rings.back().push_back({p.x, p.y, 0});
+    }
+    d.Fill(all, rings);
+    return;
+  }
   std::vector<Vec3> pts;
   for (const Polyline& l : lines) {
     if (!d.Ok()) return;

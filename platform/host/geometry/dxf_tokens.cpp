@@ -10,9 +10,6 @@
 namespace host::geo::dxf {
 namespace {
 constexpr std::string_view kBinarySentinel("AutoCAD Binary DXF\r\n\x1a\0", 22);
-// Pairs of a file at the size limit, with room: a file of more is refused before it takes
-// unbounded memory.
-constexpr size_t kMaxPairs = kMaxVectorFileBytes / 4;
 constexpr int kMaxCode = 1071;
 
 // The binary form of a group code's value, as the DXF format assigns code ranges.
@@ -48,26 +45,51 @@ uint64_t LittleEndian(const char* p, size_t n) {
 
 bool Tokens::Fail(std::string why) {
   m_why = std::move(why);
-  m_pairs.clear();
+  m_offsets.clear();
+  m_codes.clear();
   return false;
 }
 
-bool Tokens::Push(size_t offset, size_t size, int code, ValueKind kind) {
-  if (m_pairs.size() >= kMaxPairs) return Fail("more than " + std::to_string(kMaxPairs) + " group pairs");
-  m_pairs.push_back({static_cast<uint32_t>(offset), static_cast<uint32_t>(size), static_cast<uint16_t>(code), kind});
+bool Tokens::Push(size_t offset, int code) {
+  m_offsets.push_back(static_cast<uint32_t>(offset));
+  m_codes.push_back(static_cast<uint16_t>(code));
   return true;
+}
+
+ValueKind Tokens::Kind(size_t i) const { return m_bBinary ? BinaryKind(m_codes[i]) : ValueKind::kText; }
+
+// A value runs to its line's end (ASCII, trimmed as when it was read), its NUL (a binary
+// text), over the size byte before it (a binary chunk) or over its code's size.
+std::string_view Tokens::Value(size_t i) const {
+  const std::string_view rest = m_bytes.substr(m_offsets[i]);
+  const int code = m_codes[i];
+  if (m_bBinary) {
+    const ValueKind kind = BinaryKind(code);
+    if (kind == ValueKind::kText) return rest.substr(0, rest.find('\0'));
+    if (kind == ValueKind::kChunk) return rest.substr(0, static_cast<uint8_t>(m_bytes[m_offsets[i] - 1]));
+    return rest.substr(0, FixedSize(kind));
+  }
+  std::string_view v = rest.substr(0, rest.find('\n'));
+  if (code == 1 || code == 3) return !v.empty() && v.back() == '\r' ? v.substr(0, v.size() - 1) : v;
+  return tk::Trim(v);
 }
 
 bool Tokens::Read(std::string_view bytes) {
   if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
   if (bytes.size() > UINT32_MAX) return Fail("too large");
   m_bytes = bytes;
-  m_pairs.clear();
+  m_offsets.clear();
+  m_codes.clear();
   m_bBinary = bytes.substr(0, kBinarySentinel.size()) == kBinarySentinel;
   return m_bBinary ? ReadBinary() : ReadAscii();
 }
 
 bool Tokens::ReadAscii() {
+  // A pair is two lines: room for all of them at once, rather than growing by half again.
+  size_t lines = 1;
+  for (size_t at = m_bytes.find('\n'); at != std::string_view::npos; at = m_bytes.find('\n', at + 1)) ++lines;
+  m_offsets.reserve(lines / 2 + 1);
+  m_codes.reserve(lines / 2 + 1);
   size_t pos = 0;
   auto line = [&](size_t& start) {
     start = pos;
@@ -83,12 +105,19 @@ bool Tokens::ReadAscii() {
     int code = -1;
     auto [end, ec] = std::from_chars(c.data(), c.data() + c.size(), code);
     if (ec != std::errc() || end != c.data() + c.size() || code < 0 || code > kMaxCode)
-      return Fail("a group code that is not a number (line " + std::to_string(m_pairs.size() * 2 + 1) + ")");
+      return Fail("a group code that is not a number (line " + std::to_string(Size() * 2 + 1) + ")");
     if (pos >= m_bytes.size()) return Fail("a group code without its value at the end");
     size_t vs = 0;
     const size_t ve = line(vs);
-    const std::string_view v = tk::Trim(m_bytes.substr(vs, ve - vs));
-    if (!Push(v.data() - m_bytes.data(), v.size(), code, ValueKind::kText)) return false;
+    // Texts (1) and their chunks (3) keep their blanks: a chunk of MTEXT may end inside a
+    // word or on the space between two.
+    std::string_view v = m_bytes.substr(vs, ve - vs);
+    if (code == 1 || code == 3) {
+      if (!v.empty() && v.back() == '\r') v.remove_suffix(1);
+    } else {
+      v = tk::Trim(v);
+    }
+    if (!Push(v.data() - m_bytes.data(), code)) return false;
     if (code == 0 && v == "EOF") return true;
   }
   return true;
@@ -126,25 +155,20 @@ bool Tokens::ReadBinary() {
       pos += size;
     }
     if (pos > m_bytes.size()) return Fail("binary DXF cut inside a value");
-    if (!Push(start, size, code, kind)) return false;
-    if (code == 0 && Text(m_pairs.size() - 1) == "EOF") return true;
+    if (!Push(start, code)) return false;
+    if (code == 0 && Text(Size() - 1) == "EOF") return true;
   }
   return true;
 }
 
-std::string_view Tokens::Text(size_t i) const {
-  const Pair& p = m_pairs[i];
-  if (p.kind != ValueKind::kText) return {};
-  return m_bytes.substr(p.offset, p.size);
-}
+std::string_view Tokens::Text(size_t i) const { return Kind(i) == ValueKind::kText ? Value(i) : std::string_view(); }
 
 double Tokens::Num(size_t i, bool& ok) const {
-  const Pair& p = m_pairs[i];
-  const char* at = m_bytes.data() + p.offset;
+  const char* at = m_bytes.data() + m_offsets[i];
   double d = 0;
-  switch (p.kind) {
+  switch (Kind(i)) {
     case ValueKind::kText: {
-      std::string_view v = m_bytes.substr(p.offset, p.size);
+      std::string_view v = Value(i);
       if (!v.empty() && v.front() == '+') v.remove_prefix(1);
       auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), d);
       if (ec != std::errc() || end != v.data() + v.size()) ok = false;

@@ -1,5 +1,6 @@
 // Walking a list of entities: which are drawn (model space, layers shown), by which
 // drawer, and what the report counts.
+#include <algorithm>
 #include <utility>
 
 #include "host/geometry/dxf_entities.h"
@@ -14,8 +15,33 @@ const std::pair<std::string_view, Drawer> kDrawers[] = {
     {"HATCH", DrawHatch},       {"TEXT", DrawText},         {"ATTRIB", DrawText},
     {"ATTDEF", DrawText},       {"MTEXT", DrawMText},       {"INSERT", DrawInsert},
     {"DIMENSION", DrawDimension}, {"ARC_DIMENSION", DrawDimension}, {"LARGE_RADIAL_DIMENSION", DrawDimension},
-    {"LEADER", DrawLeader},
+    {"LEADER", DrawLeader},     {"MULTILEADER", DrawMultiLeader},
 };
+
+// The kinds drawn in their line type's dashes: lines and curves (texts, fills, hatch
+// patterns and the arrows of leaders are drawn solid, as CAD programs draw them).
+constexpr std::string_view kDashed[] = {"LINE", "ARC", "CIRCLE", "ELLIPSE", "LWPOLYLINE", "POLYLINE", "SPLINE"};
+
+// The line type e draws in: its own (code 6); BYLAYER or none its layer's, BYBLOCK its
+// insert's.
+std::string LineTypeOf(const Document& doc, const Entity& e, std::string_view layer, const Place& place) {
+  std::string name = Upper(e.Str(6));
+  if (name.empty() || name == "BYLAYER") name = Upper(doc.LayerLineType(layer));
+  if (name == "BYBLOCK") name = place.lineType;
+  return name;
+}
+
+// The dashes of line type name for e, by the drawing's and e's own scale (code 48).
+DashPattern DashesOf(const Document& doc, const Entity& e, const std::string& name) {
+  const std::vector<double>* elements = doc.LineType(name);
+  if (!elements) return {};
+  bool ok = true;
+  const double own = e.Num(48, 1, ok);
+  const double scale = doc.LineTypeScale() * (ok && own > 0 ? own : 1);
+  DashPattern dash = SignedPattern(*elements);
+  for (double& l : dash.lengths) l *= scale;
+  return dash;
+}
 
 // The entities that belong to the one at pair i: a POLYLINE's VERTEXes, an INSERT's
 // ATTRIBs, up to and with their SEQEND.
@@ -52,7 +78,8 @@ void Walk(Drawing& d, Range r, const Place& place) {
     if (type == "SEQEND" || type == "ENDBLK") continue;
     bool ok = true;
     if (e.Int(67, 0, ok) == 1) {
-      report.Skip(std::string(type) + " in paper space");
+      // A paper-space viewport only shows model space, which is drawn: nothing is lost.
+      if (type != "VIEWPORT") report.Skip(std::string(type) + " in paper space");
       continue;
     }
     std::string_view layer = e.Str(8);
@@ -78,7 +105,11 @@ void Walk(Drawing& d, Range r, const Place& place) {
     }
     Place here = place;
     here.layer = std::string(shown);
+    here.lineType = LineTypeOf(doc, e, shown, place);
+    if (d.bStyles && std::find(std::begin(kDashed), std::end(kDashed), type) != std::end(kDashed))
+      d.SetLineType(DashesOf(doc, e, here.lineType));
     const bool drew = drawer(d, e, subs, here);
+    d.SetLineType({});
     if (!d.Ok()) return;
     if (std::string as = d.TakeSkipAs(); !as.empty())
       report.Skip(as);

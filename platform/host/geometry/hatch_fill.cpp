@@ -28,7 +28,9 @@ std::vector<Ring> Turned(const std::vector<Ring>& rings, double angle) {
 
 // The spans of each line across the region: even-odd pairs of crossings, with an edge
 // counting for lo.y <= y < hi.y so that a line through a vertex crosses once.
-std::vector<Row> Scan(const std::vector<Ring>& rings, double dist) {
+// The rows lie at base + k * dist for k = 1, 2, ...; base is the region's lowest point, or
+// the row through anchor (turned into the frame) just below it.
+std::vector<Row> Scan(const std::vector<Ring>& rings, double dist, const double* anchor) {
   std::vector<Edge> edges;
   double ymin = INFINITY, ymax = -INFINITY;
   for (const Ring& r : rings)
@@ -49,8 +51,9 @@ std::vector<Row> Scan(const std::vector<Ring>& rings, double dist) {
   std::vector<double> xs;
   size_t next = 0, spans = 0;
   const double top = ymax - 1e-9 * (ymax - ymin);
+  const double base = anchor ? *anchor + std::floor((ymin - *anchor) / dist) * dist : ymin;
   for (int k = 1;; ++k) {
-    const double y = ymin + k * dist;
+    const double y = base + k * dist;
     if (!(y < top)) break;
     while (next < edges.size() && edges[next].lo.y <= y) active.push_back(&edges[next++]);
     std::erase_if(active, [&](const Edge* e) { return e->hi.y <= y; });
@@ -191,6 +194,9 @@ std::vector<Polyline> HatchRegion(const std::vector<Ring>& rings, const HatchPla
   if (local.empty() || TooManyRows(local, dist)) return {};
   const std::vector<Ring> region = edge > 0 ? OffsetInward(local, edge) : local;
 
+  Pt2d anchor = plan.anchor;
+  anchor.Rotate(-angle);
+  const double* rowAnchor = plan.bAnchored && std::isfinite(anchor.y) ? &anchor.y : nullptr;
   std::vector<Polyline> out;
   if (plan.bFollowEdge) AddRings(region, out);
   switch (plan.kind) {
@@ -203,11 +209,11 @@ std::vector<Polyline> HatchRegion(const std::vector<Ring>& rings, const HatchPla
       }
       break;
     case HatchKind::Continuous:
-      Continuous(Scan(region, dist), out);
+      Continuous(Scan(region, dist, rowAnchor), out);
       break;
     case HatchKind::OneWay:
     case HatchKind::BackForth:
-      Parallel(Scan(region, dist), plan.kind == HatchKind::BackForth, out);
+      Parallel(Scan(region, dist, rowAnchor), plan.kind == HatchKind::BackForth, out);
       break;
   }
   for (Polyline& p : out)

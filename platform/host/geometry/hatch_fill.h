@@ -20,6 +20,10 @@ struct HatchPlan {
   double dAngle = 0.0;      // direction of the lines, degrees counter-clockwise from +x
   double dEdgeDist = 0.0;   // lines keep this far inside the outline
   bool bFollowEdge = false; // the outline, moved in by the edge distance, is traced once
+  // Lines only (one way, back and forth, continuous): the rows pass through anchor rather
+  // than starting one distance above the region's lowest point (a DXF pattern line's base).
+  bool bAnchored = false;
+  Pt2d anchor;
 };
 
 // Hatch kind of the bits of m_nHatchAttrib: 0x10 rings, else 0x08 with 0x04 continuous,

@@ -54,7 +54,7 @@ int DrawUserCharacter(const std::vector<double>& v, const HpglTextStyle& style, 
   plotter.SetPen(false);
   double x = 0, y = 0;
   int drawn = 0;
-  for (size_t i = 0; i < v.size() && plotter.Points() <= kMaxImportPoints; ++i) {
+  for (size_t i = 0; i < v.size() && plotter.Points() <= MaxImportPoints(); ++i) {
     if (v[i] >= 99 || v[i] <= -99) {
       plotter.SetPen(v[i] >= 99);
     } else if (i + 1 < v.size()) {

@@ -46,7 +46,19 @@ bool Number(std::string_view s, size_t& i, double& value) {
   i = j;
   return true;
 }
+
+// StartsNumber(s, i): digits, or a sign or point that digits follow.
+bool StartsNumber(std::string_view s, size_t i) {
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+  if (i < s.size() && s[i] == '.') ++i;
+  return i < s.size() && IsDigit(s[i]);
+}
 }  // namespace
+
+void HpglLexer::Stray() {
+  if (m_nStray++ == 0) m_firstStray = m_i;
+  ++m_i;
+}
 
 int HpglLexer::Fail(const std::string& why) {
   m_error = why;
@@ -93,6 +105,23 @@ void HpglLexer::SkipEscape() {
   }
 }
 
+// A PJL line: job settings, up to the end of the line. "ENTER LANGUAGE = HPGL2" (or HPGL)
+// makes the bytes after it HP-GL/2, any other language PCL.
+void HpglLexer::SkipPjl() {
+  const size_t start = m_i;
+  while (m_i < m_s.size() && m_s[m_i] != '\n' && m_s[m_i] != kEsc) ++m_i;
+  std::string line;
+  for (char c : m_s.substr(start, m_i - start))
+    if (c != ' ' && c != '\t' && c != '\r') line += Upper(c);
+  const std::string enter = "@PJLENTERLANGUAGE=";
+  if (line.compare(0, enter.size(), enter) != 0) return;
+  const std::string language = line.substr(enter.size());
+  m_bPcl = language != "HPGL2" && language != "HPGL" && language != "HP-GL/2";
+  if (m_i < m_s.size() && m_s[m_i] == '\n') ++m_i;
+}
+
+bool HpglLexer::AtPjl() const { return m_s.substr(m_i, 4) == "@PJL"; }
+
 // PCL mode: escapes are followed (one of them may go back to HP-GL/2); PJL lines are job
 // settings; any other text would be printed and is counted as left out.
 void HpglLexer::SkipPcl() {
@@ -102,8 +131,8 @@ void HpglLexer::SkipPcl() {
     if (c == kEsc) {
       SkipEscape();
       text = false;
-    } else if (m_s.substr(m_i, 4) == "@PJL") {
-      while (m_i < m_s.size() && m_s[m_i] != '\n' && m_s[m_i] != kEsc) ++m_i;
+    } else if (AtPjl()) {
+      SkipPjl();
     } else {
       if (!IsSep(c) && !text) m_report.Skip("PCL");
       text = text || !IsSep(c);
@@ -118,6 +147,8 @@ bool HpglLexer::SkipBetween() {
       SkipPcl();
     } else if (m_s[m_i] == kEsc) {
       SkipEscape();
+    } else if (AtPjl()) {
+      SkipPjl();
     } else if (IsSep(m_s[m_i])) {
       ++m_i;
     } else {
@@ -136,11 +167,13 @@ bool HpglLexer::Params(HpglCommand& cmd) {
     } else if (c == '"') {
       const size_t close = m_s.find('"', m_i + 1);
       m_i = close == std::string_view::npos ? m_s.size() : close + 1;
+    } else if (!StartsNumber(m_s, m_i)) {
+      Stray();
     } else {
       double v = 0;
       if (!Number(m_s, m_i, v)) return false;
       cmd.params.push_back(v);
-      if (cmd.params.size() > 2 * kMaxImportPoints) return false;
+      if (cmd.params.size() > 2 * MaxImportPoints()) return false;
     }
   }
   return true;
@@ -171,9 +204,12 @@ void HpglLexer::Text(HpglCommand& cmd) {
 int HpglLexer::Next(HpglCommand& cmd) {
   cmd.params.clear();
   cmd.text.clear();
-  if (!SkipBetween()) return 0;
-  if (!IsLetter(m_s[m_i]) || m_i + 1 >= m_s.size() || !IsLetter(m_s[m_i + 1]))
-    return Fail("a byte that begins no HPGL command at offset " + std::to_string(m_i));
+  // A byte that begins no command is passed over, as a plotter does.
+  for (;;) {
+    if (!SkipBetween()) return 0;
+    if (IsLetter(m_s[m_i]) && m_i + 1 < m_s.size() && IsLetter(m_s[m_i + 1])) break;
+    Stray();
+  }
   cmd.name[0] = Upper(m_s[m_i]);
   cmd.name[1] = Upper(m_s[m_i + 1]);
   m_i += 2;

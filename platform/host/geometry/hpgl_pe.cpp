@@ -91,7 +91,7 @@ int DrawEncoded(std::string_view data, HpglPlotter& plotter, const std::function
       if (atPoint) atPoint();
       if (!up) drawn = 1;
       up = absolute = haveX = false;
-      if (plotter.Points() > kMaxImportPoints) break;
+      if (plotter.Points() > MaxImportPoints()) break;
     }
   }
   return bad ? -1 : drawn;

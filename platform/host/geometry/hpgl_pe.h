@@ -14,6 +14,6 @@ class HpglPlotter;
 // DrawEncoded(data, plotter, atPoint) -> 1 when a line was drawn, 0 when the pen only moved,
 // -1 when a value is beyond +-2^30 (the file is refused). Values are in current units;
 // atPoint is called at each point the pen goes to (SM draws its symbol there). It stops
-// early once the plotter holds more than kMaxImportPoints points (the caller refuses).
+// early once the plotter holds more than MaxImportPoints() points (the caller refuses).
 int DrawEncoded(std::string_view data, HpglPlotter& plotter, const std::function<void()>& atPoint);
 }  // namespace host::geo

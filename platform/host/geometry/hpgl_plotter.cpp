@@ -18,6 +18,7 @@ void HpglPlotter::Reset() {
   m_pos = Pt2d();
   m_bPolygon = false;
   m_polygon.clear();
+  SetLineType({}, false);
 }
 
 void HpglPlotter::SetP1P2(const std::vector<double>& v) {
@@ -63,11 +64,14 @@ void HpglPlotter::SetScale(const std::vector<double>& v) {
   if (!flat) m_scale = v;
 }
 
+// The corners are in current units, fixed in plotter units once set (a later SC or IP does
+// not move the window); flipped user axes make the first corner any of the four.
 void HpglPlotter::SetWindow(const std::vector<double>& v) {
   m_bWindow = v.size() >= 4;
   if (!m_bWindow) return;
-  m_win0 = Pt2d(std::min(v[0], v[2]), std::min(v[1], v[3]));
-  m_win1 = Pt2d(std::max(v[0], v[2]), std::max(v[1], v[3]));
+  const Pt2d a = ToPlotter(Pt2d(v[0], v[1])), b = ToPlotter(Pt2d(v[2], v[3]));
+  m_win0 = Pt2d(std::min(a.x, b.x), std::min(a.y, b.y));
+  m_win1 = Pt2d(std::max(a.x, b.x), std::max(a.y, b.y));
 }
 
 void HpglPlotter::SetRotation(double degrees) {
@@ -128,13 +132,15 @@ void HpglPlotter::JumpTo(Pt2d p) {
   if (Finite(p)) m_pos = p;
 }
 
-void HpglPlotter::Path(std::vector<Pt2d> pts, bool closed) {
+void HpglPlotter::Path(std::vector<Pt2d> pts, bool closed, bool fill) {
   EndLine();
   if (pts.size() < 2) return;
   m_nPoints += pts.size();
   Polyline line{std::move(pts), closed};
   if (m_bPolygon) {
     m_polygon.push_back(std::move(line));
+  } else if (fill && closed) {
+    EmitFill({line}, true);
   } else {
     Emit(line);
   }
@@ -144,25 +150,29 @@ void HpglPlotter::PolygonMode(int n) {
   EndLine();
   if (n == 0) {
     m_polygon.clear();
+    m_bFilled = m_bEdged = false;
     m_bPolygon = true;
   } else if (n == 2) {
     m_bPolygon = false;
   }
 }
 
-bool HpglPlotter::DrawPolygon() {
+bool HpglPlotter::DrawPolygon(bool fill) {
   EndLine();
-  const bool was = m_bPolygon;
-  m_bPolygon = false;
-  bool drawn = false;
+  if (m_polygon.empty()) return false;
+  if (m_bFilled || (m_bEdged && !fill)) return true;
+  for (const Polyline& line : m_polygon) m_nPoints += line.pts.size();
+  if (fill) {
+    EmitFill(m_polygon, !m_bEdged);
+    m_bFilled = true;
+    return true;
+  }
   for (Polyline line : m_polygon) {
     line.bClosed = true;
     Emit(line);
-    m_nPoints += line.pts.size();
-    drawn = true;
   }
-  m_bPolygon = was;
-  return drawn;
+  m_bEdged = true;
+  return true;
 }
 
 std::vector<Polyline> HpglPlotter::Take() {
@@ -181,19 +191,85 @@ void HpglPlotter::EndLine() {
   m_line = Polyline();
 }
 
+void HpglPlotter::SetLineType(const DashPattern& pattern, bool dots) {
+  m_dash = pattern;
+  m_bDots = dots;
+  m_dDashPhase = 0;
+}
+
 void HpglPlotter::Emit(const Polyline& plu) {
   for (const Pt2d& p : plu.pts)
     if (!Finite(p)) return;
   std::vector<Pt2d> pts = plu.pts;
   if (plu.bClosed && !(pts.front() == pts.back())) pts.push_back(pts.front());
+  if (!m_bSolid && m_bDots) {
+    for (const Pt2d& p : pts) EmitSolid({p, p}, false);
+    return;
+  }
+  std::vector<Polyline> dashes;
+  if (m_bSolid || !Dash(pts, m_dash, m_dDashPhase, dashes)) {
+    EmitSolid(pts, plu.bClosed);
+    return;
+  }
+  for (const Polyline& d : dashes) EmitSolid(d.pts, false);
+}
+
+void HpglPlotter::EmitSolid(const std::vector<Pt2d>& pts, bool closed) {
   if (!m_bWindow) {
     Polyline mm;
     for (const Pt2d& p : pts) mm.pts.push_back(Turned(p) * kPlotterUnit);
-    mm.bClosed = plu.bClosed && mm.pts.size() >= 4;
+    mm.bClosed = closed && mm.pts.size() >= 4;
     m_out.push_back(std::move(mm));
     return;
   }
   EmitClipped(pts);
+}
+
+// The rings of one fill, each closed and cut to the window (Sutherland and Hodgman's
+// clipping of a polygon, edge by edge), in millimetres.
+void HpglPlotter::EmitFill(const std::vector<Polyline>& rings, bool edge) {
+  const uint32_t fill = ++m_nFills;
+  for (const Polyline& ring : rings) {
+    std::vector<Pt2d> pts = ring.pts;
+    bool finite = true;
+    for (const Pt2d& p : pts) finite = finite && Finite(p);
+    if (!finite) continue;
+    if (pts.size() > 1 && pts.front() == pts.back()) pts.pop_back();
+    for (int side = 0; m_bWindow && side < 4 && !pts.empty(); ++side) {
+      auto inside = [&](Pt2d p) {
+        switch (side) {
+          case 0: return p.x >= m_win0.x;
+          case 1: return p.x <= m_win1.x;
+          case 2: return p.y >= m_win0.y;
+          default: return p.y <= m_win1.y;
+        }
+      };
+      auto cut = [&](Pt2d a, Pt2d b) {
+        const double t = side < 2 ? ((side ? m_win1.x : m_win0.x) - a.x) / (b.x - a.x)
+                                  : ((side == 3 ? m_win1.y : m_win0.y) - a.y) / (b.y - a.y);
+        return a + (b - a) * t;
+      };
+      std::vector<Pt2d> kept;
+      for (size_t i = 0; i < pts.size(); ++i) {
+        const Pt2d a = pts[(i + pts.size() - 1) % pts.size()], b = pts[i];
+        if (inside(b)) {
+          if (!inside(a)) kept.push_back(cut(a, b));
+          kept.push_back(b);
+        } else if (inside(a)) {
+          kept.push_back(cut(a, b));
+        }
+      }
+      pts = std::move(kept);
+    }
+    if (pts.size() < 3) continue;
+    Polyline mm;
+    for (const Pt2d& p : pts) mm.pts.push_back(Turned(p) * kPlotterUnit);
+    mm.pts.push_back(mm.pts.front());
+    mm.bClosed = true;
+    mm.nFill = fill;
+    mm.bEdge = edge;
+    m_out.push_back(std::move(mm));
+  }
 }
 
 // The parts of a path inside the window (Liang and Barsky's clipping of each segment).
@@ -223,7 +299,9 @@ void HpglPlotter::EmitClipped(const std::vector<Pt2d>& pts) {
       flush();
       continue;
     }
-    const Pt2d s = Turned(a + d * t0) * kPlotterUnit, e = Turned(a + d * t1) * kPlotterUnit;
+    // The ends themselves where they are inside: a + (b - a) is not always b.
+    const Pt2d s = Turned(t0 > 0 ? a + d * t0 : a) * kPlotterUnit;
+    const Pt2d e = Turned(t1 < 1 ? a + d * t1 : pts[i]) * kPlotterUnit;
     if (piece.pts.empty() || !(piece.pts.back() == s)) {
       flush();
       piece.pts.push_back(s);

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "host/geometry/dash.h"
 #include "host/geometry/polyline.h"
 
 namespace host::geo {
@@ -30,7 +31,8 @@ public:
   // SC: none turns user units off; xmin,xmax,ymin,ymax[,0|1[,left,bottom]] or
   // xmin,xfactor,ymin,yfactor,2. A scaling of no extent is ignored, as a plotter does.
   void SetScale(const std::vector<double>& v);
-  void SetWindow(const std::vector<double>& v);  // IW: none resets, else 4 values
+  // IW: none resets, else two corners in current units.
+  void SetWindow(const std::vector<double>& v);
   // RO: 0, 90, 180 or 270; P1, P2 and the window keep their values and turn with the plot.
   void SetRotation(double degrees);
 
@@ -49,26 +51,35 @@ public:
   void MoveTo(Pt2d p);
   // JumpTo(p): the pen goes to p without drawing; it stays up or down.
   void JumpTo(Pt2d p);
-  // Path(pts, closed): a whole path in plotter units, drawn (or, in polygon mode, kept as a
-  // subpolygon); the pen ends where it was.
-  void Path(std::vector<Pt2d> pts, bool closed);
+  // Path(pts, closed, fill): a whole path in plotter units, drawn (or, in polygon mode,
+  // kept as a subpolygon); a closed path with fill is drawn as a fill of its own. The pen
+  // ends where it was.
+  void Path(std::vector<Pt2d> pts, bool closed, bool fill = false);
 
   // Polygon mode: PM0 starts it (emptying the buffer), PM1 closes a subpolygon, PM2 ends it.
   void PolygonMode(int n);
   bool InPolygon() const { return m_bPolygon; }
-  // DrawPolygon() -> false when the buffer is empty; else its subpolygons are drawn closed
-  // (FP, EP).
-  bool DrawPolygon();
+  // DrawPolygon(fill) -> false when the buffer is empty; else its subpolygons are drawn
+  // closed: FP as one fill, EP as their outlines. Each buffer is drawn once: an EP after
+  // FP adds nothing (the fill marks its outline), an FP after EP only the hatch lines.
+  bool DrawPolygon(bool fill);
 
-  // Points drawn so far; past kMaxImportPoints the file is refused.
+  // LT: lines from now on drawn in pattern (plotter units; empty: solid), or as a dot at
+  // each of their points. Labels are drawn solid: SetSolid(true) while they are drawn.
+  void SetLineType(const DashPattern& pattern, bool dots);
+  void SetSolid(bool solid) { m_bSolid = solid; }
+
+  // Points drawn so far; past MaxImportPoints() the file is refused.
   size_t Points() const { return m_nPoints; }
   // Take() -> the drawing in millimetres.
   std::vector<Polyline> Take();
 
 private:
   void EndLine();
-  void Emit(const Polyline& plu);             // clipped, turned, in millimetres
+  void Emit(const Polyline& plu);             // in the line type, clipped, turned, in millimetres
+  void EmitSolid(const std::vector<Pt2d>& pts, bool closed);
   void EmitClipped(const std::vector<Pt2d>& pts);
+  void EmitFill(const std::vector<Polyline>& rings, bool edge);
   Pt2d Turned(Pt2d p) const;
   Pt2d PageSpan() const;  // the page's sides as the turned plot sees them
 
@@ -84,6 +95,11 @@ private:
   Polyline m_line;  // the pen-down path being drawn, plotter units
   bool m_bPolygon = false;
   std::vector<Polyline> m_polygon;  // subpolygons, plotter units
+  bool m_bFilled = false, m_bEdged = false;  // the buffer was drawn by FP, by EP
+  uint32_t m_nFills = 0;
+  DashPattern m_dash;
+  bool m_bDots = false, m_bSolid = false;
+  double m_dDashPhase = 0;
   std::vector<Polyline> m_out;      // millimetres
   size_t m_nPoints = 0;
 };

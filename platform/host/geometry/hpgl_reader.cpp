@@ -18,13 +18,24 @@ namespace {
 const std::unordered_set<std::string_view> kNoDrawing = {
     "AC", "AD", "AF", "AH", "AP", "AS", "BP", "CA", "CC", "CF", "CM", "CO", "CR", "CS", "CT",
     "CV", "DC", "DL", "DP", "DS", "DV", "EC", "ES", "FI", "FN", "FR", "FS", "FT", "GM", "GP",
-    "IM", "IV", "KY", "LA", "LM", "LT", "MC", "MG", "MT", "NP", "NR", "OA", "OC", "OD", "OE",
+    "IM", "IV", "KY", "LA", "LM", "MC", "MG", "MT", "NP", "NR", "OA", "OC", "OD", "OE",
     "OF", "OG", "OH", "OI", "OL", "OO", "OP", "OS", "OT", "OW", "PC", "PG", "PW", "QL", "RF",
-    "RP", "SA", "SD", "SP", "SS", "ST", "SV", "TD", "TR", "UL", "VS", "WD", "WU"};
+    "RP", "SA", "SD", "SP", "SS", "ST", "SV", "TD", "TR", "VS", "WD", "WU"};
+
+// The line types 1 to 8 of HP-GL/2 until UL sets them: drawn and left-out lengths in
+// percent of the pattern's length.
+const std::vector<double> kLineTypes[8] = {{0, 100},
+                                           {50, 50},
+                                           {70, 30},
+                                           {80, 10, 0, 10},
+                                           {70, 10, 10, 10},
+                                           {50, 10, 10, 10, 10, 10},
+                                           {70, 10, 0, 10, 0, 10},
+                                           {50, 10, 0, 10, 10, 10, 0, 10}};
 
 class Reader {
 public:
-  explicit Reader(ImportReport& report) : m_report(report) {}
+  explicit Reader(ImportReport& report) : m_report(report) { ResetLineTypes(); }
 
   // Command(cmd) -> false when the file is refused (the reason is in the report).
   bool Command(const HpglCommand& cmd) {
@@ -43,15 +54,17 @@ public:
     } else if (name == "LB" || name == "PB") {
       const std::string& text = name == "LB" ? cmd.text : m_buffered;
       if (text.empty()) return true;
-      if (!m_labels.Draw(text, m_style, m_plotter)) {
+      if (!Label(text, m_style)) {
         m_report.Skip(name);
         return true;
       }
       drawn = 1;
     } else if (name == "UC") {
+      m_plotter.SetSolid(true);
       drawn = DrawUserCharacter(v, m_style, m_plotter);
+      m_plotter.SetSolid(false);
     } else if (name == "FP" || name == "EP") {
-      drawn = m_plotter.DrawPolygon() ? 1 : 0;
+      drawn = m_plotter.DrawPolygon(name == "FP") ? 1 : 0;
     } else if (name == "XT" || name == "YT") {
       drawn = Tick(name == "XT");
     } else if (!State(name, cmd)) {
@@ -59,8 +72,8 @@ public:
     }
     // What polygon mode keeps is counted when FP or EP draws it.
     if (drawn > 0 && (!m_plotter.InPolygon() || name == "FP" || name == "EP")) m_report.Read(name);
-    if (m_plotter.Points() > kMaxImportPoints)
-      return Refuse("more than " + std::to_string(kMaxImportPoints) + " points");
+    if (m_plotter.Points() > MaxImportPoints())
+      return Refuse("more than " + std::to_string(MaxImportPoints()) + " points");
     return true;
   }
 
@@ -87,7 +100,7 @@ private:
       if (std::fabs(user.x) > kMaxHpglValue || std::fabs(user.y) > kMaxHpglValue) return -1;
       m_plotter.MoveTo(m_plotter.ToPlotter(user));
       if (!m_symbol.empty()) Symbol();
-      if (m_plotter.Points() > kMaxImportPoints) break;  // refused by the caller
+      if (m_plotter.Points() > MaxImportPoints()) break;  // refused by the caller
     }
     return m_plotter.PenDown() && !v.empty() ? 1 : 0;
   }
@@ -98,7 +111,7 @@ private:
     const bool down = m_plotter.PenDown();
     HpglTextStyle style = m_style;
     style.nOrigin = 5;
-    if (m_labels.Draw(m_symbol, style, m_plotter)) m_report.Read("SM");
+    if (Label(m_symbol, style)) m_report.Read("SM");
     else m_report.Skip("SM");
     m_plotter.JumpTo(at);
     m_plotter.SetPen(down);
@@ -113,11 +126,67 @@ private:
     return 1;
   }
 
+  // Labels are drawn in solid lines whatever the line type.
+  bool Label(const std::string& text, const HpglTextStyle& style) {
+    m_plotter.SetSolid(true);
+    const bool drawn = m_labels.Draw(text, style, m_plotter);
+    m_plotter.SetSolid(false);
+    return drawn;
+  }
+
+  void ResetLineTypes() {
+    for (int i = 0; i < 8; ++i) m_lineTypes[i] = kLineTypes[i];
+  }
+
+  // LT [type[, length[, mode]]]: none is solid; 0 a dot at each point; 1 to 8 (negative:
+  // adaptive) the pattern of that type, length percent of P1..P2's diagonal (mode 0, 4 by
+  // default) or millimetres (mode 1). false for a type there is none of.
+  bool LineType(const std::vector<double>& v) {
+    if (v.empty()) {
+      m_plotter.SetLineType({}, false);
+      return true;
+    }
+    const int type = static_cast<int>(v[0]);
+    if (type == 0) {
+      m_plotter.SetLineType({}, true);
+      return true;
+    }
+    if (type < -8 || type > 8) return false;
+    const double length = v.size() > 1 && v[1] > 0 ? v[1] : 4;
+    const Pt2d span = m_plotter.P2() - m_plotter.P1();
+    const double unit = v.size() > 2 && v[2] == 1 ? 1 / kPlotterUnit / 100 : std::hypot(span.x, span.y) / 10000;
+    DashPattern pattern;
+    pattern.bAdaptive = type < 0;
+    for (double percent : m_lineTypes[std::abs(type) - 1]) pattern.lengths.push_back(percent * length * unit);
+    m_plotter.SetLineType(pattern, false);
+    return true;
+  }
+
+  // UL [index[, lengths...]]: the pattern of a line type, lengths in proportion; none puts
+  // all back, an index alone that one.
+  void UserLineType(const std::vector<double>& v) {
+    if (v.empty()) return ResetLineTypes();
+    const int index = static_cast<int>(std::fabs(v[0]));
+    if (index < 1 || index > 8) return;
+    std::vector<double> lengths(v.begin() + 1, v.end());
+    double sum = 0;
+    for (double l : lengths) sum += l >= 0 ? l : 0;
+    if (lengths.size() < 2 || !(sum > 0)) {
+      m_lineTypes[index - 1] = kLineTypes[index - 1];
+      return;
+    }
+    for (double& l : lengths) l = (l >= 0 ? l : 0) * 100 / sum;
+    if (lengths.size() % 2) lengths.push_back(0);
+    m_lineTypes[index - 1] = lengths;
+  }
+
   void Defaults() {
     m_style = HpglTextStyle();
     m_symbol.clear();
     m_bRelative = false;
     m_dTickPos = m_dTickNeg = 0.5;
+    m_plotter.SetLineType({}, false);
+    ResetLineTypes();
   }
 
   // The commands that only set state; false for one this reader does not know.
@@ -170,6 +239,10 @@ private:
       Pt2d across, down;
       HpglLabels::Cell(m_style, m_plotter, across, down);
       m_plotter.JumpTo(m_plotter.Pos() + across * at(0, 0) - down * at(1, v.empty() ? -1 : 0));
+    } else if (name == "LT") {
+      return LineType(v);
+    } else if (name == "UL") {
+      UserLineType(v);
     } else if (name == "DT") {
     } else {
       return kNoDrawing.count(name) != 0;
@@ -184,6 +257,7 @@ private:
   std::string m_symbol, m_buffered;
   bool m_bRelative = false;
   double m_dTickPos = 0.5, m_dTickNeg = 0.5;
+  std::vector<double> m_lineTypes[8];
 };
 }  // namespace
 
@@ -198,6 +272,15 @@ bool ReadHpgl(std::string_view bytes, std::vector<Polyline>& out, ImportReport& 
     report.Refuse(lexer.Error());
     return false;
   }
+  const size_t stray = lexer.StrayBytes();
+  if (stray * 2 > bytes.size()) {
+    report.Refuse("not HPGL: " + std::to_string(stray) + " of " + std::to_string(bytes.size()) +
+                  " bytes begin no command");
+    return false;
+  }
+  if (stray)
+    report.Note(std::to_string(stray) + " stray byte" + (stray == 1 ? "" : "s") + " passed over (the first at offset " +
+                std::to_string(lexer.FirstStray()) + ")");
   out = reader.Finish();
   return true;
 }

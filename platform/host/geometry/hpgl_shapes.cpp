@@ -10,16 +10,25 @@
 
 namespace host::geo {
 namespace {
-constexpr double kTolerance = 0.001 / kPlotterUnit;  // plotter units
+constexpr double kMinTolerance = 0.001 / kPlotterUnit;  // plotter units
+constexpr double kTolerancePerSize = 1e-5;
 constexpr int kMaxSteps = 1024;
+
+// How far a chord may stray from its curve, in plotter units: 0.001 mm, or a 100,000th of
+// the plot's size (the diagonal of P1..P2) where that is more.
+double Tolerance(const HpglPlotter& plotter) {
+  const Pt2d span = plotter.P2() - plotter.P1();
+  const double size = std::hypot(span.x, span.y);
+  return std::isfinite(size) ? std::max(kMinTolerance, size * kTolerancePerSize) : kMinTolerance;
+}
 
 // Points of the arc about c from p, turning by sweep radians (counter-clockwise when
 // positive), without p itself; in current units, chords measured in plotter units.
 std::vector<Pt2d> Arc(const HpglPlotter& plotter, Pt2d c, Pt2d p, double sweep) {
-  const double r = std::hypot(p.x - c.x, p.y - c.y) * plotter.ScaleX();
+  const double r = std::hypot(p.x - c.x, p.y - c.y) * plotter.ScaleX(), tol = Tolerance(plotter);
   int steps = 1;
-  if (r > kTolerance) {
-    const double n = std::fabs(sweep) / (2 * std::acos(1 - kTolerance / r));
+  if (r > tol) {
+    const double n = std::fabs(sweep) / (2 * std::acos(1 - tol / r));
     steps = std::isfinite(n) ? static_cast<int>(std::clamp(std::ceil(n), 1.0, double{kMaxSteps})) : 1;
   }
   std::vector<Pt2d> pts;
@@ -79,7 +88,7 @@ int Bezier(HpglPlotter& plotter, const std::vector<double>& v, bool relative) {
     std::vector<Pt2d> pts;
     FlattenCubic(plotter.Pos(), plotter.ToPlotter(base + Pt2d(v[i], v[i + 1])),
                  plotter.ToPlotter(base + Pt2d(v[i + 2], v[i + 3])),
-                 plotter.ToPlotter(base + Pt2d(v[i + 4], v[i + 5])), kTolerance, pts);
+                 plotter.ToPlotter(base + Pt2d(v[i + 4], v[i + 5])), Tolerance(plotter), pts);
     for (const Pt2d& p : pts) plotter.MoveTo(p);
     drawn = plotter.PenDown() ? 1 : drawn;
   }
@@ -87,8 +96,8 @@ int Bezier(HpglPlotter& plotter, const std::vector<double>& v, bool relative) {
 }
 
 // EW and WG: from the pen (the centre) out to radius r at angle start, along the arc by
-// sweep, and back; a whole turn is a circle alone.
-int Wedge(HpglPlotter& plotter, const std::vector<double>& v) {
+// sweep, and back; a whole turn is a circle alone. WG fills it.
+int Wedge(HpglPlotter& plotter, const std::vector<double>& v, bool fill) {
   if (v.size() < 3) return 0;
   const Pt2d c = plotter.ToUser(plotter.Pos());
   const double r = v[0], start = v[1] * kDegree, sweep = std::clamp(v[2], -360.0, 360.0) * kDegree;
@@ -97,13 +106,13 @@ int Wedge(HpglPlotter& plotter, const std::vector<double>& v) {
   const std::vector<Pt2d> arc = Arc(plotter, c, p, sweep);
   pts.insert(pts.end(), arc.begin(), arc.end());
   if (std::fabs(v[2]) < 360) pts.insert(pts.begin(), c);
-  plotter.Path(ToPlotter(plotter, pts), true);
+  plotter.Path(ToPlotter(plotter, pts), true, fill);
   return 1;
 }
 
-int Rectangle(HpglPlotter& plotter, Pt2d corner) {
+int Rectangle(HpglPlotter& plotter, Pt2d corner, bool fill) {
   const Pt2d a = plotter.ToUser(plotter.Pos());
-  plotter.Path(ToPlotter(plotter, {a, Pt2d(corner.x, a.y), corner, Pt2d(a.x, corner.y)}), true);
+  plotter.Path(ToPlotter(plotter, {a, Pt2d(corner.x, a.y), corner, Pt2d(a.x, corner.y)}), true, fill);
   return 1;
 }
 }  // namespace
@@ -134,9 +143,9 @@ int DrawShape(std::string_view name, const std::vector<double>& v, HpglPlotter& 
   if (name == "EA" || name == "RA" || name == "ER" || name == "RR") {
     if (v.size() < 2) return 0;
     const Pt2d corner = relative ? pos + Pt2d(v[0], v[1]) : Pt2d(v[0], v[1]);
-    return Rectangle(plotter, corner);
+    return Rectangle(plotter, corner, name[0] == 'R');
   }
-  if (name == "EW" || name == "WG") return Wedge(plotter, v);
+  if (name == "EW" || name == "WG") return Wedge(plotter, v, name == "WG");
   return -1;
 }
 }  // namespace host::geo

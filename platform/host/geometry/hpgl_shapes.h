@@ -1,8 +1,9 @@
 #pragma once
 // HPGL's curves and outlines, drawn through the plotter in current units: arcs (AA, AR,
 // AT, RT), circles (CI), Bezier curves (BZ, BR), rectangles (EA, ER, RA, RR) and wedges
-// (EW, WG). Filled shapes are drawn as their outline. Arcs are cut into chords within
-// 0.001 mm of the arc, at most 1024 an arc.
+// (EW, WG). Filled shapes (RA, RR, WG) are drawn as fills. Arcs are cut into chords within
+// 0.001 mm of the arc, or a 100,000th of the plot's size (P1..P2) where that is more; at
+// most 1024 an arc.
 
 #include <string_view>
 #include <vector>

@@ -2,10 +2,12 @@
 // the host: the printable ASCII codes 32..126 in file order, and the accented letters and
 // signs that hershey_marks.h builds from them.
 //
-//   hershey_to_vxt INPUT.jhf OUTPUT.vxt "Font name" [--dots]
+//   hershey_to_vxt INPUT.jhf OUTPUT.vxt "Font name" [--dots] [--greek GREEK.jhf]
 //
 // With --dots the font is a dot-matrix font: every stroke becomes dots 2 units apart
-// along it (both ends included).
+// along it (both ends included). With --greek the Greek letters come from a Hershey Greek
+// font laid out as Hershey's own (greeks.jhf): its A..X are the capitals Alpha..Omega,
+// its a..x the small letters alpha..omega (final sigma is not among them).
 //
 // A .jhf glyph is a 5-column number, a 3-column vertex count, then that many pairs of
 // characters, each coordinate the character's code minus 'R'; the first pair is the
@@ -98,21 +100,45 @@ std::vector<host::VxtStroke> ToVxt(const hershey::Glyph& glyph, float advance) {
 }
 }  // namespace
 
-int main(int argc, char** argv) {
-  const bool dots = argc == 5 && std::string(argv[4]) == "--dots";
-  if (argc != 4 && !dots) {
-    std::fprintf(stderr, "usage: hershey_to_vxt INPUT.jhf OUTPUT.vxt \"Font name\" [--dots]\n");
-    return 2;
-  }
-  std::ifstream in(argv[1], std::ios::binary);
+// ReadFont(path, glyphs, widest) -> false (and a message) when path is no font of 95 glyphs.
+bool ReadFont(const char* path, std::vector<std::string>& glyphs, int& widest) {
+  std::ifstream in(path, std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
-  std::vector<std::string> glyphs;
-  int widest = 0;
   if (!in || !ReadGlyphs(text.str(), glyphs, widest) || glyphs.size() < 95) {
-    std::fprintf(stderr, "hershey_to_vxt: %s is not a Hershey font of 95 glyphs\n", argv[1]);
-    return 1;
+    std::fprintf(stderr, "hershey_to_vxt: %s is not a Hershey font of 95 glyphs\n", path);
+    return false;
   }
+  return true;
+}
+
+// The Greek letters of a font laid out as greeks.jhf, by their Unicode code: 24 capitals
+// from U+0391 (U+03A2 is no letter), 24 small letters from U+03B1 (U+03C2, final sigma,
+// left out).
+void AddGreek(const std::vector<std::string>& greek, std::map<uint32_t, hershey::Glyph>& shapes) {
+  for (uint32_t k = 0; k < 24; ++k) {
+    const uint32_t capital = 0x391 + k + (k >= 17 ? 1 : 0), small = 0x3B1 + k + (k >= 17 ? 1 : 0);
+    shapes[capital] = ReadStrokes(greek['A' - 32 + k]);
+    shapes[small] = ReadStrokes(greek['a' - 32 + k]);
+  }
+}
+
+int main(int argc, char** argv) {
+  bool dots = false, usage = argc < 4;
+  const char* greekFile = nullptr;
+  for (int i = 4; i < argc && !usage; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--dots") dots = true;
+    else if (arg == "--greek" && i + 1 < argc) greekFile = argv[++i];
+    else usage = true;
+  }
+  if (usage) {
+    std::fprintf(stderr, "usage: hershey_to_vxt INPUT.jhf OUTPUT.vxt \"Font name\" [--dots] [--greek GREEK.jhf]\n");
+    return 2;
+  }
+  std::vector<std::string> glyphs, greek;
+  int widest = 0, greekWidest = 0;
+  if (!ReadFont(argv[1], glyphs, widest) || (greekFile && !ReadFont(greekFile, greek, greekWidest))) return 1;
   host::VxtFont font;
   for (const char* p = argv[3]; *p; ++p) font.strName += static_cast<char16_t>(*p);
   font.fSingleAdvance = static_cast<float>(widest);
@@ -123,6 +149,7 @@ int main(int argc, char** argv) {
   std::map<uint32_t, hershey::Glyph> shapes;
   for (uint32_t code = 32; code <= 126; ++code) shapes[code] = ReadStrokes(glyphs[code - 32]);
   hershey::AddMarks(shapes);
+  if (greekFile) AddGreek(greek, shapes);
   for (const auto& [code, shape] : shapes) {
     std::vector<host::VxtStroke> strokes = ToVxt(shape, font.fSingleAdvance);
     if (dots)

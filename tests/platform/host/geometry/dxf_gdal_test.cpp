@@ -94,7 +94,7 @@ double Unit(const std::string& bytes) {
 
 // Files that GDAL 3.6 draws otherwise than the file holds, or where it draws what we leave
 // out and name in the report, and how they are judged instead.
-enum class Judge { kSame, kHiddenEdges, kNegativeRadius, kOwnDimensions, kWeLeaveOut };
+enum class Judge { kSame, kHiddenEdges, kNegativeRadius, kOwnDimensions, kWeLeaveOut, kUnturnedDimensions };
 struct Known {
   Judge judge = Judge::kSame;
   std::vector<std::string> named;  // kWeLeaveOut: what the report must name
@@ -110,10 +110,17 @@ Known KnownOf(const std::string& name) {
   // programs show them: its dimension lines run on to the arrows' tips (2 units longer
   // each). Same extent, length within 1%.
   if (name == "ezdxf_dimension_in_nested_blocks.dxf") return {Judge::kOwnDimensions, {}};
-  // GDAL draws MULTILEADER entities and DIMENSIONs that have no block, which we leave out
-  // and name (with the MESH, RAY and XLINE entities): ours is shorter, within GDAL's extent.
-  if (name == "ezdxf_uncommon.dxf") return {Judge::kWeLeaveOut, {"2 MULTILEADER skipped", "1 MESH skipped"}};
-  if (name == "ezdxf_duplicate_handles.dxf") return {Judge::kWeLeaveOut, {"7 DIMENSION without its block skipped"}};
+  // GDAL draws DIMENSIONs that have no block, and MESH entities, which we leave out and
+  // name (with the RAY and XLINE entities): ours is shorter, within GDAL's extent. (The
+  // MULTILEADERs of ezdxf_uncommon are drawn as GDAL draws them, to the micrometre.)
+  if (name == "ezdxf_uncommon.dxf") return {Judge::kWeLeaveOut, {"1 MESH skipped"}};
+  // Its DIMENSIONs have no blocks: the linear ones are drawn from their points as GDAL
+  // draws them, but GDAL takes no rotation (code 50), and two of them are turned by 5156
+  // degrees (116): GDAL draws those upright, we turned, left of GDAL's extent. The radius
+  // one GDAL draws by its linear figure too, from points that mean something else for a
+  // radius; we leave it out and name it. Ours is shorter, within GDAL's extent but for its left.
+  if (name == "ezdxf_duplicate_handles.dxf")
+    return {Judge::kUnturnedDimensions, {"6 DIMENSION read", "1 radius DIMENSION without its block skipped"}};
   return {};
 }
 
@@ -188,11 +195,12 @@ TEST_F(DxfAgainstGdal, LengthAndExtentOfEveryCorpusFile) {
     host::geo::ImportReport report;
     host::geo::dxf::Options noTexts;
     noTexts.bTexts = false;
+    noTexts.bStyles = false;  // GDAL gives a hatch as its polygon, a line whole, a polyline by its centre
     ASSERT_TRUE(host::geo::dxf::Read(bytes, noTexts, lines, report)) << report.Text();
     const Known known = KnownOf(name);
     if (known.judge == Judge::kNegativeRadius) {
       EXPECT_TRUE(lines.empty());
-      EXPECT_EQ(report.Text(), "2 CIRCLE of no positive radius skipped");
+      EXPECT_EQ(report.Text(), "2 CIRCLE of no positive radius skipped, drawn in metres, \u00d71000");
       continue;
     }
     Measure ours;
@@ -238,10 +246,12 @@ TEST_F(DxfAgainstGdal, LengthAndExtentOfEveryCorpusFile) {
       continue;
     }
     const double tol = 0.005 * gdal.Size();
-    if (known.judge == Judge::kWeLeaveOut) {
+    if (known.judge == Judge::kWeLeaveOut || known.judge == Judge::kUnturnedDimensions) {
       EXPECT_LE(ours.length, gdal.length * 1.005);
       for (int k = 0; k < 2; ++k) {
-        EXPECT_GE(ours.lo[k], gdal.lo[k] - tol);
+        if (k > 0 || known.judge == Judge::kWeLeaveOut) {
+          EXPECT_GE(ours.lo[k], gdal.lo[k] - tol);
+        }
         EXPECT_LE(ours.hi[k], gdal.hi[k] + tol);
       }
       for (const std::string& n : known.named) EXPECT_NE(report.Text().find(n), std::string::npos) << n;

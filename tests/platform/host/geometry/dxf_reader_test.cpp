@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <sstream>
 
 #include "host/geometry/dxf_document.h"
 #include "host/geometry/dxf_read.h"
@@ -34,6 +35,7 @@ Read ReadOf(const std::string& bytes, bool texts = false) {
   Read r;
   host::geo::dxf::Options o;
   o.bTexts = texts;
+  o.nMaxPoints = 1'000'000;  // the refusals below are made for this limit
   r.ok = host::geo::dxf::Read(bytes, o, r.lines, r.report);
   for (const auto& l : r.lines)
     for (size_t i = 0; i < l.pts.size(); ++i) {
@@ -155,6 +157,10 @@ TEST(DxfReader, TextsAreDecodedByReleaseAndMissingGlyphsNamed) {
   const Read t = ReadOf(Dxf("0|TEXT|10|0|20|0|40|1|1|a\\U+20ACb|"), true);
   ASSERT_TRUE(t.ok);
   EXPECT_EQ(t.report.Text(), "1 TEXT read, Roman Simplex has no glyph for \u20ac");
+  // Greek letters are the stroke font's, from Hershey's Greek Simplex; final sigma is not.
+  const Read greek = ReadOf(Dxf("0|TEXT|10|0|20|0|40|1|1|\\U+03B1\\U+03B2\\U+03B3 \\U+0394\\U+03A3\\U+03A9\\U+03C2|"), true);
+  EXPECT_EQ(greek.report.Text(), "1 TEXT read, Roman Simplex has no glyph for \u03c2");
+  EXPECT_GT(greek.lines.size(), 6u);
 }
 
 TEST(DxfReader, BinaryFilesAndMarksReadAsText) {
@@ -181,6 +187,356 @@ TEST(DxfReader, BinaryFilesAndMarksReadAsText) {
   ASSERT_EQ(b.lines.size(), 1u);
   EXPECT_EQ(b.lines[0].pts, bom.lines[0].pts);
   EXPECT_FALSE(ReadOf(bin.substr(0, bin.size() - 20)).ok);  // cut inside a value
+}
+
+// The report names the drawing's unit and the scale it put on the drawing; a viewport of
+// paper space, which only shows model space, is no loss and not named.
+TEST(DxfReader, ReportNamesTheUnitAndKeepsQuietOnViewports) {
+  const std::string line = "0|LINE|10|0|20|0|11|1|21|0|";
+  const struct {
+    const char* header;
+    double length;
+    const char* report;
+  } cases[] = {{"", 1, "1 LINE read"},
+               {"9|$INSUNITS|70|4|", 1, "1 LINE read"},
+               {"9|$INSUNITS|70|0|", 1, "1 LINE read"},
+               {"9|$INSUNITS|70|6|", 1000, "1 LINE read, drawn in metres, \u00d71000"},
+               {"9|$INSUNITS|70|1|", 25.4, "1 LINE read, drawn in inches, \u00d725.4"},
+               {"9|$INSUNITS|70|13|", 0.001, "1 LINE read, drawn in microns, \u00d70.001"}};
+  for (const auto& c : cases) {
+    const Read r = ReadOf(Dxf(line + "0|VIEWPORT|67|1|10|0|20|0|", "", c.header));
+    ASSERT_TRUE(r.ok);
+    EXPECT_NEAR(r.length, c.length, 1e-9);
+    EXPECT_EQ(r.report.Text(), c.report) << c.header;
+  }
+  EXPECT_EQ(ReadOf(Dxf("0|LINE|67|1|10|0|20|0|11|1|21|0|" + line)).report.Text(), "1 LINE read, 1 LINE in paper space skipped");
+}
+
+// MTEXT's chunks (3) are joined as they are: a chunk may end on the space between words.
+TEST(DxfReader, MTextChunksJoinWithTheirBlanks) {
+  const Read whole = ReadOf(Dxf("0|MTEXT|10|0|20|0|40|1|71|1|1|HH HH|"), true);
+  const Read chunked = ReadOf(Dxf("0|MTEXT|10|0|20|0|40|1|71|1|3|HH |1|HH|"), true);
+  ASSERT_TRUE(chunked.ok);
+  EXPECT_NEAR(chunked.hi[0], whole.hi[0], 1e-9);
+  EXPECT_GT(chunked.hi[0], ReadOf(Dxf("0|MTEXT|10|0|20|0|40|1|71|1|1|HHHH|"), true).hi[0]);
+}
+
+// A HATCH over a 10 x 10 square: boundary paths (a polyline, or edges in any order),
+// then the fill or pattern that follows them.
+std::string Hatch(bool solid, const std::string& path, const std::string& pattern) {
+  return std::string("0|HATCH|10|0|20|0|30|0|2|P|70|") + (solid ? "1" : "0") + "|71|0|91|1|" + path + "97|0|75|1|76|1|" +
+         pattern + "98|0|";
+}
+const std::string kSquarePath = "92|2|72|0|73|1|93|4|10|0|20|0|10|10|20|0|10|10|20|10|10|0|20|10|";
+// A definition line of a pattern: angle, base point, offset, dashes.
+std::string PatternLine(double angle, double bx, double by, double ox, double oy, const std::vector<double>& dashes) {
+  std::ostringstream s;
+  s << "53|" << angle << "|43|" << bx << "|44|" << by << "|45|" << ox << "|46|" << oy << "|79|" << dashes.size() << "|";
+  for (double d : dashes) s << "49|" << d << "|";
+  return s.str();
+}
+
+TEST(DxfReader, HatchesFillOrDrawTheirPattern) {
+  // Solid: one fill of its ring, marked as hatch lines by the import.
+  Read r = ReadOf(Dxf(Hatch(true, kSquarePath, "")));
+  ASSERT_TRUE(r.ok) << r.report.Text();
+  ASSERT_EQ(r.lines.size(), 1u);
+  EXPECT_NE(r.lines[0].nFill, 0u);
+  EXPECT_NEAR(r.length, 40, 1e-9);
+  // A SOLID too.
+  r = ReadOf(Dxf("0|SOLID|10|0|20|0|11|10|21|0|12|0|22|10|13|10|23|10|"));
+  ASSERT_EQ(r.lines.size(), 1u);
+  EXPECT_NE(r.lines[0].nFill, 0u);
+  EXPECT_NEAR(r.length, 40, 1e-9);
+
+  const struct {
+    const char* what;
+    std::string lines;
+    size_t pieces;
+    double length;
+  } patterns[] = {
+      {"rows 1 apart through the base", PatternLine(0, 0, 0.5, 0, 1, {}), 10, 100},
+      {"rows along y", PatternLine(90, 0, 0, -2, 0, {}), 4, 40},
+      {"dashes 2 on, 1 off", PatternLine(0, 0, 0.5, 0, 1, {2, -1}), 40, 70},
+      // Each row's dashes start 1 on from the last one's: 3, 3, 2, 3 pieces of 6, 5, 4, 5 in turn.
+      {"staggered dashes", PatternLine(0, 0, 0.5, 1, 1, {2, -2}), 28, 51},
+      {"a dot", PatternLine(0, 0, 0.5, 0, 1, {0, -5}), 20, 0},
+      {"two lines", PatternLine(0, 0, 0.5, 0, 1, {}) + PatternLine(90, 0.5, 0, -1, 0, {}), 20, 200},
+  };
+  for (const auto& c : patterns) {
+    SCOPED_TRACE(c.what);
+    const int n = c.what == std::string("two lines") ? 2 : 1;
+    r = ReadOf(Dxf(Hatch(false, kSquarePath, "52|0|41|1|77|0|78|" + std::to_string(n) + "|" + c.lines)));
+    ASSERT_TRUE(r.ok) << r.report.Text();
+    EXPECT_EQ(r.lines.size(), c.pieces);
+    EXPECT_NEAR(r.length, c.length, 1e-9);
+    EXPECT_EQ(r.report.Text(), "1 HATCH read");
+  }
+  // Too fine to draw, or without lines: the boundary, named.
+  for (const std::string& fine : {"78|1|" + PatternLine(0, 0, 0, 0, 1e-6, {}), std::string("78|0|")}) {
+    r = ReadOf(Dxf(Hatch(false, kSquarePath, "52|0|41|1|77|0|" + fine)));
+    EXPECT_NEAR(r.length, 40, 1e-9);
+    EXPECT_EQ(r.report.Text(), "1 HATCH pattern drawn as its boundary skipped");
+  }
+}
+
+// Edges given out of order and direction are joined by their end points into one ring.
+TEST(DxfReader, HatchEdgesJoinByTheirEndPoints) {
+  const std::string edges =
+      "92|1|93|4|72|1|10|0|20|0|11|10|21|0|72|1|10|0|20|10|11|10|21|10|"  // bottom, then top backwards
+      "72|1|10|0|20|0|11|0|21|10|72|1|10|10|20|0|11|10|21|10|";         // left backwards, right
+  host::geo::dxf::Options boundary;
+  boundary.bStyles = false;
+  std::vector<host::geo::Polyline> out;
+  host::geo::ImportReport report;
+  ASSERT_TRUE(host::geo::dxf::Read(Dxf(Hatch(false, edges, "")), boundary, out, report));
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_EQ(out[0].pts.size(), 5u);
+  EXPECT_TRUE(out[0].bClosed);
+  double length = 0;
+  for (size_t i = 1; i < out[0].pts.size(); ++i)
+    length += std::hypot(out[0].pts[i].x - out[0].pts[i - 1].x, out[0].pts[i].y - out[0].pts[i - 1].y);
+  EXPECT_NEAR(length, 40, 1e-9);
+}
+
+// A LEADER's arrowhead has its dimension style's size, as the leader overrides it: the
+// header's $DIMSCALE is only the drawing's current style.
+TEST(DxfReader, LeaderArrowsTakeTheirStyleAndOverrides) {
+  const std::string header = "9|$DIMASZ|40|0.18|9|$DIMSCALE|40|48|";
+  const std::string styles = "0|TABLE|2|DIMSTYLE|0|DIMSTYLE|2|SMALL|40|1|41|2.5|0|ENDTAB|";
+  const std::string leader = "0|LEADER|3|STANDARD|71|1|10|0|20|0|10|100|20|0|";
+  const std::string small = "0|LEADER|3|SMALL|71|1|10|0|20|0|10|100|20|0|";
+  const std::string overridden = leader + "1001|ACAD|1000|DSTYLE|1002|{|1070|40|1040|1|1002|}|";
+  const struct {
+    std::string entities;
+    double arrow;  // the arrow's length along the leader
+  } cases[] = {{leader, 0.18 * 48}, {small, 2.5}, {overridden, 0.18}};
+  for (const auto& c : cases) {
+    const Read r = ReadOf(Dxf(c.entities, "", header, styles));
+    ASSERT_TRUE(r.ok) << r.report.Text();
+    ASSERT_EQ(r.lines.size(), 2u);
+    EXPECT_NEAR(r.lines[1].pts[1].x, c.arrow, 1e-9) << c.entities;
+  }
+}
+
+// Lines and curves are drawn in the dashes of their line type (LTYPE): their own, their
+// layer's (BYLAYER) or their insert's (BYBLOCK), by $LTSCALE and their own scale.
+TEST(DxfReader, LineTypesDrawTheirDashes) {
+  const std::string tables =
+      "0|TABLE|2|LTYPE|0|LTYPE|2|DASHED|73|2|40|0.75|49|0.5|49|-0.25|0|LTYPE|2|CONTINUOUS|73|0|40|0|0|ENDTAB|"
+      "0|TABLE|2|LAYER|0|LAYER|2|L|62|7|6|DASHED|0|ENDTAB|";
+  const std::string block = "0|BLOCK|2|B|10|0|20|0|0|LINE|6|BYBLOCK|10|0|20|0|11|15|21|0|0|ENDBLK|";
+  const struct {
+    const char* what;
+    std::string entities;
+    size_t pieces;
+    double length;
+  } cases[] = {
+      {"its own", "0|LINE|6|DASHED|10|0|20|0|11|15|21|0|", 10, 10},  // 1 on, 0.5 off at $LTSCALE 2
+      {"its own scale", "0|LINE|6|DASHED|48|0.5|10|0|20|0|11|15|21|0|", 20, 10},
+      {"its layer's", "0|LINE|8|L|10|0|20|0|11|15|21|0|", 10, 10},
+      {"its insert's", "0|INSERT|2|B|6|DASHED|10|0|20|0|", 10, 10},
+      {"continuous", "0|LINE|8|L|6|CONTINUOUS|10|0|20|0|11|15|21|0|", 1, 15},
+      {"round a polyline's corner", "0|LWPOLYLINE|6|DASHED|90|3|70|0|10|0|20|0|10|7.5|20|0|10|7.5|20|7.5|", 10, 10},
+      {"a solid stays whole", "0|SOLID|6|DASHED|10|0|20|0|11|15|21|0|12|0|22|15|13|15|23|15|", 1, 60},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Read r = ReadOf(Dxf(c.entities, block, "9|$LTSCALE|40|2|", tables));
+    ASSERT_TRUE(r.ok) << r.report.Text();
+    EXPECT_EQ(r.lines.size(), c.pieces);
+    EXPECT_NEAR(r.length, c.length, 1e-9);
+  }
+}
+
+// A wide polyline is the fill of the band its widths cover; without styles its centre line.
+TEST(DxfReader, WidePolylinesFillTheirBand) {
+  const struct {
+    const char* what;
+    std::string entity;
+    size_t rings;
+    double length, lo0, lo1, hi0, hi1;
+  } cases[] = {
+      {"constant width", "0|LWPOLYLINE|90|2|70|0|43|2|10|0|20|0|10|10|20|0|", 1, 24, 0, -1, 10, 1},
+      {"tapered", "0|LWPOLYLINE|90|2|70|0|10|0|20|0|40|0|41|2|10|10|20|0|", 1, 2 * std::hypot(10, 1) + 2, 0, -1, 10, 1},
+      {"closed: outer and inner ring", "0|LWPOLYLINE|90|4|70|1|43|2|10|0|20|0|10|10|20|0|10|10|20|10|10|0|20|10|", 2,
+       44 + 36, -1, -1, 11, 11},
+      {"a half circle", "0|LWPOLYLINE|90|2|70|0|43|1|10|-10|20|0|42|1|10|10|20|0|", 1,
+       std::numbers::pi * 10.5 + std::numbers::pi * 9.5 + 2, -10.5, -10.5, 10.5, 0},
+      {"POLYLINE, widths by vertex", "0|POLYLINE|70|0|40|2|41|2|0|VERTEX|10|0|20|0|0|VERTEX|10|10|20|0|0|SEQEND|", 1,
+       24, 0, -1, 10, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Read r = ReadOf(Dxf(c.entity));
+    ASSERT_TRUE(r.ok) << r.report.Text();
+    ASSERT_EQ(r.lines.size(), c.rings);
+    for (const auto& l : r.lines) EXPECT_EQ(l.nFill, r.lines[0].nFill);
+    EXPECT_NE(r.lines[0].nFill, 0u);
+    const double tol = 0.01;  // an arc's chords, and the ends square to the last chord
+    EXPECT_NEAR(r.length, c.length, tol);
+    EXPECT_NEAR(r.lo[0], c.lo0, tol);
+    EXPECT_NEAR(r.lo[1], c.lo1, tol);
+    EXPECT_NEAR(r.hi[0], c.hi0, tol);
+    EXPECT_NEAR(r.hi[1], c.hi1, tol);
+  }
+  host::geo::dxf::Options centre;
+  centre.bStyles = false;
+  std::vector<host::geo::Polyline> out;
+  host::geo::ImportReport report;
+  ASSERT_TRUE(host::geo::dxf::Read(Dxf(cases[0].entity), centre, out, report));
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_EQ(out[0].pts, (std::vector<Pt2d>{{0, 0}, {10, 0}}));
+}
+
+// A value longer than a pair keeps the size of (64 KiB) is found again whole: a layer of a
+// long name, frozen in the table, hides the line on it.
+TEST(DxfReader, LongValuesReadWhole) {
+  const std::string name(70000, 'L');
+  const std::string tables = "0|TABLE|2|LAYER|0|LAYER|2|" + name + " |70|1|0|ENDTAB|";
+  const Read r = ReadOf(Dxf("0|LINE|8|" + name + "|10|0|20|0|11|1|21|0|0|LINE|8|" + name + "X|10|0|20|0|11|1|21|0|", "",
+                            "", tables));
+  ASSERT_TRUE(r.ok);
+  EXPECT_EQ(r.report.Text(), "1 LINE read, 1 LINE on a frozen layer skipped");
+}
+
+// A SPLINE whose knots cannot be used is drawn on uniform ones, and the report says so: a
+// closed one as the closed curve over its control points, not an open arc of it.
+TEST(DxfReader, SplinesOfUnusableKnotsAreNamed) {
+  const std::string square = "10|0|20|0|10|10|20|0|10|10|20|10|10|0|20|10|";
+  const std::string knots = "40|3|40|2|40|1|40|0|";  // four of the eight, backwards
+  for (const char* flags : {"1", "0"}) {
+    SCOPED_TRACE(flags);
+    const Read r = ReadOf(Dxf("0|SPLINE|70|" + std::string(flags) + "|71|3|72|4|73|4|" + knots + square));
+    ASSERT_TRUE(r.ok);
+    ASSERT_EQ(r.lines.size(), 1u);
+    EXPECT_EQ(r.report.Text(), "1 SPLINE read, a SPLINE of knots not in order drawn on uniform knots");
+    const auto& pts = r.lines[0].pts;
+    const double gap = std::hypot(pts.back().x - pts.front().x, pts.back().y - pts.front().y);
+    if (flags[0] == '1') {
+      EXPECT_LT(gap, 1e-9);
+      EXPECT_NEAR(r.lo[0], 10.0 / 24, 1e-3);  // the closed cubic B-spline over the square: at mid-side
+      // (P2 + 23 P3 + 23 P0 + P1) / 48
+      EXPECT_NEAR(r.hi[1], 10 - 10.0 / 24, 1e-3);
+    } else {
+      EXPECT_NEAR(gap, 10, 1e-9);  // clamped: from the first control point to the last
+    }
+  }
+}
+
+// A text style's TrueType font draws the text when the host has it, as the fill of its
+// outlines; else a metric-compatible font, else the stroke font, and the report says which
+// stood in for which. An SHX font is drawn in the stroke font.
+TEST(DxfReader, TextStylesDrawInTheirFonts) {
+  const std::string tables =
+      "0|TABLE|2|STYLE|0|STYLE|2|SANS|70|0|3|DejaVuSans.ttf|1001|ACAD|1000|DejaVu Sans|1071|0|"
+      "0|STYLE|2|NOTES|70|0|3|arial.ttf|0|STYLE|2|PLAIN|70|0|3|txt.shx|0|ENDTAB|";
+  const struct {
+    const char* style;
+    bool filled;
+    const char* report;
+  } cases[] = {{"SANS", true, "1 TEXT read"},
+               {"NOTES", false, "1 TEXT read, style NOTES: Arial drawn in Roman Simplex"},
+               {"PLAIN", false, "1 TEXT read, style PLAIN: txt.shx drawn in Roman Simplex"},
+               {"STANDARD", false, "1 TEXT read"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.style);
+    const Read r = ReadOf(Dxf("0|TEXT|7|" + std::string(c.style) + "|10|0|20|0|40|10|1|Ho|", "", "", tables), true);
+    ASSERT_TRUE(r.ok) << r.report.Text();
+    EXPECT_EQ(r.report.Text(), c.report);
+    ASSERT_FALSE(r.lines.empty());
+    for (const auto& l : r.lines) EXPECT_EQ(l.nFill != 0, c.filled);
+    EXPECT_NEAR(r.hi[1], 10, 0.2) << "the capitals' height";
+  }
+}
+
+// A MULTILEADER: its arrowhead, the leader line from the arrowhead's base through the
+// last point and along the dogleg, and its text (as ezdxf_uncommon's, which GDAL draws alike).
+TEST(DxfReader, MultiLeadersDrawLinesArrowsAndText) {
+  const std::string mleader =
+      "0|MULTILEADER|300|CONTEXT_DATA{|40|1|41|1|140|1|290|1|304|AB|11|0|21|0|31|1|12|-5|22|1|32|0|"
+      "302|LEADER{|290|1|291|1|10|0|20|0|30|0|11|-1|21|0|31|0|40|2|304|LEADER_LINE{|10|10|20|0|30|0|305|}|303|}|"
+      "301|}|";
+  const Read r = ReadOf(Dxf(mleader), true);
+  ASSERT_TRUE(r.ok) << r.report.Text();
+  EXPECT_EQ(r.report.Text(), "1 MULTILEADER read");
+  ASSERT_GE(r.lines.size(), 3u);
+  EXPECT_TRUE(r.lines[0].bClosed);  // the arrowhead, its tip on the first vertex
+  EXPECT_EQ(r.lines[0].pts[0], Pt2d(10, 0));
+  EXPECT_EQ(r.lines[1].pts, (std::vector<Pt2d>{{9, 0}, {0, 0}, {-2, 0}}));
+  EXPECT_NEAR(r.hi[1], 1, 1e-9);  // the text hangs from its top left
+  EXPECT_NEAR(r.lo[0], -5, 0.5);  // and starts there, less the font's side bearing
+}
+
+// A MULTILEADER whose content is a block: the block (found by its BLOCK_RECORD's handle,
+// from the table or the BLOCK's owner) at the content's position, scaled and turned, where
+// GDAL draws it (ogrinfo's figures for the same file).
+TEST(DxfReader, MultiLeadersDrawTheirBlock) {
+  const std::string mark = "0|LINE|8|0|10|-1|20|0|11|1|21|0|0|LINE|8|0|10|0|20|-1|11|0|21|1|0|ENDBLK|";
+  const std::string mleader =
+      "0|MULTILEADER|8|0|300|CONTEXT_DATA{|40|1|140|1|290|0|296|1|341|1F|15|10|25|10|35|0|16|2|26|2|36|1|46|0.5|"
+      "301|}|172|1|344|1F|";
+  const std::string table = "0|TABLE|2|BLOCK_RECORD|0|BLOCK_RECORD|5|1F|2|MARK|0|ENDTAB|";
+  const struct {
+    const char* what;
+    std::string blocks, tables;
+    size_t lines;
+  } cases[] = {
+      {"by the table", "0|BLOCK|2|MARK|10|0|20|0|" + mark, table, 2},
+      {"by the block's owner", "0|BLOCK|330|1f|2|MARK|10|0|20|0|" + mark, "", 2},
+      {"of no block", "0|BLOCK|2|MARK|10|0|20|0|" + mark, "", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Read r = ReadOf(Dxf(mleader, c.blocks, "", c.tables));
+    ASSERT_TRUE(r.ok) << r.report.Text();
+    ASSERT_EQ(r.lines.size(), c.lines) << r.report.Text();
+    if (!c.lines) continue;
+    const std::vector<Pt2d> gdal[] = {{{8.24483487621925, 9.04114892279159}, {11.7551651237807, 10.9588510772084}},
+                                      {{10.9588510772084, 8.24483487621925}, {9.04114892279159, 11.7551651237807}}};
+    for (size_t i = 0; i < 2; ++i)
+      for (size_t k = 0; k < 2; ++k) {
+        EXPECT_NEAR(r.lines[i].pts[k].x, gdal[i][k].x, 1e-9);
+        EXPECT_NEAR(r.lines[i].pts[k].y, gdal[i][k].y, 1e-9);
+      }
+  }
+}
+
+// A linear DIMENSION without its block is drawn from its points: the dimension line, the
+// extension lines (from DIMEXO off their origins to DIMEXE past the line) and an arrowhead
+// inside each end; other kinds are left out and named by their kind.
+TEST(DxfReader, DimensionsWithoutBlocksAreDrawnFromTheirPoints) {
+  const struct {
+    const char* what;
+    std::string dims;
+    double length;  // of the lines, arrowheads left out (closed)
+  } cases[] = {
+      {"horizontal", "70|0|10|10|20|10|13|0|23|0|14|10|24|0|50|0|", 10 + 2 * (10 - 0.0625 + 0.18)},
+      {"vertical, by its rotation", "70|0|10|10|20|10|13|0|23|0|14|0|24|10|50|90|", 10 + 2 * (10 - 0.0625 + 0.18)},
+      {"aligned", "70|1|10|-1|20|7|13|0|23|0|14|3|24|4|", 5 + 2 * (5 - 0.0625 + 0.18)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Read r = ReadOf(Dxf("0|DIMENSION|2|*D9|" + c.dims));
+    ASSERT_TRUE(r.ok) << r.report.Text();
+    EXPECT_EQ(r.report.Text(), "1 DIMENSION read");
+    double open = 0;
+    size_t arrows = 0;
+    for (const auto& l : r.lines) {
+      if (l.bClosed) {
+        ++arrows;
+        continue;
+      }
+      for (size_t i = 1; i < l.pts.size(); ++i) open += std::hypot(l.pts[i].x - l.pts[i - 1].x, l.pts[i].y - l.pts[i - 1].y);
+    }
+    EXPECT_EQ(arrows, 2u);
+    EXPECT_NEAR(open, c.length, 1e-9);
+  }
+  for (const auto& [type, named] : {std::pair{"2", "1 angular DIMENSION without its block skipped"},
+                                     std::pair{"35", "1 diameter DIMENSION without its block skipped"},
+                                     std::pair{"4", "1 radius DIMENSION without its block skipped"},
+                                     std::pair{"6", "1 ordinate DIMENSION without its block skipped"}})
+    EXPECT_EQ(ReadOf(Dxf(std::string("0|DIMENSION|2|*D9|70|") + type + "|10|0|20|0|15|1|25|0|")).report.Text(), named);
 }
 
 TEST(DxfReader, HostileFilesAreRefusedWithAReason) {

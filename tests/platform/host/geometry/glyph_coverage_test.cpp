@@ -96,9 +96,9 @@ TEST(StrokeFonts, ShippedFontsAreTheGeneratorsOutput) {
     const char* file;
     const char* name;
     const char* extra;
-  } fontsMade[] = {{"rowmans", "rowmans.vxt", "Roman Simplex", ""},
-                   {"rowmans", "rowmans_dots.vxt", "Roman Dots", " --dots"},
-                   {"scripts", "scripts.vxt", "Script Simplex", ""}};
+  } fontsMade[] = {{"rowmans", "rowmans.vxt", "Roman Simplex", " --greek /usr/share/hershey-fonts/greeks.jhf"},
+                   {"rowmans", "rowmans_dots.vxt", "Roman Dots", " --dots --greek /usr/share/hershey-fonts/greeks.jhf"},
+                   {"scripts", "scripts.vxt", "Script Simplex", " --greek /usr/share/hershey-fonts/greeks.jhf"}};
   auto bytes = [](const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
     std::stringstream s;

@@ -74,7 +74,8 @@ TEST(HpglAgainstHp2xx, CorpusFilesSpanWhatHp2xxDraws) {
   // plotter assumes when a file does not set P1 and P2 (IP with one point, SC, labels sized
   // in percent of P1..P2): hp2xx takes an A1 sheet, we the A4 sheet of the classic plotters.
   // jemgreen_test-Model.PLT: hp2xx stops at its PE data ("error in PE data!").
-  for (const char* name : {"vk2bea_Cassini.hpgl", "vk2bea_DSN-antenna.hpgl", "ezdxf_BF_ISO.plt", "ezdxf_PLOTFILE.plt"}) {
+  for (const char* name : {"vk2bea_Cassini.hpgl", "vk2bea_DSN-antenna.hpgl", "ezdxf_BF_ISO.plt", "ezdxf_PLOTFILE.plt",
+                           "ezdxf_GB01_Stahlbau.plt", "ezdxf_HSG_ISO.plt"}) {
     SCOPED_TRACE(name);
     const fs::path file = fs::path(TAVREL_SOURCE_DIR) / "tests" / "fixtures" / "plt" / name;
     double w = 0, h = 0;
@@ -124,6 +125,71 @@ TEST(HpglAgainstHp2xx, RotationTurnsTheWayHp2xxTurns) {
       EXPECT_NEAR(ours[i].y, theirs[i].y, 1e-4) << i;
     }
   }
+  fs::remove(file);
+}
+
+// The share of a diagonal that hp2xx's output draws (its pen-down length over the span of
+// its x, times the diagonal's slant), and the pen-down moves it takes.
+void Hp2xxDrawn(const std::string& plot, double& share, int& pieces) {
+  double x = 0, y = 0, length = 0, x0 = 1e300, x1 = -1e300;
+  bool down = false;
+  pieces = 0;
+  for (size_t at = plot.find('P'); at != std::string::npos; at = plot.find('P', at + 1)) {
+    const char c = plot[at + 1];
+    if (c != 'U' && c != 'D') continue;
+    down = c == 'D';
+    pieces += down;
+    double nx, ny;
+    if (std::sscanf(plot.c_str() + at + 2, "%lf,%lf", &nx, &ny) != 2) continue;
+    if (down) length += std::hypot(nx - x, ny - y);
+    x = nx, y = ny;
+    x0 = std::fmin(x0, x), x1 = std::fmax(x1, x);
+  }
+  share = length / ((x1 - x0) * std::sqrt(2.0));
+}
+
+// LT: every line type, fixed and adaptive, draws the share of a line that hp2xx draws;
+// the fixed ones in as many dashes. (hp2xx writes an adaptive dash in two moves.)
+TEST(HpglAgainstHp2xx, LineTypesDrawWhatHp2xxDraws) {
+  ASSERT_EQ(std::system("command -v hp2xx >/dev/null"), 0) << "hp2xx is not installed (./run-tests installs it)";
+  const fs::path file = fs::temp_directory_path() / ("tavrel_lt." + std::to_string(::getpid()) + ".hpgl");
+  for (int type : {2, 3, 4, 5, 6, 8, -2, -4, -8}) {
+    SCOPED_TRACE(type);
+    const std::string plot = "IN;SP1;LT" + std::to_string(type) + ",10,1;PU0,0;PD4000,4000;PU;SP0;";
+    std::ofstream(file, std::ios::binary) << plot;
+    std::string log, drawn;
+    ASSERT_TRUE(Hp2xx(file, log, drawn)) << log;
+    double theirs = 0;
+    int pieces = 0;
+    Hp2xxDrawn(drawn, theirs, pieces);
+    std::vector<host::geo::Polyline> out;
+    host::geo::ImportReport report;
+    ASSERT_TRUE(host::geo::ReadHpgl(plot, out, report));
+    double length = 0;
+    for (const host::geo::Polyline& l : out)
+      for (size_t i = 1; i < l.pts.size(); ++i) length += std::hypot(l.pts[i].x - l.pts[i - 1].x, l.pts[i].y - l.pts[i - 1].y);
+    EXPECT_NEAR(length / (4000 * 0.025 * std::sqrt(2.0)), theirs, 0.01);
+    if (type > 0) {
+      EXPECT_EQ(static_cast<int>(out.size()), pieces);
+    }
+  }
+  fs::remove(file);
+}
+
+// Stray bytes: a plot with one between its commands spans what hp2xx draws of it.
+TEST(HpglAgainstHp2xx, AStrayByteIsPassedOverAsHp2xxDoes) {
+  ASSERT_EQ(std::system("command -v hp2xx >/dev/null"), 0) << "hp2xx is not installed (./run-tests installs it)";
+  const fs::path file = fs::temp_directory_path() / ("tavrel_stray." + std::to_string(::getpid()) + ".hpgl");
+  const std::string plot = "IN;SP1;PU0,0;PD4000,0,4000,3000;PU;!SP0;";
+  std::ofstream(file, std::ios::binary) << plot;
+  double w = 0, h = 0;
+  ASSERT_TRUE(Hp2xxSpan(file, w, h));
+  std::vector<host::geo::Polyline> out;
+  host::geo::ImportReport report;
+  ASSERT_TRUE(host::geo::ReadHpgl(plot, out, report));
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_NEAR(out[0].pts.back().x / 0.025, w, 1e-6);
+  EXPECT_NEAR(out[0].pts.back().y / 0.025, h, 1e-6);
   fs::remove(file);
 }
 }  // namespace

@@ -85,13 +85,34 @@ TEST(HpglReader, SquareInAbsoluteAndRelativeForm) {
 }
 
 TEST(HpglReader, RefusesBrokenFiles) {
-  const char* cases[] = {"PD1,2,3;", "PU1,x;", "\x01\x02garbage", "PD99999999999,0;", "P", "12;",
+  const char* cases[] = {"PD1,2,3;", "PU1,x;", "\x80\x81\x82\x83\x84\x85\x86PD", "PD99999999999,0;", "P", "12;",
                          "PR;PD1073741824,0,1073741824,0;"};
   for (const char* bytes : cases) {
     std::vector<Polyline> out;
     ImportReport report;
     EXPECT_FALSE(host::geo::ReadHpgl(bytes, out, report)) << bytes;
     EXPECT_TRUE(report.Refused()) << bytes;
+  }
+}
+
+// Bytes that begin no command or parameter are passed over, as a plotter passes them, and
+// named in the report; the drawing around them is whole.
+TEST(HpglReader, StrayBytesPassedOver) {
+  const struct {
+    std::string bytes;
+    const char* note;
+  } cases[] = {
+      {"IN;PU0,0;PD400,0,400,400;PU;!SP0;", "1 stray byte passed over (the first at offset 28)"},
+      {"IN;PU0,0;PD400,0,\xFF#400,400;PU;", "2 stray bytes passed over (the first at offset 17)"},
+      {"IN;PU0,0;X;PD400,0,400,400;Z", "2 stray bytes passed over (the first at offset 9)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    ImportReport report;
+    const std::vector<Polyline> out = Read(c.bytes, report);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].pts, (std::vector<Pt2d>{{0, 0}, {10, 0}, {10, 10}}));
+    EXPECT_EQ(report.Text(), std::string("1 PD read, ") + c.note);
   }
 }
 
@@ -132,6 +153,19 @@ TEST(HpglReader, WindowClipsAndRotationTurns) {
   ASSERT_EQ(out.size(), 2u);
   EXPECT_EQ(out[0].pts, (std::vector<Pt2d>{{0, 0}, {5, 5}}));
   EXPECT_EQ(out[1].pts, (std::vector<Pt2d>{{5, 10}, {0, 10}}));
+  // The window in user units, as drivers write it under a flipped y axis (600 units an
+  // inch, y down): a square inside it is whole, a line beyond it cut at its edge.
+  out = Read("IN;IP0,0,1016,-1016;SC0,600,0,600;IW0,0,6000,6000;PU100,100;PD500,100,500,500,100,500,100,100;"
+             "PU100,100;PD100,-300;");
+  ASSERT_EQ(out.size(), 2u);
+  EXPECT_NEAR(ExtentOf({out[0]}).Width(), 400 / 600.0 * 25.4, 1e-9);
+  EXPECT_EQ(out[0].pts.size(), 5u);
+  EXPECT_NEAR(out[1].pts.back().y, 0, 1e-9);
+  // Fixed in plotter units once set: a later SC does not move it.
+  out = Read("IN;SC0,10,0,10;IW0,0,5,5;SC;PU0,1000;PD10000,1000;");  // user 5 is plotter 603 + 5000
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_NEAR(out[0].pts.front().x, 603 * 0.025, 1e-9);
+  EXPECT_NEAR(out[0].pts.back().x, 5603 * 0.025, 1e-9);
   // RO: the plot is turned counter-clockwise on the page.
   const struct {
     int degrees;
@@ -247,26 +281,91 @@ TEST(HpglReader, ArcsCirclesAndOutlines) {
   out = Read("IN;PU0,0;PD;BZ0,400,400,400,400,0;");
   ASSERT_EQ(out.size(), 1u);
   EXPECT_EQ(out[0].pts.back(), Pt2d(10, 0));
-  EXPECT_NEAR(ExtentOf(out).y1, 7.5, 1e-9);
+  EXPECT_NEAR(ExtentOf(out).y1, 7.5, 0.003);  // chords within a 100,000th of the A4 page
   // In user units the arc follows the scaling.
   out = Read("IN;IP0,0,400,400;SC0,1,0,1;PU1,0;PD;AA0,0,90;");
   onCircle(out[0], {0, 0}, 10);
 }
 
-TEST(HpglReader, PolygonsDrawnByFillOrEdge) {
-  ImportReport report;
-  std::vector<Polyline> out =
-      Read("IN;PU0,0;PM0;PD400,0,400,400;PM1;PU800,0;PD1200,0,1200,400;PM2;FP;EP;", report);
-  ASSERT_EQ(out.size(), 4u);  // two subpolygons, filled then edged
-  EXPECT_EQ(out[0].pts, (std::vector<Pt2d>{{0, 0}, {10, 0}, {10, 10}, {0, 0}}));
-  EXPECT_TRUE(out[0].bClosed);
-  EXPECT_EQ(out[1].pts.front(), Pt2d(20, 0));
-  EXPECT_EQ(report.Text(), "1 FP read, 1 EP read");
+// Each polygon is drawn once: FP as one fill of both subpolygons (its outline marked with
+// it), EP as outlines; the other after it adds only what is missing.
+TEST(HpglReader, PolygonsDrawnOnceByFillOrEdge) {
+  const std::string polygon = "IN;PU0,0;PM0;PD400,0,400,400;PM1;PU800,0;PD1200,0,1200,400;PM2;";
+  const struct {
+    const char* draw;
+    size_t fills, lines;
+    bool edged;  // the fill's outline is marked with it
+    const char* report;
+  } cases[] = {{"FP;EP;", 2, 0, true, "1 FP read, 1 EP read"},  // as KiCad writes it
+               {"EP;FP;", 2, 2, false, "1 EP read, 1 FP read"},
+               {"FP;FP;", 2, 0, true, "2 FP read"},
+               {"EP;", 0, 2, false, "1 EP read"},
+               {"RA400,400;", 1, 0, true, "1 RA read"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.draw);
+    ImportReport report;
+    const std::vector<Polyline> out = Read(polygon + c.draw, report);
+    size_t fills = 0, lines = 0;
+    for (const Polyline& l : out) {
+      EXPECT_TRUE(l.bClosed);
+      EXPECT_EQ(l.pts.front(), l.pts.back());
+      if (l.nFill) {
+        EXPECT_EQ(l.nFill, out.back().nFill) << "one region";
+        EXPECT_EQ(l.bEdge, c.edged);
+      }
+      (l.nFill ? fills : lines) += 1;
+    }
+    EXPECT_EQ(fills, c.fills);
+    EXPECT_EQ(lines, c.lines);
+    EXPECT_EQ(report.Text(), c.report);
+  }
+  // A fill is cut to the window as a polygon: a closed ring along the window's edge.
+  const std::vector<Polyline> cut = Read("IN;IW0,0,200,200;PU0,0;PM0;PD400,0,400,400,0,400;PM2;FP;");
+  ASSERT_EQ(cut.size(), 1u);
+  EXPECT_EQ(cut[0].pts.size(), 5u);
+  const Extent e = ExtentOf(cut);
+  EXPECT_EQ(e.Width(), 5);
+  EXPECT_EQ(e.Height(), 5);
   // Kept in the buffer and never filled: nothing is drawn.
   std::vector<Polyline> none;
   ImportReport empty;
   ASSERT_TRUE(host::geo::ReadHpgl("IN;PM0;PD400,0,400,400;PM2;", none, empty));
   EXPECT_TRUE(none.empty());
+}
+
+// LT: lines drawn in their dashes, the pattern going on across corners; labels solid.
+TEST(HpglReader, LineTypesDrawTheirDashes) {
+  auto length = [](const std::vector<Polyline>& lines) {
+    double sum = 0;
+    for (const Polyline& l : lines)
+      for (size_t i = 1; i < l.pts.size(); ++i) sum += Distance(l.pts[i - 1], l.pts[i]);
+    return sum;
+  };
+  const struct {
+    const char* commands;
+    size_t pieces;
+    double drawn;  // millimetres
+  } cases[] = {
+      {"LT2,10,1;PU0,0;PD4000,0;", 10, 50},                   // 5 mm drawn, 5 left out
+      {"LT2,8,1;PU0,0;PD2000,0,2000,2000;", 13, 52},          // the dash at 48..52 turns the corner
+      {"LT-2,30,1;PU0,0;PD4000,0;", 3, 50},                   // adaptive: 3 repeats of 33.3 mm
+      {"UL2,1,3;LT2,8,1;PU0,0;PD4000,0;", 13, 26},            // 2 mm drawn, 6 left out
+      {"LT1,10,1;PU0,0;PD4000,0;", 10, 0},                    // dots, one a pattern
+      {"LT0;PU0,0;PD4000,0,4000,4000;", 3, 0},                // a dot at each point
+      {"LT2,10,1;LT;PU0,0;PD4000,0;", 1, 100},                // LT alone: solid again
+      {"IP0,0,3000,4000;LT2;PU0,0;PD4000,0;", 20, 50},        // 4 % of the 125 mm diagonal
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.commands);
+    const std::vector<Polyline> out = Read(std::string("IN;") + c.commands);
+    EXPECT_EQ(out.size(), c.pieces);
+    EXPECT_NEAR(length(out), c.drawn, 1e-6);
+  }
+  const std::string label = "SI0.5,1;PU0,0;LBH\x03";
+  EXPECT_EQ(Read("IN;LT2,1,1;" + label).size(), Read("IN;" + label).size());
+  ImportReport report;
+  Read("IN;LT9;PU0,0;PD400,0;", report);
+  EXPECT_EQ(report.Text(), "1 PD read, 1 LT skipped");
 }
 
 // PE: the same drawing in 8-bit and 7-bit form, with fractional bits, an absolute point and
@@ -309,6 +408,9 @@ TEST(HpglReader, PclWrapperAndDeviceControl) {
       {"\x1B.(;\x1B.I81;;17:\x1B.N;19:\x1B.@;0:IN;" + square + "\x1B.)", "1 PD read"},
       {std::string("\x1B%-12345X@PJL ENTER LANGUAGE=PCL\r\n\x1B" "E\x1B%0BIN;") + square + "\x1B%0A\x1B" "E\x1B%-12345X",
        "1 PD read"},
+      {std::string("\x1B%-12345X@PJL JOB\r\n@PJL ENTER LANGUAGE = HPGL2\r\nIN;") + square +
+           "\x1B%-12345X@PJL EOJ\r\n\x1B%-12345X",
+       "1 PD read"},
       {"\x1B" "E\x1B&l1O" + raster + "Page one\x1B%1BIN;" + square + "\x1B%1A" + raster + "\x1B" "E",
        "1 PD read, 3 PCL skipped"},
   };
@@ -319,6 +421,9 @@ TEST(HpglReader, PclWrapperAndDeviceControl) {
     EXPECT_EQ(out[0].pts.size(), 5u);
     EXPECT_EQ(report.Text(), c.report);
   }
+  // A driver's setup right after PJL's ENTER LANGUAGE holds: the same drawing as bare.
+  const std::string setup = "BPIN;PS20000,10000;RO90;IP;IR0,0,100,100;SC0,100,0,100;PU10,10;PD90,10,90,50;";
+  EXPECT_EQ(Read("\x1B%-12345X@PJL ENTER LANGUAGE=HPGL2\n" + setup + "\x1B%-12345X")[0].pts, Read(setup)[0].pts);
   // PCL that never enters HP-GL/2 draws nothing.
   std::vector<Polyline> out;
   ImportReport report;
@@ -387,6 +492,8 @@ TEST(HpglReader, CorpusFilesReadWholeAtTheirSize) {
   } cases[] = {
       {"ezdxf_BF_ISO.plt", "61 FP read, 4 PE read", 840.80, 593.85},  // A1
       {"ezdxf_PLOTFILE.plt", "130 FP read, 5 PE read, 1 CI read", 593.80, 419.85},  // A2
+      {"ezdxf_GB01_Stahlbau.plt", "2696 FP read, 2916 PE read, 3 CI read", 899.85, 840.85},
+      {"ezdxf_HSG_ISO.plt", "206 FP read, 4 PE read", 1499.75, 840.85},
       {"jemgreen_test-Model.PLT", "1 PE read", 696.38, 685.12},
       {"vk2bea_Cassini.hpgl", "1487 PD read", 354.90, 283.25},
       {"vk2bea_DSN-antenna.hpgl", "2736 PD read", 365.03, 272.45},

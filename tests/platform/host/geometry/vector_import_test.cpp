@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "host/geometry/drawing_cache.h"
+#include "host/geometry/dxf_read.h"
 #include "host/geometry/vector_readers.h"
 #include "host/sim_host.h"
 #include "seam/host.h"
@@ -75,10 +76,24 @@ TEST(DxfReader, ArcsOfAnySizeStayBounded) {
   EXPECT_LE(out[0].pts.size(), 1025u);
   EXPECT_LE(out[1].pts.size(), 1025u);
 
-  // Half circles of radius 10^6 take 1024 chords each; 1,000 of them pass the point limit.
+
+  // Chords within 0.001 mm, or a 100,000th of the drawing's size where that is more: the
+  // same circle alone, and beside a line of a kilometre.
+  const std::string circle = "0|CIRCLE|10|0|20|0|40|10|";
+  ASSERT_TRUE(host::geo::ReadDxf(Dxf(circle), out, report));
+  EXPECT_GT(out[0].pts.size(), 200u);
+  ASSERT_TRUE(host::geo::ReadDxf(Dxf(circle + "0|LINE|10|0|20|0|11|1000000|21|0|"), out, report));
+  EXPECT_LT(out[0].pts.size(), 40u);
+  ExpectOnCircle(out[0].pts, {0, 0}, 10);
+
+  // Half circles of radius 10^6 take hundreds of chords each; 1,000 of them pass a limit of
+  // 100,000 points.
   std::string many = "0|LWPOLYLINE|90|1000|70|0|";
   for (int i = 0; i < 1000; ++i) many += "10|" + std::to_string((i % 2) * 2000000) + "|20|0|42|1|";
-  EXPECT_FALSE(host::geo::ReadDxf(Dxf(many), out, report));
+  host::geo::dxf::Options limited;
+  limited.nMaxPoints = 100'000;
+  EXPECT_FALSE(host::geo::dxf::Read(Dxf(many), limited, out, report));
+  EXPECT_EQ(report.Refusal(), "more than 100000 points");
 }
 
 TEST(DxfReader, RefusesBrokenFiles) {
@@ -204,6 +219,40 @@ TEST_F(VectorFile, AFileIsReadAgainOnceItChanged) {
   EXPECT_EQ(LineEnd(path), 10);
   WriteBytes(path, "IN;PU0,0;PD800,0;");
   EXPECT_EQ(LineEnd(path), 20);
+  host::SetImportObserver(nullptr);
+}
+
+// A fill (here a square with a square hole, as a plotter fills a polygon of two
+// subpolygons) becomes a hatch group over its rings: by default lines 0.1 mm apart, else
+// as the condition hatches; the report says which.
+TEST_F(VectorFile, FillsAreHatchedAsTheLaserMarksThem) {
+  WriteBytes(Path("ring.plt"), "IN;PU0,0;PM0;PD400,0,400,400,0,400,0,0;PM1;PU100,100;PD300,100,300,300,100,300,"
+                               "100,100;PM2;FP;EP;PU0,1000;PD400,1000;");
+  std::string note;
+  host::SetImportObserver([&](const std::u16string&, const host::geo::ImportReport& r) { note = r.Text(); });
+  const struct {
+    int enable;
+    double dist, angle;
+    size_t rows;  // hatch lines: rows of a 10 mm square, split in two across the hole's 5 mm
+    const char* note;
+  } cases[] = {{0, 1, 0, 99 + 50, "1 fill hatched by default, lines 0.1 mm apart"},
+               {1, 1, 90, 9 + 5, "1 fill hatched as the condition hatches, lines 1 mm apart"}};
+  for (const auto& c : cases) {
+    CEntVectorFile v;
+    v.SetPen(3);
+    v.m_fillHatch.m_bHatchEnable = c.enable;
+    v.m_fillHatch.m_dHatchLineDist = c.dist;
+    v.m_fillHatch.m_dHatchAngle = c.angle;
+    v.m_fillHatch.m_nHatchAttrib = 0;  // each contour on its own: a fill keeps its holes all the same
+    ASSERT_NE(v.ImportFile(Path("ring.plt")), 0);
+    EXPECT_EQ(note, std::string("1 FP read, 1 EP read, 1 PD read, ") + c.note);
+    ASSERT_EQ(v.GetChildCount(), 2);
+    const auto* group = dynamic_cast<const CEntHatchGroup*>(v.GetFirstChild());
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->m_bContour, 1) << "the outline, drawn once, is the fill's";
+    EXPECT_EQ(geotest::Curves(group, false).size(), 2u);
+    EXPECT_EQ(geotest::Curves(group, true).size(), c.rows);
+  }
   host::SetImportObserver(nullptr);
 }
 

@@ -25,6 +25,6 @@ inline int FuzzVectorReader(VectorReader read, const uint8_t* data, size_t size)
       if (!std::isfinite(q.x) || !std::isfinite(q.y)) std::abort();
     points += p.pts.size();
   }
-  if (points > host::geo::kMaxImportPoints) std::abort();
+  if (points > host::geo::MaxImportPoints()) std::abort();
   return 0;
 }
