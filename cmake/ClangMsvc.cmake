@@ -74,14 +74,15 @@ function(tavrel_msvc_link target file)
 endfunction()
 
 # tavrel_msvc_dll(TARGET NAME DEF def SOURCES sources... LINK libs... DEPENDS targets...
-# [FLAGS flags...]): NAME.dll in bin/, exporting exactly the names of def and what FLAGS
-# add (its TAVREL_DLL property names it).
+# [FLAGS flags...] [FILE_DEPENDS files...]): NAME.dll in bin/, exporting exactly the names
+# of def and what FLAGS add, linked again whenever one of FILE_DEPENDS changes (its
+# TAVREL_DLL property names it).
 function(tavrel_msvc_dll target name)
-  cmake_parse_arguments(D "" "DEF" "SOURCES;LINK;DEPENDS;FLAGS" ${ARGN})
+  cmake_parse_arguments(D "" "DEF" "SOURCES;LINK;DEPENDS;FLAGS;FILE_DEPENDS" ${ARGN})
   set(dll ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${name}.dll)
   tavrel_msvc_link(${target} ${dll} SOURCES ${D_SOURCES} LINK ${D_LINK} DEPENDS ${D_DEPENDS}
     FLAGS /dll /noentry /def:${D_DEF} /implib:${TAVREL_MSVC_DIR}/${name}.lib ${D_FLAGS}
-    FILE_DEPENDS ${D_DEF})
+    FILE_DEPENDS ${D_DEF} ${D_FILE_DEPENDS})
   set_target_properties(${target} PROPERTIES TAVREL_DLL ${dll})
 endfunction()
 
