@@ -32,14 +32,22 @@ struct Files {
   fs::path csv = dir / "rows100k.csv", json = dir / "rows100k.json";
   fs::path home = dir / "home", bigHome = dir / "big_home";
 
+  // Made in a process of their own: a child forked later starts with its parent's
+  // resident memory, which would count in the peak of every command run.
   Files() {
     fs::create_directories(dir);
-    WriteJobFile(tk::FromUtf8(mixed.string()), bench::MixedJob(10000));
-    WriteJobFile(tk::FromUtf8(small.string()), bench::MixedJob(1000));
-    const CGradCondArray big = bench::MixedJob(100000);
-    WriteJobFile(tk::FromUtf8(large.string()), big);
-    std::ofstream(csv, std::ios::binary) << cli::JobCsv(big);
-    std::ofstream(json, std::ios::binary) << cli::JobJson(big);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      WriteJobFile(tk::FromUtf8(mixed.string()), bench::MixedJob(10000));
+      WriteJobFile(tk::FromUtf8(small.string()), bench::MixedJob(1000));
+      const CGradCondArray big = bench::MixedJob(100000);
+      WriteJobFile(tk::FromUtf8(large.string()), big);
+      std::ofstream(csv, std::ios::binary) << cli::JobCsv(big);
+      std::ofstream(json, std::ios::binary) << cli::JobJson(big);
+      _exit(0);
+    }
+    int status = 0;
+    if (pid > 0) ::waitpid(pid, &status, 0);
   }
   ~Files() {
     std::error_code ec;
