@@ -9,6 +9,7 @@
 #include "plugin/device.h"
 #include "plugin/host.h"
 #include "toolkit/defs.h"
+#include "ui/key_label.h"
 #include "ui/mark_dlg.h"
 
 namespace {
@@ -124,9 +125,9 @@ void CMarkDlg::RefreshDevice() {
 
   SetDlgItemText(IDC_POS_LABEL,
                  gf_Str(u"LONGITUDE", u"Longitude") + u" , " + gf_Str(u"LATITUDE", u"Latitude"));
-  SetDlgItemText(IDC_LOAD, u"[&L]" + gf_Str(u"LOADGRADFILE", u"Load Graduation"));
-  SetDlgItemText(IDC_SAVE, u"[&S]" + gf_Str(u"SAVEGRADFILE", u"Save Graduation"));
-  SetDlgItemText(IDC_SAVE_AS, u"[&T]" + gf_Str(u"SAVEAS", u"Save as Graduation"));
+  SetDlgItemText(IDC_LOAD, KeyLabel(u"[&L]", u"LOADGRADFILE", u"Load Graduation"));
+  SetDlgItemText(IDC_SAVE, KeyLabel(u"[&S]", u"SAVEGRADFILE", u"Save Graduation"));
+  SetDlgItemText(IDC_SAVE_AS, KeyLabel(u"[&T]", u"SAVEAS", u"Save as Graduation"));
   ShowPosition();
 }
 

@@ -8,6 +8,7 @@
 #include "toolkit/file_dialog.h"
 #include "toolkit/icon.h"
 #include "toolkit/os_version.h"
+#include "toolkit/text_fit.h"
 #include "ui/decimal_text.h"
 #include "ui/no_redraw.h"
 
@@ -95,9 +96,9 @@ constexpr EditField Field(int id, FieldFormat format, std::u16string_view key) {
   return {id, format, &k};
 }
 
-// The condition's fields with a control of their own, in the order they are shown.
-// OnInitDialog shows each from here and OnOK reads each back from here; the pens, the
-// font, the element kind, the alignment and the hatch kind have controls of other kinds.
+// The condition's fields with a control of their own, in the order they are shown: the
+// editor's data-exchange map, which shows each on set-up and reads each back on OK. The pens,
+// the font, the element kind, the alignment and the hatch kind have controls of other kinds.
 constexpr EditField kFields[] = {
     Field(IDC_CE_LONGITUDE, FieldFormat::kNumber, u"LONGITUDE"),
     Field(IDC_CE_LATITUDE, FieldFormat::kNumber, u"LATITUDE"),
@@ -149,69 +150,51 @@ intptr_t CCondEditDlg::DoModal() {
   return CDialog::DoModal();
 }
 
+namespace {
+// A number as the editor shows it, with two decimals, and as it reads one back.
+constexpr TextForm<double> kNumberForm{[](double v) { return gf_GetFloatStr(v, 2); },
+                                       [](const std::u16string& text) { return ATOF(text); }};
+// A switch: checked for non-zero, read back as 1 or 0.
+constexpr CheckForm kSwitchForm{[](int v) { return v ? BST_CHECKED : BST_UNCHECKED; },
+                                [](int state) { return state == BST_CHECKED ? 1 : 0; }};
+
+// The text of a multi-line edit as the condition keeps it: no trailing blanks, no CRs.
+std::u16string StoredLines(const std::u16string& shown) {
+  std::u16string text;
+  for (char16_t c : WithoutTrailingBlanks(shown))
+    if (c != u'\r') text += c;
+  return text;
+}
+
+// A field the user left as it was shown keeps the stored value exactly: showing it rounds
+// a number to two decimals, and a text loses its trailing blanks when read.
+void ExchangeField(CDataExchange* pDX, const EditField& field, GradCond& cond) {
+  std::u16string text;
+  switch (field.format) {
+    case FieldFormat::kNumber: DDX_Text(pDX, field.id, field.key->Real(cond), kNumberForm); break;
+    case FieldFormat::kLines:
+      if (DDX_TextShown(pDX, field.id, EditLines(GetCondText(field.key->Text(cond))), text))
+        SetCondText(field.key->Text(cond), StoredLines(text));  // its first 255 units
+      break;
+    case FieldFormat::kText:
+      if (DDX_TextShown(pDX, field.id, std::u16string(GetCondText(field.key->Text(cond))), text))
+        SetCondText(field.key->Text(cond), text);
+      break;
+    case FieldFormat::kCheck: DDX_CheckShown(pDX, field.id, field.key->Int(cond), kSwitchForm); break;
+  }
+}
+}  // namespace
+
 void CCondEditDlg::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);
   DDX_Control(pDX, IDC_CE_FONT, m_comboFont);
   DDX_Control(pDX, IDC_CE_PEN, m_comboPen);
   DDX_Control(pDX, IDC_CE_HATCH_PEN, m_comboHatchPen);
   DDX_Control(pDX, IDC_CE_HATCH_KIND, m_btnHatchKind);
-}
-
-double CCondEditDlg::GetNumber(int id) const { return ATOF(GetDlgItemText(id)); }
-
-namespace {
-// What the control of field shows for the stored cond: the text of an edit, or the
-// check state of a box as its digit.
-std::u16string Shown(const EditField& field, GradCond& cond) {
-  switch (field.format) {
-    case FieldFormat::kNumber: return gf_GetFloatStr(field.key->Real(cond), 2);
-    case FieldFormat::kLines: return EditLines(GetCondText(field.key->Text(cond)));
-    case FieldFormat::kText: return std::u16string(GetCondText(field.key->Text(cond)));
-    case FieldFormat::kCheck: return field.key->Int(cond) ? u"1" : u"0";
-  }
-  return {};
-}
-}  // namespace
-
-std::u16string CCondEditDlg::ControlValue(int id, bool bCheck) const {
-  if (bCheck) return IsDlgButtonChecked(id) == BST_CHECKED ? u"1" : u"0";
-  return GetDlgItemText(id);
-}
-
-void CCondEditDlg::ShowFields() {
   // The text-size pair is set as stored, without the ratio lock answering either edit.
   s_bRatioSync = 0;
-  for (const EditField& field : kFields) {
-    const std::u16string shown = Shown(field, m_cond);
-    if (field.format == FieldFormat::kCheck)
-      CheckDlgButton(field.id, shown == u"1" ? BST_CHECKED : BST_UNCHECKED);
-    else
-      SetDlgItemText(field.id, shown);
-  }
+  for (const EditField& field : kFields) ExchangeField(pDX, field, m_cond);
   s_bRatioSync = 1;
-  m_strTextEdit = EditLines(GetCondText(m_cond.m_strText));
-}
-
-void CCondEditDlg::ReadFields() {
-  for (const EditField& field : kFields) {
-    const bool bCheck = field.format == FieldFormat::kCheck;
-    const std::u16string now = ControlValue(field.id, bCheck);
-    // A field the user left as it was shown keeps the stored value exactly: showing it
-    // rounds a number to two decimals, and a text loses its trailing blanks when read.
-    if (now == Shown(field, m_cond)) continue;
-    switch (field.format) {
-      case FieldFormat::kNumber: field.key->Real(m_cond) = ATOF(now); break;
-      case FieldFormat::kLines: {
-        std::u16string text;
-        for (char16_t c : WithoutTrailingBlanks(now))
-          if (c != u'\r') text += c;
-        SetCondText(field.key->Text(m_cond), text);  // its first 255 units
-        break;
-      }
-      case FieldFormat::kText: SetCondText(field.key->Text(m_cond), now); break;
-      case FieldFormat::kCheck: field.key->Int(m_cond) = now == u"1" ? 1 : 0; break;
-    }
-  }
 }
 
 void CCondEditDlg::SetButtonIcon(int id, unsigned iconId) {
@@ -226,8 +209,7 @@ bool CCondEditDlg::OnInitDialog() {
   SetButtonIcon(IDC_CE_ALIGN_RIGHT, IDI_ALIGN_RIGHT);
   FillFontList();
   FillPenLists();
-
-  ShowFields();
+  m_strTextEdit = EditLines(GetCondText(m_cond.m_strText));
 
   CheckDlgButton(IDC_CE_TYPE_LINE, m_cond.m_nType == kCondLine ? BST_CHECKED : BST_UNCHECKED);
   CheckDlgButton(IDC_CE_TYPE_TEXT, m_cond.m_nType == kCondText ? BST_CHECKED : BST_UNCHECKED);
@@ -279,6 +261,8 @@ void CCondEditDlg::FillFontList() {
     }
   }
   m_comboFont.SetCurSel(nMatch >= 0 ? nMatch : 0);
+  // The open list is as wide as its longest name, so no name is cut.
+  m_comboFont.SetDroppedWidth(unsigned(tk::DroppedWidthToFit(m_comboFont)));
 }
 
 void CCondEditDlg::FillPenLists() {
@@ -419,7 +403,7 @@ void CCondEditDlg::OnLockRatio() {
 void CCondEditDlg::OnHeightChanged() {
   if (!m_bLockRatio || !s_bRatioSync) return;
   s_bRatioSync = 0;
-  const double h = GetNumber(IDC_CE_HEIGHT);
+  const double h = ATOF(GetDlgItemText(IDC_CE_HEIGHT));
   SetDlgItemText(IDC_CE_WIDTH, gf_GetFloatStr(h * m_dWidthRatio, 3));
   s_bRatioSync = 1;
 }
@@ -428,7 +412,7 @@ void CCondEditDlg::OnWidthChanged() {
   // A ratio of 0 (a stored width 0) gives no finite height: the height stays as it is.
   if (!m_bLockRatio || !s_bRatioSync || m_dWidthRatio == 0.0) return;
   s_bRatioSync = 0;
-  const double w = GetNumber(IDC_CE_WIDTH);
+  const double w = ATOF(GetDlgItemText(IDC_CE_WIDTH));
   SetDlgItemText(IDC_CE_HEIGHT, gf_GetFloatStr(w / m_dWidthRatio, 3));
   s_bRatioSync = 1;
 }
@@ -440,7 +424,7 @@ void CCondEditDlg::OnOK() {
   m_cond.m_nPen = m_comboPen.GetCurSel();
   m_cond.m_hatch.m_nHatchPen = m_comboHatchPen.GetCurSel();
 
-  ReadFields();
+  UpdateData(true);
   m_strTextEdit = WithoutTrailingBlanks(GetDlgItemText(IDC_CE_TEXT));
   m_cond.m_nType = CheckedType();
 

@@ -68,13 +68,6 @@ private:
   void ShowLockIcon();
   void SetButtonIcon(int id, unsigned iconId);
   int CheckedType() const;
-  // The condition's fields with a control of their own, shown from and read back through
-  // one table of fields (ui/cond_edit_dlg.cpp).
-  void ShowFields();
-  void ReadFields();
-  // A field control's value as a text: an edit's text, or "1"/"0" for a check box.
-  std::u16string ControlValue(int id, bool bCheck) const;
-  double GetNumber(int id) const;
 
   void OnTypeChanged();
   void OnBrowseVectorFile();

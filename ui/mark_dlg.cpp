@@ -5,6 +5,7 @@
 #include "toolkit/ddx.h"
 #include "toolkit/icon.h"
 #include "toolkit/user_input.h"
+#include "ui/key_label.h"
 
 int CMarkDlg::s_bContinuous = 0;
 
@@ -134,7 +135,7 @@ bool CMarkDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   SetWindowText(gf_Str(u"Tavrel", u"Pendrix"));
   for (const Label& label : kLabels)
-    SetDlgItemText(label.id, label.prefix + gf_Str(label.key, label.def));
+    SetDlgItemText(label.id, KeyLabel(label.prefix, label.key, label.def));
   for (const IconButton& button : kIconButtons)
     if (auto* pButton = static_cast<CButton*>(GetDlgItem(button.id))) pButton->SetIcon(tk::LoadIcon(button.icon));
 
@@ -168,8 +169,12 @@ bool CMarkDlg::OnInitDialog() {
 
   if (gf_GetCfg()->m_nMode == kHostModeNoParam) GetDlgItem(IDC_PARAM)->EnableWindow(false);
 
-  // The last job file stays named even when it no longer reads, so home.par keeps it.
-  if (!m_strJobFile.empty() && LoadJobFile(m_strJobFile)) SetWindowText(m_strJobFile);
+  // The last job file stays named, in the title too, even when it no longer reads, so home.par
+  // keeps it; Save then goes through Save-as, as the file is no job file.
+  if (!m_strJobFile.empty()) {
+    LoadJobFile(m_strJobFile);
+    SetWindowText(m_strJobFile);
+  }
 
   SetTimer(kMarkTimerId, kMarkTimerMs);
   UpdateData(false);

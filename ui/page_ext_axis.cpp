@@ -4,90 +4,85 @@
 #include <cmath>
 #include <string>
 
-#include "model/axis_limits.h"
 #include "plugin/device.h"
 #include "plugin/host.h"
+#include "toolkit/ddx.h"
 #include "toolkit/defs.h"
 #include "toolkit/int_text.h"
+#include "ui/axis_fields.h"
 #include "ui/decimal_text.h"
 
 namespace {
-std::u16string IntText(double value) {
+std::u16string Whole(double value) {
   const double cut = std::isnan(value) ? 0.0 : std::trunc(value);
   const int n = cut >= INT_MAX ? INT_MAX : cut <= INT_MIN ? INT_MIN : static_cast<int>(cut);
   return DecimalText(n);
 }
 
-std::u16string Decimals3(double value) { return gf_GetFloatStr(value, 3); }
+constexpr int Checked(bool b) { return b ? BST_CHECKED : BST_UNCHECKED; }
+constexpr int HomeModeState(int mode) { return mode < 0 ? BST_UNCHECKED : mode > 0 ? BST_CHECKED : BST_INDETERMINATE; }
 
-// The page's number fields, each once: its control, the axis member it shows, how it shows
-// it, and whether the control's text is read back as an integer.
-struct NumberField {
-  int id;
-  double (QtcCfg::*member)[kQtcAxisCount];
-  std::u16string (*show)(double);
-  bool bInteger;
-};
-const NumberField kNumberFields[] = {
-    {IDC_AXIS_STEPS, &QtcCfg::dStepPerRotation, Decimals3, false},
-    {IDC_AXIS_MIN_SPEED, &QtcCfg::dMinSpeed, IntText, true},
-    {IDC_AXIS_HOME_SPEED, &QtcCfg::dHomeSpeed, IntText, true},
-    {IDC_AXIS_MAX_SPEED, &QtcCfg::dMaxSpeed, IntText, true},
-    {IDC_AXIS_ACC, &QtcCfg::dAccTime, Decimals3, false},
-    {IDC_AXIS_HOME_OFFSET, &QtcCfg::dHomeOffset, Decimals3, false},
-};
-}  // namespace
+constexpr CheckForm kSwitch{[](int v) { return v; }, [](int state) { return state == BST_CHECKED ? 1 : 0; }};
+constexpr CheckForm kNotSwitch{[](int v) { return Checked(v == 0); },
+                               [](int state) { return state == BST_CHECKED ? 0 : 1; }};
+constexpr CheckForm kHomeMode{HomeModeState,
+                              [](int state) { return state == BST_CHECKED ? 1 : state == BST_UNCHECKED ? -1 : 0; }};
+constexpr CheckForm kSignMinus{[](int v) { return Checked(v < 0); },
+                               [](int state) { return state == BST_CHECKED ? -1 : 1; }};
+constexpr CheckForm kSignPlus{[](int v) { return Checked(v > 0); }, nullptr};
 
-double CPageExtAxis::FieldValue(int id, double stored, std::u16string (*show)(double), bool bInteger) const {
-  // While the control still shows the stored value it keeps it exactly: showing it rounds
-  // a number to three decimals or to its integer.
-  const std::u16string now = GetDlgItemText(id);
-  if (now == show(stored)) return stored;
-  return bInteger ? tk::LeadingInt(now) : ATOF(now);
+// A number keeps its stored value while its edit shows it as shown: showing rounds it to
+// three decimals or to its integer.
+constexpr TextForm<double> kDecimals3{[](double v) { return gf_GetFloatStr(v, 3); },
+                                      [](const std::u16string& text) { return ATOF(text); }};
+constexpr TextForm<double> kWhole{Whole, [](const std::u16string& text) { return double(tk::LeadingInt(text)); }};
+constexpr TextForm<int> kInteger{DecimalText, [](const std::u16string& text) { return tk::LeadingInt(text); }};
+
+const CheckForm* BoxForm(AxisForm form) {
+  switch (form) {
+    case AxisForm::kSwitch: return &kSwitch;
+    case AxisForm::kNotSwitch: return &kNotSwitch;
+    case AxisForm::kHomeMode: return &kHomeMode;
+    case AxisForm::kSignMinus: return &kSignMinus;
+    case AxisForm::kSignPlus: return &kSignPlus;
+    default: return nullptr;
+  }
 }
 
-void CPageExtAxis::SetLabel(int id, const char16_t* key, const char16_t* def) {
-  SetDlgItemText(id, gf_Str(key, def));
+void Exchange(CDataExchange* pDX, const AxisField& f, QtcCfg& cfg, int a) {
+  if (const CheckForm* box = BoxForm(f.form)) {
+    DDX_Check(pDX, f.id, (cfg.*f.nMember)[a], *box);
+    return;
+  }
+  switch (f.form) {
+    case AxisForm::kDecimals3: DDX_Text(pDX, f.id, (cfg.*f.dMember)[a], kDecimals3); break;
+    case AxisForm::kWhole: DDX_Text(pDX, f.id, (cfg.*f.dMember)[a], kWhole); break;
+    case AxisForm::kInteger: DDX_Text(pDX, f.id, (cfg.*f.nMember)[a], kInteger); break;
+    default: break;
+  }
+}
+
+std::u16string Text(const AxisText& t) {
+  std::u16string text = gf_Str(t.key, t.def);
+  if (t.perKey) text += u"/" + gf_Str(t.perKey, t.perDef);
+  return text;
+}
+}  // namespace
+
+void CPageExtAxis::DoDataExchange(CDataExchange* pDX) {
+  CPropertyPage::DoDataExchange(pDX);
+  for (const AxisField& f : AxisFields()) Exchange(pDX, f, *m_pCfg, m_nAxis);
 }
 
 void CPageExtAxis::SetLabels() {
-  const std::u16string perSecond = gf_Str(u"PULSE", u"pulse") + u"/" + gf_Str(u"SECOND", u"s");
-  SetLabel(IDC_AXIS_INVERT, u"INVERT", u"Invert");
-  SetLabel(IDC_AXIS_ZERO, u"ZERO", u"Zero");
-  SetLabel(IDC_AXIS_STEPS_LABEL, u"STEPPERRO", u"Step per rotation");
-  SetLabel(IDC_AXIS_MIN_SPEED_LABEL, u"MINSPD", u"Min Speed");
-  SetLabel(IDC_AXIS_MAX_SPEED_LABEL, u"MAXSPD", u"Max Speed");
-  SetLabel(IDC_AXIS_HOME_SPEED_LABEL, u"ZEROSPD", u"Zero Speed");
-  SetLabel(IDC_AXIS_HOME_OFFSET_LABEL, u"ZEROOFF", u"Zero Offset");
-  SetLabel(IDC_AXIS_ACC_LABEL, u"ACCTIME", u"Acc. time");
-  SetLabel(IDC_AXIS_ACC_UNIT, u"MS", u"ms");
-  SetLabel(IDC_AXIS_HOME_OFFSET_UNIT, u"PULSE", u"pulse");
-  SetLabel(IDC_AXIS_STEPS_UNIT, u"PULSE", u"pulse");
-  SetDlgItemText(IDC_AXIS_MIN_SPEED_UNIT, perSecond);
-  SetDlgItemText(IDC_AXIS_MAX_SPEED_UNIT, perSecond);
-  SetDlgItemText(IDC_AXIS_HOME_SPEED_UNIT, perSecond);
-  SetLabel(IDC_AXIS_RETURN_START, u"FINISHGOTOSTARTPT", u"Finish goto start postion");
-}
-
-void CPageExtAxis::ShowHomeMode() {
-  const int mode = m_pCfg->nHomeMode[m_nAxis];
-  CheckDlgButton(IDC_AXIS_ZERO, mode < 0 ? BST_UNCHECKED : mode > 0 ? BST_CHECKED : BST_INDETERMINATE);
+  for (const AxisField& f : AxisFields())
+    for (const AxisText* t : {&f.label, &f.unit})
+      if (t->id) SetDlgItemText(t->id, Text(*t));
 }
 
 bool CPageExtAxis::OnInitDialog() {
   const bool result = CPropertyPage::OnInitDialog();
-  const QtcCfg& cfg = *m_pCfg;
-  const int a = m_nAxis;
   SetLabels();
-  CheckDlgButton(IDC_AXIS_INVERT, cfg.bDirInvert[a]);
-  ShowHomeMode();
-  CheckDlgButton(IDC_AXIS_RETURN_START, cfg.bNoReturnToStart[a] == 0 ? BST_CHECKED : BST_UNCHECKED);
-  CheckDlgButton(IDC_AXIS_DIR_MINUS, cfg.nDirSign[a] < 0 ? BST_CHECKED : BST_UNCHECKED);
-  CheckDlgButton(IDC_AXIS_DIR_PLUS, cfg.nDirSign[a] > 0 ? BST_CHECKED : BST_UNCHECKED);
-  for (const NumberField& f : kNumberFields) SetDlgItemText(f.id, f.show((cfg.*f.member)[a]));
-  SetLabel(IDC_AXIS_HOME_TIMEOUT_LABEL, u"ZEROTIMEOUT", u"Zero time out");
-  SetLabel(IDC_AXIS_HOME_TIMEOUT_UNIT, u"SECOND", u"s");
-  SetDlgItemText(IDC_AXIS_HOME_TIMEOUT, DecimalText(cfg.nHomeTimeout[a]));
   return result;
 }
 
@@ -95,26 +90,14 @@ bool CPageExtAxis::OnCommand(int id, int code) {
   if (id == IDC_AXIS_ZERO && code == BN_CLICKED) {
     int& mode = m_pCfg->nHomeMode[m_nAxis];
     mode = mode == 0 ? 1 : mode == 1 ? -1 : 0;
-    ShowHomeMode();
+    CheckDlgButton(IDC_AXIS_ZERO, HomeModeState(mode));
     return true;
   }
   return CPropertyPage::OnCommand(id, code);
 }
 
-// The values read are held to the sheet's limits (model/axis_limits.h).
 void CPageExtAxis::OnOK() {
-  QtcCfg& cfg = *m_pCfg;
-  const int a = m_nAxis;
-  cfg.bDirInvert[a] = IsDlgButtonChecked(IDC_AXIS_INVERT) == BST_CHECKED ? 1 : 0;
-  const int zero = IsDlgButtonChecked(IDC_AXIS_ZERO);
-  cfg.nHomeMode[a] = zero == BST_CHECKED ? 1 : zero == BST_UNCHECKED ? -1 : 0;
-  cfg.nDirSign[a] = IsDlgButtonChecked(IDC_AXIS_DIR_MINUS) == BST_CHECKED ? -1 : 1;
-  cfg.bNoReturnToStart[a] = IsDlgButtonChecked(IDC_AXIS_RETURN_START) == BST_CHECKED ? 0 : 1;
-  for (const NumberField& f : kNumberFields) {
-    double& value = (cfg.*f.member)[a];
-    value = FieldValue(f.id, value, f.show, f.bInteger);
-  }
-  HoldAxisLimits(cfg, a);
-  cfg.nHomeTimeout[a] = tk::LeadingInt(GetDlgItemText(IDC_AXIS_HOME_TIMEOUT));
+  UpdateData(true);
+  HoldAxisLimits(*m_pCfg, m_nAxis);
   CPropertyPage::OnOK();
 }

@@ -2,9 +2,6 @@
 // The page of one external axis: direction, homing, speeds, acceleration and time-out of
 // axis m_nAxis in the working copy m_pCfg. Only a page that was opened writes on OK.
 
-#include <string>
-#include <string_view>
-
 #include "toolkit/property_sheet.h"
 
 struct DialogTemplate;
@@ -50,15 +47,12 @@ public:
   static const DialogTemplate kTemplate;
 
 protected:
+  // The page's data-exchange map: every field of ui/axis_fields.h for axis m_nAxis.
+  void DoDataExchange(CDataExchange* pDX) override;
   bool OnInitDialog() override;
   void OnOK() override;
   bool OnCommand(int id, int code) override;
 
 private:
   void SetLabels();
-  void SetLabel(int id, const char16_t* key, const char16_t* def);
-  void ShowHomeMode();  // the Zero button's state from nHomeMode of the axis
-  // The value of number field id on OK: stored while the control shows it as show(stored)
-  // does, else the control's text read as an integer (bInteger) or a decimal.
-  double FieldValue(int id, double stored, std::u16string (*show)(double), bool bInteger) const;
 };

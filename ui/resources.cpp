@@ -1,5 +1,6 @@
 #include "ui/resources.h"
 
+#include "plugin/host.h"
 #include "toolkit/dialog_template.h"
 #include "toolkit/icon.h"
 #include "toolkit/resources.h"
@@ -28,9 +29,14 @@ const IconResource* const s_icons[] = {
     &CCondEditDlg::kIconHatchRect,
     &CCondEditDlg::kIconHatchJoined,
 };
+
+// The toolkit's own messages in the host's language, from the plug-in's language texts.
+std::u16string Text(std::u16string_view key, std::u16string_view fallback) {
+  return gf_Str(std::u16string(key).c_str(), std::u16string(fallback).c_str());
+}
 }  // namespace
 
 const ResourceTable* TavrelResources() {
-  static const ResourceTable s_table{s_dialogs, s_icons};
+  static const ResourceTable s_table{s_dialogs, s_icons, &Text};
   return &s_table;
 }

@@ -9,8 +9,8 @@
 struct QtcCfg;
 
 namespace cli {
-// One "name = value unit" line per entry, in the record's order, with the units the
-// parameter sheet shows (pulse, pulse/s, ms, s); only the members named (a member, "nHomeMode",
+// One "name = value unit" line per entry, in the record's order, with the record's units
+// (pulse/turn, pulse/s, pulse, ms, s); only the members named (a member, "nHomeMode",
 // or one entry, "nHomeMode[1]") when names is not empty. The password shows only whether
 // one is set. -> empty with why set when a name is no member.
 std::string CfgMembersText(const QtcCfg& cfg, const std::vector<std::string>& names, std::string& why);

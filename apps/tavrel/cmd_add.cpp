@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "apps/tavrel/commands.h"
+#include "apps/tavrel/cond_columns.h"
 #include "apps/tavrel/job_input.h"
 #include "apps/tavrel/job_lock.h"
 #include "apps/tavrel/new_cond_font.h"
@@ -22,6 +23,16 @@ namespace {
 bool ParsePair(const std::string& text, double& a, double& b) {
   const size_t comma = text.find(',');
   return comma != std::string::npos && ParseReal(text.substr(0, comma), a) && ParseReal(text.substr(comma + 1), b);
+}
+
+// The field that option (at, from, to, width) fills in c, the n-th of a pair.
+double& Named(const char* option, int n, GradCond& c) {
+  return NamedColumns(option + 2, c.m_nType)[n]->jobKey->Real(c);
+}
+
+// ParseNamedPair(args, option, c) -> true when option is absent or its A,B is stored in c.
+bool ParseNamedPair(const Args& args, const char* option, GradCond& c) {
+  return !args.Has(option) || ParsePair(args.Value(option), Named(option, 0, c), Named(option, 1, c));
 }
 
 // Options that do not go with the kind.
@@ -49,24 +60,23 @@ std::string MakeCond(const Args& args, int kind, GradCond& c) {
   c.m_nType = kind;
   SetCondText(c.m_strFontName, NewCondFont(args.Value("--home")));
   if (std::string why = Misplaced(args, kind); !why.empty()) return why;
-  if (args.Has("--at") && !ParsePair(args.Value("--at"), c.m_dLongitude, c.m_dLatitude))
-    return "--at takes LONG,LAT in degrees";
+  if (!ParseNamedPair(args, "--at", c)) return "--at takes LONG,LAT in degrees";
   if (args.Has("--pen") && (!tk::ParseInteger(args.Value("--pen"), c.m_nPen) || c.m_nPen < 0 || c.m_nPen > 255))
     return "--pen takes a pen from 0 to 255";
-  if (args.Has("--from") && !ParsePair(args.Value("--from"), c.m_ptBase.x, c.m_ptBase.y))
-    return "--from takes X,Y in mm";
-  if (args.Has("--to") && !ParsePair(args.Value("--to"), c.m_ptEnd.x, c.m_ptEnd.y)) return "--to takes X,Y in mm";
+  if (!ParseNamedPair(args, "--from", c)) return "--from takes X,Y in mm";
+  if (!ParseNamedPair(args, "--to", c)) return "--to takes X,Y in mm";
   if (args.Has("--width")) {
-    double& width = kind == kCondLine ? c.m_dLineWidth : c.m_dTextWidth;
+    double& width = Named("--width", 0, c);
     if (!ParseReal(args.Value("--width"), width) || width < 0) return "--width takes a width in mm, 0 or more";
   }
   if (args.Has("--height") && (!ParseReal(args.Value("--height"), c.m_dTextHeight) || c.m_dTextHeight <= 0))
     return "--height takes a height in mm above 0";
   if (args.Has("--angle") && !ParseReal(args.Value("--angle"), c.m_dTextRotAngle)) return "--angle takes degrees";
   if (args.Has("--align")) {
-    const std::string a = args.Value("--align");
-    if (a != "left" && a != "center" && a != "right") return "--align takes left, center or right";
-    c.m_nAlignType = a == "left" ? 0 : a == "center" ? 1 : 2;
+    const CondColumn& align = Column("align");
+    const int code = CodeOf(align, args.Value("--align"));
+    if (code < 0) return "--align takes " + JoinedWords(align, ", ", " or ");
+    c.m_nAlignType = code;
   }
   if (args.Has("--hatch")) {
     const std::string h = args.Value("--hatch");
@@ -92,12 +102,13 @@ std::string MakeCond(const Args& args, int kind, GradCond& c) {
 }  // namespace
 
 int CmdAdd(const Args& args) {
-  const char* usage = "add takes a job and a kind: tavrel add JOB line|text|file [options]";
+  const CondColumn& kinds = Column("kind");
+  const std::string usage = "add takes a job and a kind: tavrel add JOB " + JoinedWords(kinds, "|", "|") + " [options]";
   if (args.words.size() != 2) return Fail(usage);
   const std::string& job = args.words[0];
   const std::string& kindWord = args.words[1];
-  const int kind = kindWord == "line" ? kCondLine : kindWord == "text" ? kCondText : kindWord == "file" ? kCondVectorFile : -1;
-  if (kind < 0) return Fail(std::string(usage) + " (not " + kindWord + ")");
+  const int kind = CodeOf(kinds, kindWord);
+  if (kind < 0) return Fail(usage + " (not " + kindWord + ")");
   GradCond cond;
   if (std::string why = MakeCond(args, kind, cond); !why.empty()) return Fail("add: " + why);
 

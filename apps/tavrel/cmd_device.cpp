@@ -14,10 +14,10 @@
 #include "apps/tavrel/home.h"
 #include "device/cfg_text.h"
 #include "engine/port_bit.h"
-#include "model/axis_limits.h"
 #include "plugin/device.h"
 #include "toolkit/trim.h"
 #include "toolkit/utf8.h"
+#include "ui/axis_fields.h"
 
 namespace cli {
 namespace {

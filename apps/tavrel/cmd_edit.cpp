@@ -25,18 +25,17 @@ bool CondNumber(const std::string& text, int size, int& index) {
   return tk::ParseInteger(text, index) && index >= 1 && index <= size && (--index, true);
 }
 
-// The names add takes for two fields at once ("at=LONG,LAT") and for a field by kind ("width").
+// The columns name fills, each with its part of value: two for a pair ("at=LONG,LAT"), one
+// for a name of its own ("width") or a column's name.
 std::vector<std::pair<std::string, std::string>> Assignments(const std::string& name, const std::string& value,
                                                              const GradCond& cond) {
-  const size_t comma = value.find(',');
-  const auto pair = [&](const char* a, const char* b) {
-    return std::vector<std::pair<std::string, std::string>>{{a, value.substr(0, comma)},
-                                                            {b, comma == std::string::npos ? "" : value.substr(comma + 1)}};
-  };
-  if (name == "at") return pair("longitude", "latitude");
-  if (name == "from") return pair("x", "y");
-  if (name == "to") return pair("end_x", "end_y");
-  if (name == "width") return {{cond.m_nType == kCondText ? "char_width" : "line_width", value}};
+  const std::vector<const CondColumn*> named = NamedColumns(name, cond.m_nType);
+  if (named.size() == 2) {
+    const size_t comma = value.find(',');
+    return {{named[0]->name, value.substr(0, comma)},
+            {named[1]->name, comma == std::string::npos ? "" : value.substr(comma + 1)}};
+  }
+  if (named.size() == 1) return {{named[0]->name, value}};
   return {{name, value}};
 }
 

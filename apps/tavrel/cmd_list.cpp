@@ -5,6 +5,7 @@
 
 #include "apps/tavrel/args.h"
 #include "apps/tavrel/commands.h"
+#include "apps/tavrel/cond_columns.h"
 #include "apps/tavrel/job_input.h"
 #include "apps/tavrel/text_out.h"
 #include "device/json_text.h"
@@ -13,8 +14,9 @@
 
 namespace cli {
 namespace {
-const char* KindWord(int type) {
-  return type == kCondLine ? "line" : type == kCondText ? "text" : type == kCondVectorFile ? "file" : "none";
+std::string KindWord(int type) {
+  const std::vector<std::string>& words = Column("kind").words;
+  return type >= 0 && type < static_cast<int>(words.size()) ? words[type] : "none";
 }
 
 std::string CsvQuoted(const std::string& text) {

@@ -3,6 +3,8 @@
 
 #include <iostream>
 
+#include "apps/tavrel/cond_columns.h"
+
 namespace cli {
 namespace {
 const OptionDef kHome{"--home", "DIR",
@@ -78,7 +80,7 @@ std::vector<CommandDef> MakeCommands() {
       {"remove", "JOB N[-M][,N...]", "removes conditions N from JOB", {}, CmdRemove},
       {"move", "JOB N TO", "moves condition N of JOB so that it becomes condition TO", {}, CmdMove},
       {"copy", "JOB N [TO]", "copies condition N of JOB to become condition TO (default N+1)", {}, CmdCopy},
-      {"add", "JOB line|text|file",
+      {"add", "JOB " + JoinedWords(Column("kind"), "|", "|"),
        "adds one condition to JOB (made when it does not exist) with the editor's defaults for "
        "everything not given",
        {{"--at", "LONG,LAT", "where it is marked, in degrees"},
@@ -89,7 +91,7 @@ std::vector<CommandDef> MakeCommands() {
         {"--text", "T", "a text's text (\\n for a line feed)"},
         {"--font", "NAME", "a text's font (default Arial, or the home's first font when it has no Arial)"},
         {"--height", "H", "a text's height, in mm"},
-        {"--align", "left|center|right", "a text's alignment"},
+        {"--align", JoinedWords(Column("align"), "|", "|"), "a text's alignment"},
         {"--angle", "A", "a text's rotation, in degrees"},
         {"--file", "PATH", "a drawing's vector file, stored as a full path"},
         {"--hatch", "DIST[,ANGLE]", "hatches a wide line or a text: line distance in mm, angle in degrees"},

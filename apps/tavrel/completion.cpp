@@ -1,6 +1,7 @@
 // The bash completion script, from the command table: commands, each command's options, the
 // words a command takes (kinds, sub-commands, formats, device members, help topics), and
 // job files (*.tavrel) where a command takes a job.
+#include "apps/tavrel/cond_columns.h"
 #include "apps/tavrel/help_text.h"
 #include "device/cfg_fields.h"
 
@@ -9,7 +10,7 @@ namespace {
 // The words the command takes in the place after its command name (1) or job (2), as bash
 // case patterns: "2) words='line text file'".
 std::string WordCases(const CommandDef& c, const std::string& commands, const std::string& members) {
-  if (c.name == "add") return "2) words='line text file' ;; ";
+  if (c.name == "add") return "2) words='" + JoinedWords(Column("kind"), " ", " ") + "' ;; ";
   if (c.name == "device") return "1) words='show set' ;; *) words='" + members + "'; nospace=${COMP_WORDS[2]} ;; ";
   if (c.name == "password") return "1) words='set clear' ;; ";
   if (c.name == "origin") return "1) words='show set' ;; ";

@@ -1,6 +1,8 @@
 #include "apps/tavrel/cond_columns.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 #include <unordered_map>
 
 #include "apps/tavrel/args.h"
@@ -10,37 +12,63 @@
 
 namespace cli {
 namespace {
+// A column's friendly name, the job key it fills, what it is, and the words its codes may be
+// given as; its unit is the key's.
+struct ColumnRow {
+  const char* name;
+  std::u16string_view key;
+  const char* help;
+  std::array<const char*, 3> words = {};
+};
+
+constexpr ColumnRow kRows[] = {
+    {"kind", u"TYPE", "what it is: 0 or line, 1 or text, 2 or file", {"line", "text", "file"}},
+    {"pen", u"PEN", "the host pen that draws it, 0 to 255"},
+    {"longitude", u"LONGITUDE", "where it is marked, from the origin"},
+    {"latitude", u"LATITUDE", "where it is marked, from the origin, -90 to 90"},
+    {"x", u"BASEX", "a line's start, a text's base point, a drawing's offset"},
+    {"y", u"BASEY", "the same, y"},
+    {"end_x", u"ENDX", "a line's end"},
+    {"end_y", u"ENDY", "a line's end (default 5)"},
+    {"line_width", u"LINEWIDTH", "below 0.01 one stroke, else a closed rectangle this wide"},
+    {"text", u"TEXT", "a text's text, at most 255 characters; a line feed parts its lines"},
+    {"file", u"VECTORFILE", "a drawing's vector file (stored as a full path)"},
+    {"align", u"ALIGNTYPE", "a text's alignment: 0 or left, 1 or center (default), 2 or right",
+     {"left", "center", "right"}},
+    {"font", u"FONTNAME", "a text's font, by name"},
+    {"height", u"TEXTHEIGHT", "a text's height (default 4)"},
+    {"char_width", u"TEXTWIDTH", "a text's character width (default 2)"},
+    {"spacing", u"TEXTSPACE", "a text's character spacing"},
+    {"stored_angle", u"TEXTANGLE", "kept in the job file and turning nothing: a text turns by angle"},
+    {"angle", u"TEXTROANG", "a text's rotation about its base point"},
+    {"contour", u"ENCONTOUR", "1: a hatched element's outline is marked too"},
+    {"hatch_pen", u"HATPEN", "the pen of the hatch lines"},
+    {"hatch", u"HATENABLE", "1: the element is hatched"},
+    {"hatch_attrib", u"HATATTRIB", "hatch bits: 0x01 all calc, 0x02 follow edge once, 0x08/0x10/0x0C the kind (default 129)"},
+    {"hatch_distance", u"HATLINEDIST", "the hatch's line distance (default 1)"},
+    {"hatch_edge", u"HATEDGEDIST", "the hatch's edge offset"},
+    {"hatch_angle", u"HATANGLE", "the hatch's angle"},
+};
+
+// One column per job key, in the keys' order: a key without a column, or out of its place,
+// does not compile.
+constexpr bool RowsFollowTheKeys() {
+  if (std::size(kRows) != std::size(kJobKeys)) return false;
+  for (size_t i = 0; i < std::size(kRows); ++i)
+    if (kRows[i].key != kJobKeys[i].key) return false;
+  return true;
+}
+static_assert(RowsFollowTheKeys());
+
 std::vector<CondColumn> MakeColumns() {
-  std::vector<CondColumn> columns = {
-      {"kind", "TYPE", "", "what it is: 0 or line, 1 or text, 2 or file", nullptr},
-      {"pen", "PEN", "", "the host pen that draws it, 0 to 255", nullptr},
-      {"longitude", "LONGITUDE", "deg", "where it is marked, from the origin", nullptr},
-      {"latitude", "LATITUDE", "deg", "where it is marked, from the origin, -90 to 90", nullptr},
-      {"x", "BASEX", "mm", "a line's start, a text's base point, a drawing's offset", nullptr},
-      {"y", "BASEY", "mm", "the same, y", nullptr},
-      {"end_x", "ENDX", "mm", "a line's end", nullptr},
-      {"end_y", "ENDY", "mm", "a line's end (default 5)", nullptr},
-      {"line_width", "LINEWIDTH", "mm", "below 0.01 one stroke, else a closed rectangle this wide", nullptr},
-      {"text", "TEXT", "", "a text's text, at most 255 characters; a line feed parts its lines", nullptr},
-      {"file", "VECTORFILE", "", "a drawing's vector file (stored as a full path)", nullptr},
-      {"align", "ALIGNTYPE", "", "a text's alignment: 0 or left, 1 or center (default), 2 or right", nullptr},
-      {"font", "FONTNAME", "", "a text's font, by name", nullptr},
-      {"height", "TEXTHEIGHT", "mm", "a text's height (default 4)", nullptr},
-      {"char_width", "TEXTWIDTH", "mm", "a text's character width (default 2)", nullptr},
-      {"spacing", "TEXTSPACE", "mm", "a text's character spacing", nullptr},
-      {"stored_angle", "TEXTANGLE", "deg", "kept in the job file and turning nothing: a text turns by angle", nullptr},
-      {"angle", "TEXTROANG", "deg", "a text's rotation about its base point", nullptr},
-      {"contour", "ENCONTOUR", "", "1: a hatched element's outline is marked too", nullptr},
-      {"hatch_pen", "HATPEN", "", "the pen of the hatch lines", nullptr},
-      {"hatch", "HATENABLE", "", "1: the element is hatched", nullptr},
-      {"hatch_attrib", "HATATTRIB", "", "hatch bits: 0x01 all calc, 0x02 follow edge once, 0x08/0x10/0x0C the kind (default 129)", nullptr},
-      {"hatch_distance", "HATLINEDIST", "mm", "the hatch's line distance (default 1)", nullptr},
-      {"hatch_edge", "HATEDGEDIST", "mm", "the hatch's edge offset", nullptr},
-      {"hatch_angle", "HATANGLE", "deg", "the hatch's angle", nullptr},
-  };
-  for (CondColumn& c : columns)
-    for (const JobKey& k : JobKeys())
-      if (tk::ToUtf8(k.key) == c.key) c.jobKey = &k;
+  std::vector<CondColumn> columns;
+  for (size_t i = 0; i < std::size(kRows); ++i) {
+    const JobKey& k = kJobKeys[i];
+    std::vector<std::string> words;
+    for (const char* w : kRows[i].words)
+      if (w) words.push_back(w);
+    columns.push_back({kRows[i].name, tk::ToUtf8(k.key), k.unit, kRows[i].help, &k, words});
+  }
   return columns;
 }
 
@@ -85,17 +113,10 @@ bool NumberText(std::string_view text, ValueStyle style, std::string& out) {
   return !out.empty();
 }
 
-bool Word(std::string_view text, std::initializer_list<const char*> words, int& code) {
-  const std::string folded = Folded(text);
-  int i = 0;
-  for (const char* w : words) {
-    if (folded == w) {
-      code = i;
-      return true;
-    }
-    ++i;
-  }
-  return false;
+// One of the column's words in any case, with spaces, '_', '-' or '.' or without.
+bool Word(std::string_view text, const CondColumn& column, int& code) {
+  code = CodeOf(column, Folded(text));
+  return code >= 0;
 }
 
 std::string_view Trimmed(std::string_view text) {
@@ -135,6 +156,34 @@ std::string UnknownColumn(std::string_view name) {
          "; the columns are " + all + " (or their job keys; tavrel help csv)";
 }
 
+const CondColumn& Column(std::string_view name) { return *FindColumn(name); }
+
+int CodeOf(const CondColumn& column, std::string_view word) {
+  for (size_t i = 0; i < column.words.size(); ++i)
+    if (column.words[i] == word) return static_cast<int>(i);
+  return -1;
+}
+
+std::string JoinedWords(const CondColumn& column, const std::string& between, const std::string& last) {
+  std::string out;
+  for (size_t i = 0; i < column.words.size(); ++i)
+    out += (i == 0 ? "" : i + 1 == column.words.size() ? last : between) + column.words[i];
+  return out;
+}
+
+std::vector<const CondColumn*> NamedColumns(std::string_view name, int kind) {
+  const auto columns = [](std::initializer_list<const char*> names) {
+    std::vector<const CondColumn*> found;
+    for (const char* n : names) found.push_back(FindColumn(n));
+    return found;
+  };
+  if (name == "at") return columns({"longitude", "latitude"});
+  if (name == "from") return columns({"x", "y"});
+  if (name == "to") return columns({"end_x", "end_y"});
+  if (name == "width") return columns({kind == kCondText ? "char_width" : "line_width"});
+  return {};
+}
+
 std::string SetColumn(const CondColumn& column, std::string_view text, GradCond& cond, ValueStyle style) {
   const JobKey& k = *column.jobKey;
   const bool isText = k.kind == JobKeyKind::Text || k.kind == JobKeyKind::Lines;
@@ -146,11 +195,7 @@ std::string SetColumn(const CondColumn& column, std::string_view text, GradCond&
   switch (k.kind) {
     case JobKeyKind::Int: {
       int code = 0;
-      if (std::string_view(column.name) == "kind" && Word(text, {"line", "text", "file"}, code)) {
-        k.Int(cond) = code;
-        return "";
-      }
-      if (std::string_view(column.name) == "align" && Word(text, {"left", "center", "right"}, code)) {
+      if (Word(text, column, code)) {
         k.Int(cond) = code;
         return "";
       }

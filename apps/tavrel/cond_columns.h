@@ -15,10 +15,13 @@
 namespace cli {
 struct CondColumn {
   const char* name;  // the friendly name: "longitude"
-  const char* key;   // the job-file key it fills: "LONGITUDE"
-  const char* unit;  // "deg", "mm", or empty
+  std::string key;   // the job-file key it fills: "LONGITUDE"
+  const char* unit;  // the key's unit: "deg", "mm", or empty
   const char* help;  // what it is, with the codes a value may be
   const JobKey* jobKey;
+  // The words its codes may also be given as, code i the i-th (kind: line, text, file;
+  // align: left, center, right); empty for every other column.
+  std::vector<std::string> words;
 };
 
 // Every column, in the job file's key order.
@@ -39,6 +42,19 @@ struct ValueStyle {
 // condition. Numbers may have spaces around them and between groups of digits; kind and
 // align take their words (line, text, file; left, center, right) besides their codes.
 std::string SetColumn(const CondColumn& column, std::string_view text, GradCond& cond, ValueStyle style = {});
+
+// The column named name, of those this file names (kind, align...).
+const CondColumn& Column(std::string_view name);
+// CodeOf(column, word) -> the code that word (exactly one of column.words) stands for; -1
+// for any other word.
+int CodeOf(const CondColumn& column, std::string_view word);
+// The column's words joined by between, and by last before the last ("left, center or right").
+std::string JoinedWords(const CondColumn& column, const std::string& between, const std::string& last);
+
+// The columns that add's options and set's keys fill under names of their own: "at"
+// (longitude, latitude), "from" (x, y), "to" (end_x, end_y), and "width", a text's character
+// width for a text (kind 1) and a line's width for any other kind. Empty for any other name.
+std::vector<const CondColumn*> NamedColumns(std::string_view name, int kind);
 
 // The table for `tavrel help csv` and the man page.
 std::string ColumnsHelp();

@@ -22,8 +22,8 @@ struct CfgField {
   size_t offset;  // byte offset of entry 0 in QtcCfg
   int count;      // 1, or the entries of a per-axis or per-input member
   double lo = 0, hi = 0;
-  const char* unit = "";  // of its value, as the parameter sheet shows it; "" for counts,
-                          // bits and switches
+  const char* unit = "";  // of its value, as tavrel device shows it (the parameter sheet
+                          // labels its own, ui/axis_fields.cpp); "" for counts, bits, switches
 };
 
 // Bytes of one entry of a field of that kind.

@@ -27,6 +27,9 @@ public:
   bool GetDroppedState() const;
   void ShowDropDown(bool bShowIt = true);
   void GetDroppedControlRect(CRect* pRect) const;  // the open list, on the screen
+  // The open list's width in pixels, never less than the combo's own; CB_ERR on failure.
+  int GetDroppedWidth() const;
+  int SetDroppedWidth(unsigned nWidth);
 
   // The pointer moved over the open list, at pt in the list's client coordinates.
   virtual void OnListMouseMove(CPoint pt);

@@ -9,6 +9,7 @@
 #include "toolkit/button.h"
 #include "toolkit/edit.h"
 #include "toolkit/message_box.h"
+#include "toolkit/resources.h"
 #include "toolkit/wnd.h"
 
 namespace {
@@ -35,8 +36,8 @@ bool Ready(CDataExchange* pDX, int id) {
   return true;
 }
 
-void Refuse(CDataExchange* pDX, const char16_t* message) {
-  tk::MessageBox(pDX->m_pDlgWnd, message, nullptr, MB_OK | MB_ICONEXCLAMATION);
+void Refuse(CDataExchange* pDX, std::u16string_view key, std::u16string_view message) {
+  tk::MessageBox(pDX->m_pDlgWnd, ResourceText(key, message), nullptr, MB_OK | MB_ICONEXCLAMATION);
   pDX->Fail();
 }
 }  // namespace
@@ -92,7 +93,7 @@ void DDX_Text(CDataExchange* pDX, int id, int& value) {
       return;
     }
   }
-  Refuse(pDX, u"Please enter an integer.");
+  Refuse(pDX, u"ENTERINTEGER", u"Please enter an integer.");
 }
 
 void DDX_Text(CDataExchange* pDX, int id, double& value) {
@@ -113,7 +114,7 @@ void DDX_Text(CDataExchange* pDX, int id, double& value) {
       return;
     }
   }
-  Refuse(pDX, u"Please enter a number.");
+  Refuse(pDX, u"ENTERNUMBER", u"Please enter a number.");
 }
 
 void DDX_Text(CDataExchange* pDX, int id, std::u16string& value) {
@@ -122,4 +123,37 @@ void DDX_Text(CDataExchange* pDX, int id, std::u16string& value) {
     value = pDX->m_pDlgWnd->GetDlgItemText(id);
   else
     pDX->m_pDlgWnd->SetDlgItemText(id, value);
+}
+
+bool DDX_TextShown(CDataExchange* pDX, int id, const std::u16string& shown, std::u16string& text) {
+  if (!Ready(pDX, id)) return false;
+  if (!pDX->m_bSaveAndValidate) {
+    pDX->m_pDlgWnd->SetDlgItemText(id, shown);
+    return false;
+  }
+  text = pDX->m_pDlgWnd->GetDlgItemText(id);
+  return text != shown;
+}
+
+namespace {
+// Shows the state of value; on save -> true, with state set, when the field is to be read.
+bool CheckStep(CDataExchange* pDX, int id, int value, const CheckForm& form, bool bKeepShown, int& state) {
+  if (!Ready(pDX, id)) return false;
+  if (!pDX->m_bSaveAndValidate) {
+    pDX->m_pDlgWnd->CheckDlgButton(id, form.show(value));
+    return false;
+  }
+  state = pDX->m_pDlgWnd->IsDlgButtonChecked(id);
+  return form.read && !(bKeepShown && state == form.show(value));
+}
+}  // namespace
+
+void DDX_Check(CDataExchange* pDX, int id, int& value, const CheckForm& form) {
+  int state = 0;
+  if (CheckStep(pDX, id, value, form, false, state)) value = form.read(state);
+}
+
+void DDX_CheckShown(CDataExchange* pDX, int id, int& value, const CheckForm& form) {
+  int state = 0;
+  if (CheckStep(pDX, id, value, form, true, state)) value = form.read(state);
 }

@@ -23,3 +23,8 @@ const IconResource* FindIconResource(unsigned id) {
     if (i && i->id == id) return i;
   return nullptr;
 }
+
+std::u16string ResourceText(std::u16string_view key, std::u16string_view fallback) {
+  if (!s_pCurrent || !s_pCurrent->text) return std::u16string(fallback);
+  return s_pCurrent->text(key, fallback);
+}

@@ -233,6 +233,9 @@ private:
          {"dblclick ID", "double-clicks: a list box on its selected line (`LBN_DBLCLK`), a button twice"}},
         {"select", 2, 2, &ScriptDriver::DoSelect,
          {"select ID N", "picks line N (from 0) of a list box or drop list, opening and closing the drop list"}},
+        {"hover", 2, 2, &ScriptDriver::DoHover,
+         {"hover ID N", "moves the pointer over line N (from 0) of the open drop list ID, which is in sight (the font "
+                        "list's preview shows that line's font); a session starts with the pointer off every window"}},
         {"text", 2, 2, &ScriptDriver::DoText,
          {"text ID \"TEXT\"", "replaces the whole text of an edit, as typing it would (one change notification)"}},
         {"tab", 1, 1, &ScriptDriver::DoTab, {"tab N", "opens page N (from 0) of the property sheet"}},
@@ -260,7 +263,7 @@ private:
         {"expect-fit", 0, 0, &ScriptDriver::DoExpectFit,
          {"expect-fit", "checks that the text of every shown control fits its rectangle in the control's font (a "
                         "button's inside its frame, a multi-line one's in the lines its painting makes, a check box's "
-                        "beside its box, a static's within its lines); each one that does not is a failed `expect`"}},
+                        "beside its box, a static's within its lines, an open drop list's entries within its list); each one that does not is a failed `expect`"}},
         {"dump", 0, 0, &ScriptDriver::DoDump, {"dump", "writes every control of the top-most window into the transcript"}},
         {"screenshot", 1, 1, &ScriptDriver::DoScreenshot,
          {"screenshot PATH", "writes the picture of the top-most window to PATH: PNG, or PPM when PATH ends in `.ppm`"}},
@@ -301,13 +304,16 @@ private:
     std::string why;
     return Id(w[1], id, why) ? user::DoubleClick(top, id) : why;
   }
-  std::string DoSelect(CWnd& top, const std::vector<Word>& w) {
+  // A verb on line N of list ID: ID and N read, then act.
+  static std::string OnLine(CWnd& top, const std::vector<Word>& w, std::string (*act)(CWnd&, int, int)) {
     int id = 0, n = 0;
     std::string why;
     if (!Id(w[1], id, why)) return why;
-    if (!ParseInteger(w[2].text, n)) return "select takes a line number, not " + script::Quote(w[2].text);
-    return user::Select(top, id, n);
+    if (!ParseInteger(w[2].text, n)) return w[0].text + " takes a line number, not " + script::Quote(w[2].text);
+    return act(top, id, n);
   }
+  std::string DoSelect(CWnd& top, const std::vector<Word>& w) { return OnLine(top, w, &user::Select); }
+  std::string DoHover(CWnd& top, const std::vector<Word>& w) { return OnLine(top, w, &user::HoverEntry); }
   std::string DoText(CWnd& top, const std::vector<Word>& w) {
     int id = 0;
     std::string why;
@@ -445,6 +451,7 @@ private:
 ScriptResult RunScript(std::string_view script, const std::function<void()>& session) {
   ScriptDriver driver(script);
   SessionDriver* prev = SetSessionDriver(&driver);
+  user::ParkPointer();
   {
     // Gone however session ends: the hook refers to this driver.
     struct WaitHookScope {

@@ -8,6 +8,7 @@
 #include "toolkit/dialog_template.h"
 #include "toolkit/types.h"
 
+class CComboBox;
 class CWnd;
 
 namespace tk {
@@ -24,6 +25,11 @@ std::string NotFitting(int id, std::u16string_view text, const CSize& need, cons
 // One line per shown control of top (a sheet: its active page's and its own) whose text
 // does not fit its room in the control's own font; empty when every text fits. Edits that
 // hold several lines and list boxes scroll their contents, and owner-drawn or icon
-// controls show no text: they are left out.
+// controls show no text: they are left out. An open drop list's entries are held against
+// the width of its list.
 std::string TextsThatDoNotFit(CWnd& top);
+
+// The width an open list of combo needs to show its widest entry whole in the combo's font:
+// the text, the entry's inset and the list's frame (and its scroll bar when it has one).
+int DroppedWidthToFit(CComboBox& combo);
 }  // namespace tk

@@ -31,6 +31,11 @@ std::string Key(CWnd& top, int vk, bool bCtrl, bool bAlt);
 std::string Tab(CWnd& top, int page);
 // The pointer over entry space of an open drop-down list, at pt of the list's client area.
 std::string HoverList(CWnd& top, int id, CPoint pt);
+// The pointer over entry index of an open drop-down list (its middle, near the left edge).
+std::string HoverEntry(CWnd& top, int id, int index);
+// The pointer moved off every window, where it hovers over nothing: a session starts so, so
+// that a list dropped under it takes no entry from it, whatever machine it runs on.
+void ParkPointer();
 
 // The control id of the top-most window as a script sees it; null when there is none.
 CWnd* FindControl(CWnd& top, int id);

@@ -89,6 +89,19 @@ TEST_F(TavrelCli, ADialOfTicksFromAUsersCsvMarks) {
   EXPECT_NE(std::string::npos, mark.out.find("conditions: 37 marked, 0 skipped")) << mark.out;
 }
 
+// --width is a line's width for a line and the character width for a text.
+TEST_F(TavrelCli, AddGivesTheWidthToTheFieldOfItsKind) {
+  ASSERT_EQ(0, Tavrel({"add", "w.tavrel", "line", "--width", "0.5"}).status);
+  ASSERT_EQ(0, Tavrel({"add", "w.tavrel", "text", "--text", "A", "--width", "1.5"}).status);
+  CGradCondArray conds;
+  ASSERT_TRUE(ReadJobFile(tk::FromUtf8((m_dir / "w.tavrel").string()), conds));
+  const GradCond fresh;
+  EXPECT_EQ(0.5, conds.ElementAt(0).m_dLineWidth);
+  EXPECT_EQ(fresh.m_dTextWidth, conds.ElementAt(0).m_dTextWidth);
+  EXPECT_EQ(fresh.m_dLineWidth, conds.ElementAt(1).m_dLineWidth);
+  EXPECT_EQ(1.5, conds.ElementAt(1).m_dTextWidth);
+}
+
 TEST_F(TavrelCli, AddMakesEachKindWithTheEditorsDefaults) {
   WriteBytes(m_dir / "drawing.dxf", "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n3\n21\n0\n0\nENDSEC\n0\nEOF\n");
   struct Step {

@@ -10,6 +10,8 @@
 #include "toolkit/ddx.h"
 #include "toolkit/dialog_template.h"
 #include "toolkit/headless/window.h"
+#include "toolkit/text_fit.h"
+#include "toolkit/user_input.h"
 #include "toolkit/wnd_class.h"
 #include "ui/font_combo_box.h"
 #include "ui/text_preview_wnd.h"
@@ -125,10 +127,37 @@ TEST_F(FontComboTest, PointerOverTheListPicksTheFontOfTheEntryUnderIt) {
     m_combo.OnListMouseMove(c.pt);
     EXPECT_EQ(c.fontId, m_preview.m_nFontId) << c.pt.x << "," << c.pt.y;
   }
+  // A script's hover line puts the pointer over an entry in sight, and over no other.
+  m_parent.ShowWindow(SW_SHOWNOACTIVATE);
+  EXPECT_EQ("", tk::user::HoverEntry(m_parent, kComboId, 6));
+  EXPECT_EQ(FontOf(6), m_preview.m_nFontId);
+  EXPECT_EQ("line 4 of 100 is scrolled out of sight", tk::user::HoverEntry(m_parent, kComboId, 4));
+  EXPECT_EQ("list 100 has no line 10 (it has 10)", tk::user::HoverEntry(m_parent, kComboId, 10));
+  EXPECT_EQ(FontOf(6), m_preview.m_nFontId);
   m_combo.ShowDropDown(false);
+  EXPECT_EQ("the list of 100 is not open", tk::user::HoverEntry(m_parent, kComboId, 6));
   // The watch ended with the list.
   m_combo.OnListMouseMove(CPoint(3, 16));
-  EXPECT_EQ(FontOf(9), m_preview.m_nFontId);
+  EXPECT_EQ(FontOf(6), m_preview.m_nFontId);
+}
+
+// A name longer than the combo is wide is cut in its open list until the list is made as
+// wide as the name needs.
+TEST_F(FontComboTest, AListWideEnoughForItsLongestNameCutsNone) {
+  m_parent.ShowWindow(SW_SHOWNOACTIVATE);
+  m_combo.AddString(u"DejaVu Sans Mono Condensed Bold Oblique");
+  m_combo.ShowDropDown(true);
+  EXPECT_NE(tk::TextsThatDoNotFit(m_parent).find("DejaVu Sans Mono Condensed Bold Oblique"), std::string::npos);
+  const int width = tk::DroppedWidthToFit(m_combo);
+  EXPECT_GT(width, m_combo.GetDroppedWidth());
+  m_combo.SetDroppedWidth(unsigned(width));
+  EXPECT_EQ(m_combo.GetDroppedWidth(), width);
+  EXPECT_EQ(tk::TextsThatDoNotFit(m_parent), "");
+  // A list is never narrower than its combo.
+  CRect face;
+  m_combo.GetWindowRect(&face);
+  m_combo.SetDroppedWidth(1);
+  EXPECT_EQ(m_combo.GetDroppedWidth(), face.Width());
 }
 
 TEST_F(FontComboTest, WithoutAPreviewNothingIsShownOrChanged) {

@@ -127,19 +127,34 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedCase{"TooManyConditions", "many.tavrel", "[CONDINFO]\nCONDNUM=99999\n[COND0]\nTYPE=1\n"}),
     [](const testing::TestParamInfo<RefusedCase>& i) { return i.param.name; });
 
-TEST_F(MarkDlgJobFile, ALastJobThatNoLongerReadsStaysTheLastJob) {
-  const std::u16string path = JobPath("drawing.dxf");
-  WriteBytes(std::filesystem::path(path), "  0\nEOF\n");
+// A last job that is gone or is no job file still titles the dialog, and Save cannot
+// write over it: it goes through Save-as, cancelled here.
+class MarkDlgLastJobUnread : public MarkDlgJobFile, public testing::WithParamInterface<const char*> {};
+
+TEST_P(MarkDlgLastJobUnread, StaysTheLastJobAndTheTitle) {
+  const char* bytes = GetParam();
+  const std::u16string path = JobPath(bytes ? "drawing.dxf" : "gone.tavrel");
+  if (bytes) WriteBytes(std::filesystem::path(path), bytes);
   ASSERT_TRUE(WritePlugSettings(SettingsPath(), path, 0));
+  Then([&] { EXPECT_EQ(dlg->GetWindowText(), path); });
   AddToJob(u"new");
-  Click(IDC_SAVE);  // not a job file: Save goes through Save-as, cancelled here
-  Then([&] { EXPECT_EQ(dlg->GetWindowText(), u"Pendrix"); });
+  Click(IDC_SAVE);
+  Then([&] {
+    EXPECT_EQ(dlg->GetWindowText(), path);
+    EXPECT_EQ(dlg->m_strJobFile, path);
+  });
   Open();
   ASSERT_EQ(user.fileDialogs.size(), 1u);
   EXPECT_FALSE(user.fileDialogs[0].bOpen);
-  EXPECT_EQ(ReadBytes(std::filesystem::path(path)), "  0\nEOF\n");
+  if (bytes) EXPECT_EQ(ReadBytes(std::filesystem::path(path)), bytes);
+  else EXPECT_FALSE(Exists(path));
   EXPECT_EQ(ReadPlugSettings(SettingsPath(), u"").m_strJobFile, path);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, MarkDlgLastJobUnread, testing::Values("  0\nEOF\n", nullptr),
+                         [](const testing::TestParamInfo<const char*>& i) {
+                           return std::string(i.param ? "NoJobFile" : "Gone");
+                         });
 
 TEST_F(MarkDlgJobFile, CancelledDialogsChangeNothing) {
   std::u16string path = JobPath("job.tavrel");

@@ -115,6 +115,58 @@ TEST_F(ParamSheetTest, PasswordIsTypedInAnyCaseAgainstCapitalsAndRefusedOtherwis
   }
 }
 
+TEST_F(ParamSheetTest, EveryLabelAndUnitOfThePageShowsItsText) {
+  const std::pair<int, const char16_t*> labels[] = {
+      {IDC_AXIS_INVERT, u"Invert"},
+      {IDC_AXIS_ZERO, u"Zero"},
+      {IDC_AXIS_STEPS_LABEL, u"Step per rotation"},
+      {IDC_AXIS_STEPS_UNIT, u"pulse"},
+      {IDC_AXIS_MIN_SPEED_LABEL, u"Min Speed"},
+      {IDC_AXIS_MIN_SPEED_UNIT, u"pulse/s"},
+      {IDC_AXIS_MAX_SPEED_LABEL, u"Max Speed"},
+      {IDC_AXIS_MAX_SPEED_UNIT, u"pulse/s"},
+      {IDC_AXIS_ACC_LABEL, u"Acc. time"},
+      {IDC_AXIS_ACC_UNIT, u"ms"},
+      {IDC_AXIS_RETURN_START, u"Finish goto start postion"},
+      {IDC_AXIS_HOME_SPEED_LABEL, u"Zero Speed"},
+      {IDC_AXIS_HOME_SPEED_UNIT, u"pulse/s"},
+      {IDC_AXIS_HOME_OFFSET_LABEL, u"Zero Offset"},
+      {IDC_AXIS_HOME_OFFSET_UNIT, u"pulse"},
+      {IDC_AXIS_HOME_TIMEOUT_LABEL, u"Zero time out"},
+      {IDC_AXIS_HOME_TIMEOUT_UNIT, u"s"},
+  };
+  ClickParam();
+  Then([&] {
+    for (auto [id, text] : labels) EXPECT_EQ(text, PageText(id)) << id;
+  });
+  Click(IDCANCEL);
+  Open();
+}
+
+// Each box reads back by its own rule: invert as checked, the return as its opposite, the
+// sign from the minus button alone.
+TEST_F(ParamSheetTest, TheBoxesReadBackByTheirRules) {
+  Then([&] {
+    dev.cfg.bDirInvert[0] = 0;
+    dev.cfg.bNoReturnToStart[0] = 0;
+    dev.cfg.nDirSign[0] = 1;
+  });
+  ClickParam();
+  Click(IDC_AXIS_INVERT);
+  Click(IDC_AXIS_RETURN_START);
+  Then([&] {
+    Page()->CheckDlgButton(IDC_AXIS_DIR_MINUS, BST_CHECKED);
+    Page()->CheckDlgButton(IDC_AXIS_DIR_PLUS, BST_CHECKED);
+  });
+  Click(IDOK);
+  Then([&] {
+    EXPECT_EQ(1, dev.cfg.bDirInvert[0]);
+    EXPECT_EQ(1, dev.cfg.bNoReturnToStart[0]);
+    EXPECT_EQ(-1, dev.cfg.nDirSign[0]);
+  });
+  Open();
+}
+
 TEST_F(ParamSheetTest, PageOkRaisesValuesToTheirLowerLimitsSavesAndTakesEffect) {
   Then([&] { dev.cfg.dAccTime[1] = 0.5; });  // axis 1's page is never opened
   ClickParam();

@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static CTextPreviewWnd* s_pWnd = [] {
     auto* wnd = new CTextPreviewWnd;
     if (!wnd->Create()) std::abort();
-    wnd->MoveWindow(0, 0, 198, 38, false);
+    wnd->MoveWindow(0, 0, 200, 40, false);  // as the font list shows it: 198 x 38 inside its border
     return wnd;
   }();
 

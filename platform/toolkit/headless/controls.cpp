@@ -227,9 +227,18 @@ void CComboBox::ShowDropDown(bool bShowIt) {
   if (!bShowIt) Notify(m_hWnd, CBN_CLOSEUP);
 }
 
+int CComboBox::GetDroppedWidth() const { return m_hWnd ? std::max(m_hWnd->listWidth, m_hWnd->rect.Width()) : CB_ERR; }
+int CComboBox::SetDroppedWidth(unsigned nWidth) {
+  if (!m_hWnd) return CB_ERR;
+  m_hWnd->listWidth = int(std::min(nWidth, 0x7FFFu));
+  MarkInvalid(m_hWnd);
+  return GetDroppedWidth();
+}
+
 void CComboBox::GetDroppedControlRect(CRect* pRect) const {
   if (!m_hWnd || !pRect) return;
   GetWindowRect(pRect);
+  pRect->right = pRect->left + GetDroppedWidth();
   int rows = std::max(1, std::min(Count(m_hWnd), m_hWnd->listHeight / std::max(1, m_hWnd->itemHeight)));
   pRect->bottom += rows * m_hWnd->itemHeight + 2;
 }
@@ -239,5 +248,5 @@ void CComboBox::OnListMouseMove(CPoint) {}
 void CComboBox::GetListClientRect(CRect* pRect) const {
   if (!m_hWnd || !pRect) return;
   int rows = std::max(1, std::min(Count(m_hWnd), m_hWnd->listHeight / std::max(1, m_hWnd->itemHeight)));
-  *pRect = CRect(0, 0, m_hWnd->rect.Width() - 2, rows * m_hWnd->itemHeight);
+  *pRect = CRect(0, 0, GetDroppedWidth() - 2, rows * m_hWnd->itemHeight);
 }

@@ -1,6 +1,8 @@
 // Painting windows into their rasters, the paint surfaces, and screenshots.
 #include "toolkit/headless/paint.h"
 
+#include <vector>
+
 #include "toolkit/dc.h"
 #include "toolkit/dispatch.h"
 #include "toolkit/headless/surface.h"
@@ -30,40 +32,52 @@ void PaintAll(TkWindow* w) {
   if (IsShown(w)) PaintTree(w, true);
 }
 
-// A sheet's tab strip over the frame of its pages, as the system's tab control draws it:
-// each tab as wide as its text, the active one raised, its text bold, and open into the frame.
+// A sheet's tab strip over the frame of its pages, as the win32 side's tab control draws it
+// in its system's light look: a white frame round the page, each tab as wide as its text
+// and the same font, the others on the face colour, the active one white, raised two pixels
+// and open into the frame.
+constexpr COLORREF kTabBorder = RGB(174, 174, 174), kTabTop = RGB(177, 177, 177);
+
 void PaintTabs(TkWindow* w) {
   auto* sheet = dynamic_cast<CPropertySheet*>(ObjectOf(w));
   CPropertyPage* page = sheet ? sheet->GetActivePage() : nullptr;
   if (!page || !page->m_hWnd) return;
   CRasterDC dc(w->raster);
-  CBrush frame(tk::GetSysColor(COLOR_BTNSHADOW));
-  FontDesc boldDesc = w->font;
-  boldDesc.nWeight = FW_BOLD;
-  CFont plain, bold;
-  plain.CreateFontIndirect(w->font);
-  bold.CreateFontIndirect(boldDesc);
+  const COLORREF face = tk::GetSysColor(COLOR_BTNFACE), white = tk::GetSysColor(COLOR_WINDOW);
+  CBrush border(kTabBorder);
+  CFont font;
+  font.CreateFontIndirect(w->font);
+  dc.SelectObject(&font);
   dc.SetBkMode(TRANSPARENT);
-  CRect pages = page->m_hWnd->rect;
-  pages.InflateRect(3, 1);
-  dc.FrameRect(pages, &frame);
-  const COLORREF face = tk::GetSysColor(COLOR_BTNFACE);
-  int x = pages.left + 2;
-  for (int i = 0; i < sheet->GetPageCount(); ++i) {
-    const bool active = i == sheet->GetActiveIndex();
-    const std::u16string text = sheet->GetTabText(i);
-    dc.SelectObject(active ? &bold : &plain);
+  const CRect& p = page->m_hWnd->rect;
+  const CRect body(p.left - 4, p.top - 2, p.right + 7, p.bottom + 14);
+  dc.FillSolidRect(body, white);
+  dc.FrameRect(body, &border);
+  const int active = sheet->GetActiveIndex();
+  // A tab's top, left and right borders; its bottom is the frame's top, or open.
+  auto sides = [&](const CRect& r) {
+    dc.FillSolidRect(CRect(r.left, r.top, r.right, r.top + 1), kTabBorder);
+    dc.FillSolidRect(CRect(r.left, r.top, r.left + 1, r.bottom), kTabBorder);
+    dc.FillSolidRect(CRect(r.right - 1, r.top, r.right, r.bottom), kTabBorder);
+  };
+  std::vector<CRect> tabs;
+  for (int i = 0, x = body.left + 2; i < sheet->GetPageCount(); ++i) {
     CRect need(0, 0, 0, 0);
-    dc.DrawText(text, &need, DT_SINGLELINE | DT_CALCRECT);
-    CRect tab(x, pages.top - 18, x + need.Width() + 12, pages.top + 1);
-    if (active) tab.InflateRect(2, 2);
-    dc.FillSolidRect(tab, face);
-    dc.FrameRect(tab, &frame);
-    if (active) dc.FillSolidRect(CRect(tab.left + 1, pages.top, tab.right - 1, pages.top + 1), face);
-    CRect label(tab.left, tab.top, tab.right, pages.top);
-    dc.DrawText(text, &label, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    x += need.Width() + 12;
+    dc.DrawText(sheet->GetTabText(i), &need, DT_SINGLELINE | DT_CALCRECT);
+    tabs.emplace_back(x, body.top - 18, x + need.Width() + 12, body.top);
+    x = tabs.back().right;
   }
+  for (int pass = 0; pass < 2; ++pass)
+    for (int i = 0; i < int(tabs.size()); ++i) {
+      if ((i == active) != (pass == 1)) continue;
+      CRect tab = tabs[size_t(i)];
+      if (i == active) tab = CRect(tab.left - 2, tab.top - 2, tab.right + 2, tab.bottom + 1);
+      dc.FillSolidRect(tab, i == active ? white : face);
+      sides(tab);
+      dc.FillSolidRect(CRect(tab.left + 1, tab.top, tab.right - 1, tab.top + 1), kTabTop);
+      CRect label(tab.left, tab.top, tab.right, body.top);
+      dc.DrawText(sheet->GetTabText(i), &label, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    }
   dc.SelectObject(static_cast<CFont*>(nullptr));
 }
 
@@ -128,6 +142,28 @@ Raster Snapshot(CWnd& wnd) {
   for (auto& c : w->children) PaintAll(c.get());
   out = w->raster;
   ComposeChildren(out, w, CPoint());
+  // The pop-ups over it (the font list's preview), as a picture of the screen shows them.
+  for (const auto& t : TopLevelWindows()) {
+    if (t.get() == w || t->kind != WinKind::Custom || !IsShown(t.get())) continue;
+    PaintAll(t.get());
+    CPoint at(t->rect.left - w->rect.left, t->rect.top - w->rect.top);
+    // A bordered pop-up: the border in the window-frame colour, its client area inside it.
+    if (const int b = BorderOf(t.get())) {
+      for (int y = 0; y < t->rect.Height(); ++y)
+        for (int x = 0; x < t->rect.Width(); ++x)
+          if (x < b || y < b || x >= t->rect.Width() - b || y >= t->rect.Height() - b)
+            out.Put(at.x + x, at.y + y, tk::GetSysColor(COLOR_WINDOWFRAME));
+      Raster client = t->raster;
+      client.Reset(std::max(0, t->rect.Width() - 2 * b), std::max(0, t->rect.Height() - 2 * b), 0);
+      for (int y = 0; y < client.height; ++y)
+        for (int x = 0; x < client.width; ++x)
+          client.pixels[size_t(y) * client.width + x] = t->raster.pixels[size_t(y) * t->raster.width + x];
+      Compose(out, client, CPoint(at.x + b, at.y + b));
+      continue;
+    }
+    Compose(out, t->raster, at);
+    ComposeChildren(out, t.get(), at);
+  }
   return out;
 }
 }  // namespace tk::headless

@@ -13,6 +13,9 @@ namespace tk::headless {
 void PaintWindow(TkWindow* w);
 // Draws control w as the system does into its raster (render_control.cpp).
 void RenderControl(TkWindow* w);
+// A list's vertical scroll bar, and the space left of an entry's text, as the system's.
+constexpr int kScrollWidth = 17;
+constexpr int kListTextInset = 1;
 // The colour of pixels that let what lies below show through when windows are composed.
 constexpr uint32_t kSeeThrough = 0xFF000000u;
 // The pump's painting: every shown, invalid window whose painting runs the program's code

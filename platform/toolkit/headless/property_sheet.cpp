@@ -16,10 +16,16 @@
 using namespace tk::headless;
 
 namespace {
-constexpr int kMargin = 7;
-constexpr int kTabHeight = 20;
+// The system's sheet in pixels, for the dialogs' font: its margins, the tab strip over the
+// pages, the frame of the tab control round the page (left, right, and below it), the gap
+// over the buttons and the buttons themselves.
+constexpr int kMargin = 11;
+constexpr int kTabHeight = 22;
+constexpr int kFrameLeft = 4, kFrameRight = 7, kFrameBelow = 14;
+constexpr int kGapOverButtons = 11;
 constexpr int kButtonWidth = 75;
 constexpr int kButtonHeight = 23;
+constexpr int kButtonGap = 6;
 
 const ControlTemplate kOk{IDOK, CtlKind::PushButton, ctl::Default, u"OK", CRect()};
 const ControlTemplate kCancel{IDCANCEL, CtlKind::PushButton, 0, u"Cancel", CRect()};
@@ -28,7 +34,7 @@ const ControlTemplate kCancel{IDCANCEL, CtlKind::PushButton, 0, u"Cancel", CRect
 bool CPropertySheet::CreatePageWindow(CPropertyPage& page, const DialogTemplate& t) {
   TkWindow* w = CreateDialogWindow(page, t, nullptr, m_hWnd);
   w->kind = WinKind::Dialog;
-  w->rect.OffsetRect(kMargin, kMargin + kTabHeight);
+  w->rect.OffsetRect(kMargin + kFrameLeft, kMargin + kTabHeight);
   w->visible = false;
   return true;
 }
@@ -65,8 +71,9 @@ intptr_t CPropertySheet::DoModal() {
       return -1;
     }
     int pt = t->fontPointSize > 0 ? t->fontPointSize : 8;
-    cx = std::max(cx, t->cx * std::max(1, (pt * 6 + 4) / 8) / 4);
-    cy = std::max(cy, t->cy * std::max(1, (pt * 13 + 4) / 8) / 8);
+    // Dialog units to pixels rounded, as the system's MulDiv does.
+    cx = std::max(cx, (t->cx * std::max(1, (pt * 6 + 4) / 8) + 2) / 4);
+    cy = std::max(cy, (t->cy * std::max(1, (pt * 13 + 4) / 8) + 4) / 8);
   }
   TkWindow* w = NewWindow(WinKind::Sheet, nullptr);
   w->text = m_strCaption;
@@ -75,7 +82,8 @@ intptr_t CPropertySheet::DoModal() {
   TkWindow* owner = m_pParentWnd ? m_pParentWnd->m_hWnd : (tk::TopModal() ? tk::TopModal()->m_hWnd : nullptr);
   while (owner && owner->parent) owner = owner->parent;
   w->owner = owner;
-  int width = cx + 2 * kMargin, height = cy + kTabHeight + 3 * kMargin + kButtonHeight;
+  const int width = kMargin + kFrameLeft + cx + kFrameRight + kMargin;
+  const int height = kMargin + kTabHeight + cy + kFrameBelow + kGapOverButtons + kButtonHeight + kMargin;
   w->rect = CRect(0, 0, width, height);
   m_hWnd = w;
   ControlTemplate ok = kOk, cancel = kCancel;
@@ -83,7 +91,7 @@ intptr_t CPropertySheet::DoModal() {
   TkWindow* bCancel = AddControl(*w, cancel);
   int y = height - kMargin - kButtonHeight;
   bCancel->rect = CRect(width - kMargin - kButtonWidth, y, width - kMargin, y + kButtonHeight);
-  bOk->rect = CRect(bCancel->rect.left - 6 - kButtonWidth, y, bCancel->rect.left - 6, y + kButtonHeight);
+  bOk->rect = CRect(bCancel->rect.left - kButtonGap - kButtonWidth, y, bCancel->rect.left - kButtonGap, y + kButtonHeight);
   bOk->font = bCancel->font = w->font;
 
   m_bEnded = false;

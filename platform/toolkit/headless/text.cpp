@@ -72,7 +72,7 @@ std::vector<Line> BreakLines(std::u16string_view text, unsigned fmt, const Measu
       push(i + 1);
       continue;
     }
-    cur.text.push_back(c == u'\r' || c == u'\n' ? u' ' : c);
+    cur.text.push_back(c);  // a line break on a single line is drawn as the font draws it
     curWidth += m.Advance(c);
     if ((fmt & DT_WORDBREAK) && !(fmt & DT_SINGLELINE) && width > 0 && curWidth > width) {
       size_t sp = cur.text.find_last_of(u' ');

@@ -107,6 +107,17 @@ bool TakesFocus(const TkWindow* c) {
          !Is(c, CtlKind::EtchedLine) && !(c->ctlStyles & ctl::NoTabStop) && IsUsable(c);
 }
 
+// The dialog manager tabs into a group of radio buttons at its checked button only; a group
+// runs from a control with the group style to the next one.
+bool TabPassesOver(const std::vector<TkWindow*>& all, size_t k) {
+  if (!Is(all[k], CtlKind::RadioButton) || all[k]->check == BST_CHECKED) return false;
+  size_t first = k;
+  while (first > 0 && !(all[first]->ctlStyles & ctl::Group)) --first;
+  for (size_t i = first; i < all.size() && (i == first || !(all[i]->ctlStyles & ctl::Group)); ++i)
+    if (Is(all[i], CtlKind::RadioButton) && all[i]->check == BST_CHECKED && TakesFocus(all[i])) return true;
+  return false;
+}
+
 bool Mnemonic(CWnd& top, int vk) {
   std::vector<TkWindow*> all = Controls(top);
   for (size_t i = 0; i < all.size(); ++i) {
@@ -292,8 +303,8 @@ std::string Key(CWnd& top, int vk, bool bCtrl, bool bAlt) {
       auto it = std::find(all.begin(), all.end(), f);
       size_t start = it == all.end() ? 0 : size_t(it - all.begin()) + 1;
       for (size_t k = 0; k < all.size(); ++k)
-        if (TkWindow* n = all[(start + k) % all.size()]; TakesFocus(n)) {
-          SetFocusWindow(n);
+        if (size_t n = (start + k) % all.size(); TakesFocus(all[n]) && !TabPassesOver(all, n)) {
+          SetFocusWindow(all[n]);
           break;
         }
       return {};
@@ -335,6 +346,9 @@ std::string HoverList(CWnd& top, int id, CPoint pt) {
   combo->OnListMouseMove(pt);
   return {};
 }
+
+// The headless screen has no pointer of its own: only a hover line puts one over a list.
+void ParkPointer() {}
 
 std::u16string ControlText(CWnd& control) {
   TkWindow* c = control.m_hWnd;

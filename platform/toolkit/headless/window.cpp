@@ -63,6 +63,10 @@ void MarkInvalid(TkWindow* w) {
   if (PaintsByProgram(w)) NotePumpPaint();
 }
 
+int BorderOf(const TkWindow* w) {
+  return w && w->kind == WinKind::Custom && !w->parent && (w->style & WS_BORDER) ? 1 : 0;
+}
+
 bool PaintsByProgram(const TkWindow* w) {
   return w->kind == WinKind::Custom || (w->kind == WinKind::Control && (w->ctlStyles & ctl::OwnerDrawFixed));
 }

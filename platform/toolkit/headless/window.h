@@ -59,6 +59,7 @@ struct TkWindow {
   int itemHeight = 16;
   int faceHeight = 20;  // a drop list's selection face
   int listHeight = 100;  // a drop list's open list
+  int listWidth = 0;     // and its width, when wider than the combo
   bool dropped = false;
 
   // The dialog font's base units (pixels per 4 horizontal, 8 vertical dialog units).
@@ -91,6 +92,8 @@ bool IsLive(const TkWindow* w);
 // a client DC drawing over it), from the state it has then: every change of what it shows
 // marks it invalid, so that is what a pump would have painted.
 void MarkInvalid(TkWindow* w);
+// The width of w's border: 1 for a created top-level window with WS_BORDER, else 0.
+int BorderOf(const TkWindow* w);
 bool PaintsByProgram(const TkWindow* w);
 // Tells the pump that a window painted by the program may be waiting (one was created,
 // shown, or marked invalid); TakePumpPaint() -> whether that was so since the last call.

@@ -28,7 +28,18 @@ bool IsEdit(const TkWindow* w) { return w && w->kind == WinKind::Control && w->c
 
 namespace tk::headless {
 TkWindow* FocusWindow() { return s_focus; }
-void SetFocusWindow(TkWindow* w) { s_focus = w; }
+// The focus is drawn (a focus rectangle, the default button's frame): the windows it leaves
+// and enters, and the push buttons beside them, are drawn again.
+void SetFocusWindow(TkWindow* w) {
+  for (TkWindow* x : {s_focus, w}) {
+    if (!x) continue;
+    MarkInvalid(x);
+    if (x->parent)
+      for (auto& c : x->parent->children)
+        if (c->kind == WinKind::Control && c->ctl == CtlKind::PushButton) MarkInvalid(c.get());
+  }
+  s_focus = w;
+}
 }  // namespace tk::headless
 
 CWnd::~CWnd() {
@@ -163,8 +174,11 @@ void CWnd::GetWindowRect(CRect* pRect) const {
   *pRect = CRect(o.x, o.y, o.x + m_hWnd->rect.Width(), o.y + m_hWnd->rect.Height());
 }
 
+// A pop-up with a border has its client area inside it, one pixel in.
 void CWnd::GetClientRect(CRect* pRect) const {
-  if (m_hWnd && pRect) *pRect = CRect(0, 0, m_hWnd->rect.Width(), m_hWnd->rect.Height());
+  if (!m_hWnd || !pRect) return;
+  const int border = BorderOf(m_hWnd);
+  *pRect = CRect(0, 0, std::max(0, m_hWnd->rect.Width() - 2 * border), std::max(0, m_hWnd->rect.Height() - 2 * border));
 }
 
 void CWnd::ClientToScreen(CPoint* pPoint) const {

@@ -118,6 +118,11 @@ void CComboBox::GetDroppedControlRect(CRect* pRect) const {
   *pRect = CRect(r.left, r.top, r.right, r.bottom);
 }
 
+int CComboBox::GetDroppedWidth() const { return m_hWnd ? int(Send(this, CB_GETDROPPEDWIDTH)) : CB_ERR; }
+int CComboBox::SetDroppedWidth(unsigned nWidth) {
+  return m_hWnd ? int(Send(this, CB_SETDROPPEDWIDTH, WPARAM(nWidth))) : CB_ERR;
+}
+
 void CComboBox::OnListMouseMove(CPoint) {}
 
 void CComboBox::GetListClientRect(CRect* pRect) const {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <vector>
 
 #include "toolkit/backend.h"
 #include "toolkit/clock.h"
@@ -11,16 +12,31 @@
 #include "toolkit/raster.h"
 
 namespace {
-// The pop-ups shown above a dialog: an open drop-down list, a tool window such as the font
-// preview. Other dialogs are windows of their own and stay out of the picture.
+// The pop-ups shown above a dialog, bottom first: an open drop-down list, a tool window such
+// as the font preview. Other dialogs are windows of their own and stay out of the picture.
 BOOL CALLBACK AddPopup(HWND h, LPARAM lp) {
   wchar_t cls[16] = {};
   GetClassNameW(h, cls, 16);
   const LONG ex = GetWindowLongW(h, GWL_EXSTYLE);
   const bool above = std::wstring_view(cls) == L"ComboLBox" || (ex & (WS_EX_TOPMOST | WS_EX_TOOLWINDOW));
-  RECT w;
-  if (above && IsWindowVisible(h) && GetWindowRect(h, &w)) UnionRect(reinterpret_cast<RECT*>(lp), reinterpret_cast<RECT*>(lp), &w);
+  if (above && IsWindowVisible(h)) reinterpret_cast<std::vector<HWND>*>(lp)->insert(reinterpret_cast<std::vector<HWND>*>(lp)->begin(), h);
   return TRUE;
+}
+
+// Copies what window h shows (its client area, or with bWhole its whole window) into dc at
+// its place relative to origin. Each window is read from its own surface, not from the
+// screen, where a window manager may stack the windows otherwise.
+void CopyWindow(HDC dc, HWND h, bool bWhole, POINT origin) {
+  RECT r;
+  if (bWhole) {
+    GetWindowRect(h, &r);
+  } else {
+    GetClientRect(h, &r);
+    MapWindowPoints(h, nullptr, reinterpret_cast<POINT*>(&r), 2);
+  }
+  HDC src = bWhole ? GetWindowDC(h) : GetDC(h);
+  BitBlt(dc, r.left - origin.x, r.top - origin.y, r.right - r.left, r.bottom - r.top, src, 0, 0, SRCCOPY);
+  ReleaseDC(h, src);
 }
 }  // namespace
 
@@ -31,11 +47,15 @@ bool Screenshot(CWnd& wnd, const std::string& path) {
   RECT area;
   if (!h || !GetClientRect(h, &area)) return false;
   MapWindowPoints(h, nullptr, reinterpret_cast<POINT*>(&area), 2);
-  // In front of the other windows, as a person looking at it would have it.
-  SetWindowPos(h, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
   tk::PumpMessages();
-  EnumThreadWindows(GetCurrentThreadId(), &AddPopup, reinterpret_cast<LPARAM>(&area));
+  std::vector<HWND> popups;
+  EnumThreadWindows(GetCurrentThreadId(), &AddPopup, reinterpret_cast<LPARAM>(&popups));
+  for (HWND p : popups) {
+    RECT r;
+    GetWindowRect(p, &r);
+    UnionRect(&area, &area, &r);
+  }
   GdiFlush();
   RECT screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
   IntersectRect(&area, &area, &screen);
@@ -47,7 +67,13 @@ bool Screenshot(CWnd& wnd, const std::string& path) {
   HDC mdc = CreateCompatibleDC(sdc);
   {
     const tk::GdiBitmap bmp(mdc, w, ht);
-    if (bmp) BitBlt(mdc, 0, 0, w, ht, sdc, area.left, area.top, SRCCOPY);
+    if (bmp) {
+      // What lies below the dialog where a pop-up reaches past it: the screen.
+      BitBlt(mdc, 0, 0, w, ht, sdc, area.left, area.top, SRCCOPY);
+      const POINT origin{area.left, area.top};
+      CopyWindow(mdc, h, false, origin);
+      for (HWND p : popups) CopyWindow(mdc, p, true, origin);
+    }
     const uint32_t* px = bmp.Pixels();
     for (int y = 0; px && y < shot.height; ++y)
       for (int x = 0; x < shot.width; ++x) {

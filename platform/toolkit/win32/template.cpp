@@ -71,7 +71,7 @@ void ControlStyle(const ControlTemplate& c, uint16_t& atom, uint32_t& style, uin
       exStyle = WS_EX_CLIENTEDGE;
       style |= tab | ES_LEFT | ((s & ctl::AutoHScroll) ? ES_AUTOHSCROLL : 0) | ((s & ctl::ReadOnly) ? ES_READONLY : 0);
       if (s & ctl::MultiLine)
-        style |= ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL | ((s & ctl::WantReturn) ? ES_WANTRETURN : 0);
+        style |= ES_MULTILINE | ((s & ctl::WantReturn) ? ES_WANTRETURN : 0);
       break;
     case CtlKind::ListBox:
       atom = 0x83;

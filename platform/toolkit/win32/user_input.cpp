@@ -195,9 +195,17 @@ std::string HoverList(CWnd& top, int id, CPoint pt) {
   GetClientRect(info.hwndList, &rc);
   if (pt.x < rc.left || pt.y < rc.top || pt.x >= rc.right || pt.y >= rc.bottom)
     return "the point is outside the open list of " + Id(id);
+  // The real pointer goes there too, so that the system's own pointer moves agree with this one.
+  POINT screen{pt.x, pt.y};
+  ClientToScreen(info.hwndList, &screen);
+  SetCursorPos(screen.x, screen.y);
   SendMessageW(info.hwndList, WM_MOUSEMOVE, 0, MAKELPARAM(pt.x, pt.y));
   return {};
 }
+
+// The bottom-right pixel of the screen: dialogs open centred and the host's window at the
+// top left, so it lies outside every one.
+void ParkPointer() { SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1); }
 
 std::u16string ControlText(CWnd& control) {
   HWND c = H(&control);

@@ -39,7 +39,7 @@ TEST_F(HostServices, TheShippedGermanTextsRead) {
   CQIniFile de(host::ProgramFolder() + u"lang/de.lng");
   ASSERT_TRUE(de.ReadFile());
   EXPECT_EQ(de.GetValue(u"STRING", u"BTNMARK"), u"Markieren (F2)");
-  EXPECT_EQ(de.GetValue(u"STRING", u"DELETE"), u"L\u00F6schen");
+  EXPECT_EQ(de.GetValue(u"STRING", u"DELETE"), u"L\u00F6s&chen");
   EXPECT_EQ(de.GetValue(u"STRING", u"TAVREL"), u"");  // the name keys keep their defaults
 }
 

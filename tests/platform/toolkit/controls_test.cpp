@@ -139,6 +139,26 @@ TEST(Controls, AutoRadioChecksItselfAndClearsItsGroup) {
   });
 }
 
+// Tab enters a radio group at its checked button and leaves it from there, as the dialog
+// manager does; an unchecked group is entered at its first button.
+TEST(Controls, TabEntersARadioGroupAtItsCheckedButton) {
+  Session s;
+  Probe dlg;
+  dlg.Run([](Probe& d) {
+    auto tabFrom = [&](int id) {
+      d.GetDlgItem(id)->SetFocus();
+      EXPECT_EQ(tk::user::Key(d, VK_TAB, false, false), "");
+      return CWnd::GetFocus()->GetDlgCtrlID();
+    };
+    EXPECT_EQ(tabFrom(kIconPush), kRadio1);
+    EXPECT_EQ(tabFrom(kRadio1), kRadio2);
+    tk::user::Click(d, kRadio2);
+    EXPECT_EQ(tabFrom(kIconPush), kRadio2);
+    tk::user::Click(d, kRadio1);
+    EXPECT_EQ(tabFrom(kRadio1), IDOK);
+  });
+}
+
 TEST(Controls, HiddenOrDisabledControlTakesNoInput) {
   Session s;
   Probe dlg;

@@ -1,11 +1,15 @@
 // Modal runs, data exchange, the key pre-filter and the order of destruction.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "fixture.h"
 #include "toolkit/ddx.h"
 #include "toolkit/edit.h"
 #include "toolkit/message_box.h"
 #include "toolkit/user_input.h"
+#include "toolkit/utf8.h"
 #include "toolkit/wnd_class.h"
 
 namespace {
@@ -123,6 +127,44 @@ TEST(DataExchange, BadNumberStopsTheLaterFields) {
   dlg.DoModal();
   EXPECT_EQ(told, u"Please enter a number.");
   EXPECT_EQ(dlg.m_nCheck, BST_UNCHECKED);  // after the failed field nothing is taken
+}
+
+// Fields shown in a form of the dialog's own: numbers with one decimal, a switch that shows
+// any non-zero value checked.
+class FormFields : public CDialog {
+public:
+  FormFields() : CDialog(kDlgId) {}
+  double m_dKept = 0.125, m_dTyped = 0.125;
+  int m_nSwitch = 5, m_nState = 5;
+
+protected:
+  void DoDataExchange(CDataExchange* pDX) override {
+    static constexpr TextForm<double> kOneDecimal{
+        [](double v) { return tk::FromUtf8(std::to_string(std::round(v * 10) / 10).substr(0, 3)); },
+        [](const std::u16string& text) { return std::stod(tk::ToUtf8(text)); }};
+    static constexpr CheckForm kSwitch{[](int v) { return v ? BST_CHECKED : BST_UNCHECKED; },
+                                       [](int state) { return state == BST_CHECKED ? 1 : 0; }};
+    DDX_Text(pDX, kEdit, m_dKept, kOneDecimal);
+    DDX_Text(pDX, kMultiEdit, m_dTyped, kOneDecimal);
+    DDX_CheckShown(pDX, kTriCheck, m_nSwitch, kSwitch);
+    DDX_Check(pDX, kCheck, m_nState, kSwitch);
+  }
+};
+
+TEST(DataExchange, AFieldLeftAsShownKeepsItsValueAndAChangedOneIsRead) {
+  Session s;
+  FormFields dlg;
+  Script(s.driver, {[](CWnd& top) {
+                      EXPECT_EQ(top.GetDlgItemText(kEdit), u"0.1");
+                      EXPECT_EQ(top.IsDlgButtonChecked(kTriCheck), BST_CHECKED);
+                      tk::user::Type(top, kMultiEdit, u"0.25");
+                    },
+                    [](CWnd& top) { tk::user::Click(top, IDOK); }});
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  EXPECT_EQ(dlg.m_dKept, 0.125);   // shown rounded, untouched
+  EXPECT_EQ(dlg.m_dTyped, 0.25);   // typed, read back
+  EXPECT_EQ(dlg.m_nSwitch, 5);     // shown checked, untouched
+  EXPECT_EQ(dlg.m_nState, 1);      // read from the box whatever it shows
 }
 
 TEST(Modal, NestedDialogsEndInnermostFirst) {

@@ -65,7 +65,7 @@ const IconResource kIcon{kIconId,
                           "r..............................r", "r..............................r",
                           "r..............................r", "rrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr"}};
 
-const ResourceTable kTable{kDialogs, kIcons};
+const ResourceTable kTable{kDialogs, kIcons, nullptr};
 
 std::string Driver::Name(CWnd& w) { return tk::ToUtf8(w.GetWindowText()); }
 }  // namespace fixture

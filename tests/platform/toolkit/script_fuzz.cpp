@@ -28,7 +28,7 @@ const ControlTemplate kControls[] = {
 };
 const DialogTemplate kTemplate{1, 230, 150, dlg::Caption, u"Fuzz", u"MS Shell Dlg", 8, kControls};
 const DialogTemplate* const kDialogs[] = {&kTemplate};
-const ResourceTable kTable{kDialogs, {}};
+const ResourceTable kTable{kDialogs, {}, nullptr};
 
 class Dlg : public CDialog {
 public:

@@ -153,7 +153,7 @@ TEST(Script, FailuresNameTheirReason) {
   }
   // An unknown verb is named, with the verbs there are: the toolkit's, then those added.
   const std::string unknown = RunMain("wave 1\n").result.error;
-  EXPECT_EQ(0u, unknown.find("line 1: unknown verb \"wave\"; the verbs are: click, dblclick, select, text, tab, key, "
+  EXPECT_EQ(0u, unknown.find("line 1: unknown verb \"wave\"; the verbs are: click, dblclick, select, hover, text, tab, key, "
                              "tick, meanwhile, answer, file, password, expect, expect-state, expect-fit, dump, screenshot"))
       << unknown;
 }

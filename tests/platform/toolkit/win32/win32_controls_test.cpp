@@ -148,7 +148,7 @@ const ControlTemplate kButtonControls[] = {
 };
 const DialogTemplate kButtons{120, 90, 70, dlg::Caption, u"Buttons", u"MS Sans Serif", 8, kButtonControls};
 const DialogTemplate* const kButtonDialogs[] = {&kButtons};
-const ResourceTable kButtonTable{kButtonDialogs, {}};
+const ResourceTable kButtonTable{kButtonDialogs, {}, nullptr};
 
 TEST(Win32Backend, MultiLineButtonsShowTheirLinesWhole) {
   Session s;
