@@ -55,7 +55,7 @@ int CmdImport(const Args& args) {
   const std::string& from = args.words[0];
   const std::string job = args.Value("--output");
   const std::string shown = from == "-" ? "standard input" : from;
-  // The job is written once the rows are read: a name that would replace the file imported
+  // The job is written as the rows are read: a name that would replace the file imported
   // (or that cannot be written) is refused first.
   std::vector<NamedFile> inputs;
   if (from != "-") inputs.push_back({std::filesystem::absolute(from), "the file imported"});
@@ -90,6 +90,9 @@ int CmdImport(const Args& args) {
   for (const std::string& w : warnings) std::cerr << "tavrel: import: " << w << "\n";
   if (args.Has("--strict") && !warnings.empty())
     return Fail("import: --strict: " + Count(warnings.size(), "vector file") + " not there; nothing was written", kExitFailed);
+  if (written != count)
+    return Fail("import: " + shown + " was counted as " + Count(count, "row") + " but read as " + std::to_string(written) +
+                "; nothing was written", kExitFailed);
   if (!stream.Finish()) return Fail("import: " + cannotWrite, kExitFailed);
   std::cout << "wrote " << job << ": " << Count(count, "condition") << "\n";
   return kExitOk;
