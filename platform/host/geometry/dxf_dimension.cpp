@@ -25,6 +25,13 @@ void Arrow(Drawing& d, const Affine& m, const Vec3& tip, const Vec3& inward, dou
 }
 }  // namespace
 
+std::string DimensionKind(const Entity& e) {
+  bool ok = true;
+  static constexpr const char* kKinds[] = {"rotated", "aligned", "angular", "diameter", "radius", "angular", "ordinate", ""};
+  const std::string kind = kKinds[e.Int(70, 0, ok) & 7];
+  return ok && !kind.empty() ? kind + " DIMENSION" : "DIMENSION";
+}
+
 bool DrawDimensionLines(Drawing& d, const Entity& e, const Place& place) {
   bool ok = true;
   const int type = e.Int(70, 0, ok) & 7;

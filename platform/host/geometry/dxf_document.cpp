@@ -187,6 +187,11 @@ void Document::Tables(Range r) {
       if (!elements.empty()) m_lineTypes[Upper(e.Str(2))] = std::move(elements);
       continue;
     }
+    if (t.Is(i, 0, "BLOCK_RECORD")) {
+      const Entity e(t, i, EntityEnd(t, i, r.end));
+      if (e.Has(5)) m_blockNames[Upper(e.Str(5))] = std::string(e.Str(2));
+      continue;
+    }
     if (!t.Is(i, 0, "LAYER")) continue;
     const Entity e(t, i, EntityEnd(t, i, r.end));
     bool ok = true;
@@ -211,6 +216,7 @@ bool Document::Blocks(Range r) {
     if (j >= r.end) return Fail("block " + std::string(head.Str(2)) + " does not end");
     b.entities.end = j;
     m_blocks.emplace(Upper(head.Str(2)), b);
+    if (head.Has(330)) m_blockNames.emplace(Upper(head.Str(330)), head.Str(2));
     i = EntityEnd(t, j, r.end);
   }
   return true;
@@ -248,6 +254,11 @@ double Document::Dim(DimVar var, std::string_view style, const Entity& e) const 
 const Block* Document::FindBlock(std::string_view name) const {
   const auto it = m_blocks.find(Upper(name));
   return it == m_blocks.end() ? nullptr : &it->second;
+}
+
+std::string_view Document::BlockName(std::string_view handle) const {
+  const auto it = m_blockNames.find(Upper(handle));
+  return it == m_blockNames.end() ? std::string_view() : std::string_view(it->second);
 }
 
 bool Document::Frozen(std::string_view layer) const {

@@ -56,6 +56,9 @@ class Document {
 
   Range Entities() const { return m_entities; }
   const Block* FindBlock(std::string_view name) const;
+  // The name of the block whose BLOCK_RECORD has that handle (as a MULTILEADER names its
+  // block), from the table or the BLOCK's owner; "" for none.
+  std::string_view BlockName(std::string_view handle) const;
   // Millimetres per drawing unit, from $INSUNITS (1 when unitless or unknown).
   double Unit() const { return m_dUnit; }
   // The name of that unit ("metres"), empty when the header names none.
@@ -110,6 +113,7 @@ class Document {
   Range m_entities;
   bool m_bSawEntities = false;
   std::map<std::string, Block, std::less<>> m_blocks;
+  std::map<std::string, std::string, std::less<>> m_blockNames;  // by handle
   std::map<std::string, int, std::less<>> m_layers;  // bit 1 frozen, bit 2 off
   using DimValues = std::map<int, double>;  // by DimVar
   std::map<std::string, DimValues, std::less<>> m_dimStyles;

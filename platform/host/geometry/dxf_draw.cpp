@@ -25,13 +25,27 @@ int Steps(double r, double sweep, double tol) {
 }
 }  // namespace
 
-Drawing::Drawing(const Document& doc, std::vector<Polyline>& out, ImportReport& report, size_t maxPoints)
+Drawing::Drawing(const Document& doc, ImportReport& report, size_t maxPoints)
     : m_doc(doc),
-      m_out(out),
       m_report(report),
-      m_nMaxPoints(maxPoints),
+      m_nMaxPoints(std::min<size_t>(maxPoints, UINT32_MAX)),  // a line's count fits a Span
       m_nMaxWork(std::max(kMinWork, doc.T().Size() * kWorkPerPair)),
       m_dChord(std::max(kChordTolerance, doc.Size() * doc.Unit() * kChordPerSize)) {}
+
+std::vector<Polyline> Drawing::TakeLines() {
+  std::vector<Polyline> lines;
+  lines.reserve(m_spans.size());
+  for (; !m_spans.empty(); m_spans.pop_front()) {
+    const Span& span = m_spans.front();
+    Polyline& line = lines.emplace_back();
+    line.pts.assign(m_pts.begin(), m_pts.begin() + span.nPts);
+    m_pts.erase(m_pts.begin(), m_pts.begin() + span.nPts);
+    line.bClosed = span.bClosed;
+    line.bEdge = span.bEdge;
+    line.nFill = span.nFill;
+  }
+  return lines;
+}
 
 void Drawing::Refuse(std::string why) {
   if (m_why.empty()) m_why = std::move(why);
@@ -56,7 +70,7 @@ double Drawing::Tolerance(const Affine& m) const {
 void Drawing::Line(const Affine& m, const std::vector<Vec3>& pts, bool closed) {
   if (!Ok() || pts.size() < 2 || !Room(pts.size() + (closed ? 1 : 0))) return;
   Polyline line;
-  line.pts.reserve(pts.size() + 1);
+  line.pts.reserve(pts.size() + (closed ? 1 : 0));
   for (const Vec3& p : pts) {
     const Vec3 q = m.Apply(p);
     if (!std::isfinite(q.x) || !std::isfinite(q.y)) return Refuse("a point beyond the number range");
@@ -64,19 +78,20 @@ void Drawing::Line(const Affine& m, const std::vector<Vec3>& pts, bool closed) {
   }
   if (closed && !(line.pts.back() == line.pts.front())) line.pts.push_back(line.pts.front());
   line.bClosed = closed;
-  if (m_dash.lengths.empty()) return Add(std::move(line));
+  if (m_dash.lengths.empty()) return Add(line);
   DashPattern dash = m_dash;
   for (double& l : dash.lengths) l *= m.Scale();
   double phase = 0;
   std::vector<Polyline> pieces;
-  if (!Dash(line.pts, dash, phase, pieces)) return Add(std::move(line));
+  if (!Dash(line.pts, dash, phase, pieces)) return Add(line);
   for (Polyline& piece : pieces)
-    if (Room(piece.pts.size())) Add(std::move(piece));
+    if (Room(piece.pts.size())) Add(piece);
 }
 
-void Drawing::Add(Polyline line) {
+void Drawing::Add(const Polyline& line) {
   m_nPoints += line.pts.size();
-  m_out.push_back(std::move(line));
+  m_pts.insert(m_pts.end(), line.pts.begin(), line.pts.end());
+  m_spans.push_back({static_cast<uint32_t>(line.pts.size()), line.nFill, line.bClosed, line.bEdge});
 }
 
 void Drawing::Fill(const Affine& m, const std::vector<std::vector<Vec3>>& rings) {
@@ -84,9 +99,9 @@ void Drawing::Fill(const Affine& m, const std::vector<std::vector<Vec3>>& rings)
   const DashPattern dash = std::exchange(m_dash, {});  // a fill's outline is solid
   for (const std::vector<Vec3>& ring : rings) {
     if (ring.size() < 3) continue;
-    const size_t before = m_out.size();
+    const size_t before = m_spans.size();
     Line(m, ring, true);
-    if (m_out.size() > before) m_out.back().nFill = fill;
+    if (m_spans.size() > before) m_spans.back().nFill = fill;
   }
   m_dash = dash;
 }

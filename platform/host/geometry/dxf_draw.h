@@ -4,6 +4,7 @@
 // taking unbounded memory or time (points, nesting, the work of expanding inserts).
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <string>
 #include <string_view>
@@ -31,7 +32,10 @@ class Drawing {
  public:
   // A drawing of at most maxPoints points; the work of drawing it (Work) may look at 64
   // million pairs, or eight times the file's where that is more.
-  Drawing(const Document& doc, std::vector<Polyline>& out, ImportReport& report, size_t maxPoints);
+  Drawing(const Document& doc, ImportReport& report, size_t maxPoints);
+  // TakeLines() -> the lines drawn, in order, in a vector of their exact size; the drawing
+  // is left empty. The document is not looked at, so it may be gone by then.
+  std::vector<Polyline> TakeLines();
   const Document& Doc() const { return m_doc; }
   bool bTexts = true;     // texts drawn (else left out without a word)
   bool bStyles = true;    // patterns, dashes and widths drawn (dxf_read.h: Options)
@@ -80,14 +84,23 @@ class Drawing {
 
  private:
   const Document& m_doc;
-  std::vector<Polyline>& m_out;
+  // The lines drawn, packed until TakeLines: their points one after another, and each
+  // line's count and flags. Both grow in blocks, not by doubling a vector, and a drawing
+  // of millions of short lines spends no allocation on each until it is taken.
+  struct Span {
+    uint32_t nPts;
+    uint32_t nFill;
+    bool bClosed, bEdge;
+  };
+  std::deque<Pt2d> m_pts;
+  std::deque<Span> m_spans;
   ImportReport& m_report;
   std::string m_why, m_skipAs;
   size_t m_nPoints = 0, m_nWork = 0, m_nMaxPoints, m_nMaxWork;
   double m_dChord;  // millimetres
   uint32_t m_nFills = 0;
   DashPattern m_dash;
-  void Add(Polyline line);
+  void Add(const Polyline& line);
 };
 
 // Points of curves, appended to pts in the curve's own plane at height z.

@@ -4,6 +4,7 @@
 // returns false when the entity has nothing to draw (a circle of radius 0, an invisible
 // attribute); a value that should be a number and is not refuses the file.
 
+#include <string>
 #include <string_view>
 
 #include "host/geometry/dxf_draw.h"
@@ -46,12 +47,17 @@ struct MTextAt {
 };
 bool DrawMTextAt(Drawing& d, const MTextAt& m, const Place& place);
 // dxf_insert.cpp
+// DrawBlock(d, b, m, place, name): block b through m (its own coordinates to place's);
+// false (and the file refused) when blocks nest too deep or a block inserts itself.
+bool DrawBlock(Drawing& d, const Block& b, const Affine& m, const Place& place, std::string_view name);
 bool DrawInsert(Drawing& d, const Entity& e, Range subs, const Place& place);
 bool DrawDimension(Drawing& d, const Entity& e, Range subs, const Place& place);
 bool DrawLeader(Drawing& d, const Entity& e, Range subs, const Place& place);
 // dxf_dimension.cpp: a linear DIMENSION that has no block, from its points; false for
 // another kind of dimension.
 bool DrawDimensionLines(Drawing& d, const Entity& e, const Place& place);
+// DimensionKind(e): "radius DIMENSION" and the like, by its type (code 70).
+std::string DimensionKind(const Entity& e);
 // dxf_mleader.cpp
 bool DrawMultiLeader(Drawing& d, const Entity& e, Range subs, const Place& place);
 

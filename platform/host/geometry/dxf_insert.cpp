@@ -10,9 +10,8 @@
 namespace host::geo::dxf {
 namespace {
 constexpr int kMaxDepth = 16;
+}  // namespace
 
-// Draws block b through m (its own coordinates to place's); false (and the file refused) when blocks nest too deep or a block
-// inserts itself.
 bool DrawBlock(Drawing& d, const Block& b, const Affine& m, const Place& place, std::string_view name) {
   for (const Place* p = &place; p; p = p->parent)
     if (p->block == &b) {
@@ -33,8 +32,6 @@ bool DrawBlock(Drawing& d, const Block& b, const Affine& m, const Place& place, 
   Walk(d, b.entities, inner);
   return d.Ok();
 }
-
-}  // namespace
 
 bool DrawInsert(Drawing& d, const Entity& e, Range subs, const Place& place) {
   bool ok = true;
@@ -76,7 +73,9 @@ bool DrawDimension(Drawing& d, const Entity& e, Range, const Place& place) {
   const Block* b = d.Doc().FindBlock(name);
   if (!b || name.empty()) {
     if (DrawDimensionLines(d, e, place)) return true;
-    if (d.Ok()) d.SkipAs("DIMENSION without its block");
+    // GDAL draws the other kinds by its linear figure from points that mean something
+    // else for them (a radius dimension's extension lines from the origin): not drawn.
+    if (d.Ok()) d.SkipAs(DimensionKind(e) + " without its block");
     return false;
   }
   DrawBlock(d, *b, Affine(), place, name);

@@ -1,6 +1,7 @@
 // MULTILEADER: its leader lines, each from an arrowhead through its vertices to the
-// leader's last point and on along its dogleg, and its text, all in world coordinates
-// from the entity's context data. A leader line starts at the arrowhead's base, as the
+// leader's last point and on along its dogleg, and its text or its block (at its
+// position, scaled and turned about z), all in world coordinates from the entity's
+// context data. A leader line starts at the arrowhead's base, as the
 // arrowhead (a closed triangle) covers the rest.
 #include <string>
 #include <vector>
@@ -18,8 +19,11 @@ struct Leader {
 
 struct Context {
   double dArrow = 0, dScale = 1;
-  bool bText = false;
+  bool bText = false, bBlock = false;
   MTextAt text;
+  std::string blockHandle;
+  Vec3 blockAt, blockScale{1, 1, 1};
+  double dBlockTurn = 0;
   std::vector<Leader> leaders;
 };
 
@@ -49,6 +53,15 @@ Context ReadContext(const Entity& e, bool& ok) {
         case 11: c.text.normal.x = t.Num(i, ok); break;
         case 21: c.text.normal.y = t.Num(i, ok); break;
         case 31: c.text.normal.z = t.Num(i, ok); break;
+        case 296: c.bBlock = t.Num(i, ok) != 0; break;
+        case 341: c.blockHandle = std::string(v); break;
+        case 15: c.blockAt.x = t.Num(i, ok); break;
+        case 25: c.blockAt.y = t.Num(i, ok); break;
+        case 35: c.blockAt.z = t.Num(i, ok); break;
+        case 16: c.blockScale.x = t.Num(i, ok); break;
+        case 26: c.blockScale.y = t.Num(i, ok); break;
+        case 36: c.blockScale.z = t.Num(i, ok); break;
+        case 46: c.dBlockTurn = t.Num(i, ok); break;
         default: break;
       }
     } else if (depth == 2) {
@@ -73,6 +86,18 @@ Context ReadContext(const Entity& e, bool& ok) {
     }
   }
   return c;
+}
+
+// The block of the content, through its scale, turn (radians) and position; false when
+// the file has no such block.
+bool DrawContentBlock(Drawing& d, const Context& c, const Place& place) {
+  const std::string_view name = d.Doc().BlockName(c.blockHandle);
+  const Block* b = name.empty() ? nullptr : d.Doc().FindBlock(name);
+  if (!b || !d.Work(b->entities.end - b->entities.begin + 1)) return false;
+  const Affine m = Affine::Scaling(c.blockScale.x, c.blockScale.y, c.blockScale.z)
+                       .Then(Affine::RotateZ(c.dBlockTurn))
+                       .Then(Affine::Translate(c.blockAt));
+  return DrawBlock(d, *b, m, place, name);
 }
 }  // namespace
 
@@ -104,6 +129,7 @@ bool DrawMultiLeader(Drawing& d, const Entity& e, Range, const Place& place) {
     d.textStyle.clear();
     drew = DrawMTextAt(d, text, place) || drew;
   }
+  if (c.bBlock) drew = DrawContentBlock(d, c, place) || drew;
   return drew;
 }
 }  // namespace host::geo::dxf

@@ -1,5 +1,6 @@
 // ReadDxf: the model space of a DXF file as polylines in millimetres, seen from above.
 #include <cstdio>
+#include <memory>
 
 #include "host/geometry/dxf_entities.h"
 #include "host/geometry/dxf_read.h"
@@ -8,38 +9,33 @@
 namespace host::geo {
 namespace dxf {
 bool Read(std::string_view bytes, const Options& options, std::vector<Polyline>& out, ImportReport& report) {
-  Document doc;
-  if (!doc.Read(bytes)) {
-    report.Refuse(doc.Why());
+  // On the heap, to be let go of before the lines are taken: its pairs and the lines
+  // unpacked need not be held at once.
+  auto doc = std::make_unique<Document>();
+  if (!doc->Read(bytes)) {
+    report.Refuse(doc->Why());
     return false;
   }
-  std::vector<Polyline> lines;
-  // A line an entity, at least: room for them at once (a file may hold millions). The
-  // entities that belong to another (a POLYLINE's VERTEXes) add none.
-  size_t entities = 0;
-  const Tokens& t = doc.T();
-  for (size_t i = doc.Entities().begin; i < doc.Entities().end; ++i)
-    entities += t.Code(i) == 0 && t.Text(i) != "VERTEX" && t.Text(i) != "SEQEND" && t.Text(i) != "ATTRIB";
-  lines.reserve(entities);
   ImportReport counts;
-  Drawing drawing(doc, lines, counts, options.nMaxPoints);
+  Drawing drawing(*doc, counts, options.nMaxPoints);
   drawing.bTexts = options.bTexts;
   drawing.bStyles = options.bStyles;
   Place top;
-  top.m = Affine::Scaling(doc.Unit(), doc.Unit(), doc.Unit());
-  Walk(drawing, doc.Entities(), top);
+  top.m = Affine::Scaling(doc->Unit(), doc->Unit(), doc->Unit());
+  Walk(drawing, doc->Entities(), top);
   if (!drawing.Ok()) {
     report.Refuse(drawing.Why());
     return false;
   }
   report.Merge(counts);
   // What the header's unit did to the drawing's size, unless it is the millimetre or none.
-  if (doc.Unit() != 1) {
+  if (doc->Unit() != 1) {
     char factor[32];
-    std::snprintf(factor, sizeof factor, "%.10g", doc.Unit());
-    report.Note("drawn in " + doc.UnitName() + ", \u00d7" + factor);
+    std::snprintf(factor, sizeof factor, "%.10g", doc->Unit());
+    report.Note("drawn in " + doc->UnitName() + ", \u00d7" + factor);
   }
-  out = std::move(lines);
+  doc.reset();
+  out = drawing.TakeLines();
   return true;
 }
 }  // namespace dxf

@@ -45,25 +45,32 @@ uint64_t LittleEndian(const char* p, size_t n) {
 
 bool Tokens::Fail(std::string why) {
   m_why = std::move(why);
-  m_pairs.clear();
+  m_offsets.clear();
+  m_codes.clear();
   return false;
 }
 
-bool Tokens::Push(size_t offset, size_t size, int code) {
-  const auto stored = static_cast<uint16_t>(size < kLongValue ? size : kLongValue);
-  m_pairs.push_back({static_cast<uint32_t>(offset), stored, static_cast<uint16_t>(code)});
+bool Tokens::Push(size_t offset, int code) {
+  m_offsets.push_back(static_cast<uint32_t>(offset));
+  m_codes.push_back(static_cast<uint16_t>(code));
   return true;
 }
 
-ValueKind Tokens::Kind(const Pair& p) const { return m_bBinary ? BinaryKind(p.code) : ValueKind::kText; }
+ValueKind Tokens::Kind(size_t i) const { return m_bBinary ? BinaryKind(m_codes[i]) : ValueKind::kText; }
 
-// A long value runs to its line's end (ASCII, trimmed as when it was read) or its NUL.
-std::string_view Tokens::Value(const Pair& p) const {
-  if (p.size < kLongValue) return m_bytes.substr(p.offset, p.size);
-  const std::string_view rest = m_bytes.substr(p.offset);
-  if (m_bBinary) return rest.substr(0, rest.find('\0'));
+// A value runs to its line's end (ASCII, trimmed as when it was read), its NUL (a binary
+// text), over the size byte before it (a binary chunk) or over its code's size.
+std::string_view Tokens::Value(size_t i) const {
+  const std::string_view rest = m_bytes.substr(m_offsets[i]);
+  const int code = m_codes[i];
+  if (m_bBinary) {
+    const ValueKind kind = BinaryKind(code);
+    if (kind == ValueKind::kText) return rest.substr(0, rest.find('\0'));
+    if (kind == ValueKind::kChunk) return rest.substr(0, static_cast<uint8_t>(m_bytes[m_offsets[i] - 1]));
+    return rest.substr(0, FixedSize(kind));
+  }
   std::string_view v = rest.substr(0, rest.find('\n'));
-  if (p.code == 1 || p.code == 3) return !v.empty() && v.back() == '\r' ? v.substr(0, v.size() - 1) : v;
+  if (code == 1 || code == 3) return !v.empty() && v.back() == '\r' ? v.substr(0, v.size() - 1) : v;
   return tk::Trim(v);
 }
 
@@ -71,7 +78,8 @@ bool Tokens::Read(std::string_view bytes) {
   if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
   if (bytes.size() > UINT32_MAX) return Fail("too large");
   m_bytes = bytes;
-  m_pairs.clear();
+  m_offsets.clear();
+  m_codes.clear();
   m_bBinary = bytes.substr(0, kBinarySentinel.size()) == kBinarySentinel;
   return m_bBinary ? ReadBinary() : ReadAscii();
 }
@@ -80,7 +88,8 @@ bool Tokens::ReadAscii() {
   // A pair is two lines: room for all of them at once, rather than growing by half again.
   size_t lines = 1;
   for (size_t at = m_bytes.find('\n'); at != std::string_view::npos; at = m_bytes.find('\n', at + 1)) ++lines;
-  m_pairs.reserve(lines / 2 + 1);
+  m_offsets.reserve(lines / 2 + 1);
+  m_codes.reserve(lines / 2 + 1);
   size_t pos = 0;
   auto line = [&](size_t& start) {
     start = pos;
@@ -96,7 +105,7 @@ bool Tokens::ReadAscii() {
     int code = -1;
     auto [end, ec] = std::from_chars(c.data(), c.data() + c.size(), code);
     if (ec != std::errc() || end != c.data() + c.size() || code < 0 || code > kMaxCode)
-      return Fail("a group code that is not a number (line " + std::to_string(m_pairs.size() * 2 + 1) + ")");
+      return Fail("a group code that is not a number (line " + std::to_string(Size() * 2 + 1) + ")");
     if (pos >= m_bytes.size()) return Fail("a group code without its value at the end");
     size_t vs = 0;
     const size_t ve = line(vs);
@@ -108,7 +117,7 @@ bool Tokens::ReadAscii() {
     } else {
       v = tk::Trim(v);
     }
-    if (!Push(v.data() - m_bytes.data(), v.size(), code)) return false;
+    if (!Push(v.data() - m_bytes.data(), code)) return false;
     if (code == 0 && v == "EOF") return true;
   }
   return true;
@@ -146,25 +155,20 @@ bool Tokens::ReadBinary() {
       pos += size;
     }
     if (pos > m_bytes.size()) return Fail("binary DXF cut inside a value");
-    if (!Push(start, size, code)) return false;
-    if (code == 0 && Text(m_pairs.size() - 1) == "EOF") return true;
+    if (!Push(start, code)) return false;
+    if (code == 0 && Text(Size() - 1) == "EOF") return true;
   }
   return true;
 }
 
-std::string_view Tokens::Text(size_t i) const {
-  const Pair& p = m_pairs[i];
-  if (Kind(p) != ValueKind::kText) return {};
-  return Value(p);
-}
+std::string_view Tokens::Text(size_t i) const { return Kind(i) == ValueKind::kText ? Value(i) : std::string_view(); }
 
 double Tokens::Num(size_t i, bool& ok) const {
-  const Pair& p = m_pairs[i];
-  const char* at = m_bytes.data() + p.offset;
+  const char* at = m_bytes.data() + m_offsets[i];
   double d = 0;
-  switch (Kind(p)) {
+  switch (Kind(i)) {
     case ValueKind::kText: {
-      std::string_view v = Value(p);
+      std::string_view v = Value(i);
       if (!v.empty() && v.front() == '+') v.remove_prefix(1);
       auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), d);
       if (ec != std::errc() || end != v.data() + v.size()) ok = false;

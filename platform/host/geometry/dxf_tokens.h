@@ -1,7 +1,9 @@
 #pragma once
 // The group-code / value pairs of a DXF file, ASCII or binary, read into one list so that
-// sections, blocks and entities can be walked as ranges of it. A pair keeps where its
-// value lies in the file's bytes; numbers are read from there when asked for.
+// sections, blocks and entities can be walked as ranges of it. A pair keeps its code and
+// where its value starts in the file's bytes, six bytes a pair as a file holds millions;
+// the value's end is found again (its line's end, its NUL, its size byte or its code's
+// size) and numbers read from there when asked for.
 
 #include <cstddef>
 #include <cstdint>
@@ -14,15 +16,6 @@ namespace host::geo::dxf {
 // file) or a little-endian binary number.
 enum class ValueKind : uint8_t { kText, kDouble, kInt16, kInt32, kInt64, kBool, kChunk };
 
-// Eight bytes a pair, as a file holds millions: the value's kind follows from the code (in
-// a binary file) and a size past kLongValue is found again in the bytes when asked for.
-struct Pair {
-  uint32_t offset = 0;  // of the value in the file's bytes
-  uint16_t size = 0;
-  uint16_t code = 0;
-};
-constexpr uint16_t kLongValue = 0xFFFF;
-
 class Tokens {
  public:
   // Read(bytes) -> true when bytes is a DXF file of pairs (a UTF-8 byte-order mark and
@@ -32,8 +25,8 @@ class Tokens {
   const std::string& Why() const { return m_why; }
   bool Binary() const { return m_bBinary; }
 
-  size_t Size() const { return m_pairs.size(); }
-  int Code(size_t i) const { return m_pairs[i].code; }
+  size_t Size() const { return m_codes.size(); }
+  int Code(size_t i) const { return m_codes[i]; }
   // Text(i): the value as text (empty for a binary number).
   std::string_view Text(size_t i) const;
   // Num(i, ok): the value as a number; ok is cleared when it is not a finite number.
@@ -45,12 +38,13 @@ class Tokens {
   bool ReadAscii();
   bool ReadBinary();
   bool Fail(std::string why);
-  bool Push(size_t offset, size_t size, int code);
-  ValueKind Kind(const Pair& p) const;
-  std::string_view Value(const Pair& p) const;  // the value's bytes
+  bool Push(size_t offset, int code);
+  ValueKind Kind(size_t i) const;
+  std::string_view Value(size_t i) const;  // the value's bytes
 
   std::string_view m_bytes;
-  std::vector<Pair> m_pairs;
+  std::vector<uint32_t> m_offsets;  // of each pair's value in the file's bytes
+  std::vector<uint16_t> m_codes;
   std::string m_why;
   bool m_bBinary = false;
 };

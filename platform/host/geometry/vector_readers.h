@@ -29,14 +29,15 @@ size_t MaxImportPoints();
 // in the dashes of their line types; hatches (solid ones as fills, patterns by their
 // lines), solids and traces as fills, the outlines of faces, points as dots, blocks where
 // INSERT, DIMENSION and their rows and columns put them (a linear DIMENSION without its
-// block from its points), LEADER and MULTILEADER, and texts in their style's font
-// (dxf_text_font.h; the stroke font "Roman Simplex" where the host lacks it). Arcs come
-// in chords within 0.001 mm, or a 100,000th of the drawing's size where that is more.
-// Entities in paper space, on frozen or off layers and of kinds not drawn are counted in
-// the report as skipped. Refused, with the reason in the report: a pair that is not a group
-// code and value, a missing or unterminated section, a value that should be a number and
-// is not, blocks nested too deep or inserting themselves, inserts that multiply past the
-// work limit, more than MaxImportPoints() points. out is filled only on success.
+// block from its points; another kind named by its kind), LEADER, MULTILEADER (with its
+// text or its block), and texts in their style's font (dxf_text_font.h; the stroke font
+// "Roman Simplex" where the host lacks it). Arcs come in chords within 0.001 mm, or a 100,000th of the drawing's size
+// where that is more. Entities in paper space, on frozen or off layers and of kinds not
+// drawn are counted in the report as skipped. Refused, with the reason in the report: a
+// pair that is not a group code and value, a missing or unterminated section, a value that
+// should be a number and is not, blocks nested too deep or inserting themselves, inserts
+// that multiply past the work limit, more than MaxImportPoints() points. out is filled
+// only on success.
 bool ReadDxf(std::string_view bytes, std::vector<Polyline>& out, ImportReport& report);
 
 // ReadHpgl(bytes, out, report) -> true when bytes is HPGL or HP-GL/2 text, perhaps

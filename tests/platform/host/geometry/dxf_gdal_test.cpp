@@ -117,9 +117,10 @@ Known KnownOf(const std::string& name) {
   // Its DIMENSIONs have no blocks: the linear ones are drawn from their points as GDAL
   // draws them, but GDAL takes no rotation (code 50), and two of them are turned by 5156
   // degrees (116): GDAL draws those upright, we turned, left of GDAL's extent. The radius
-  // one we leave out and name. Ours is shorter, within GDAL's extent but for its left.
+  // one GDAL draws by its linear figure too, from points that mean something else for a
+  // radius; we leave it out and name it. Ours is shorter, within GDAL's extent but for its left.
   if (name == "ezdxf_duplicate_handles.dxf")
-    return {Judge::kUnturnedDimensions, {"6 DIMENSION read", "1 DIMENSION without its block skipped"}};
+    return {Judge::kUnturnedDimensions, {"6 DIMENSION read", "1 radius DIMENSION without its block skipped"}};
   return {};
 }
 

@@ -468,9 +468,43 @@ TEST(DxfReader, MultiLeadersDrawLinesArrowsAndText) {
   EXPECT_NEAR(r.lo[0], -5, 0.5);  // and starts there, less the font's side bearing
 }
 
+// A MULTILEADER whose content is a block: the block (found by its BLOCK_RECORD's handle,
+// from the table or the BLOCK's owner) at the content's position, scaled and turned, where
+// GDAL draws it (ogrinfo's figures for the same file).
+TEST(DxfReader, MultiLeadersDrawTheirBlock) {
+  const std::string mark = "0|LINE|8|0|10|-1|20|0|11|1|21|0|0|LINE|8|0|10|0|20|-1|11|0|21|1|0|ENDBLK|";
+  const std::string mleader =
+      "0|MULTILEADER|8|0|300|CONTEXT_DATA{|40|1|140|1|290|0|296|1|341|1F|15|10|25|10|35|0|16|2|26|2|36|1|46|0.5|"
+      "301|}|172|1|344|1F|";
+  const std::string table = "0|TABLE|2|BLOCK_RECORD|0|BLOCK_RECORD|5|1F|2|MARK|0|ENDTAB|";
+  const struct {
+    const char* what;
+    std::string blocks, tables;
+    size_t lines;
+  } cases[] = {
+      {"by the table", "0|BLOCK|2|MARK|10|0|20|0|" + mark, table, 2},
+      {"by the block's owner", "0|BLOCK|330|1f|2|MARK|10|0|20|0|" + mark, "", 2},
+      {"of no block", "0|BLOCK|2|MARK|10|0|20|0|" + mark, "", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Read r = ReadOf(Dxf(mleader, c.blocks, "", c.tables));
+    ASSERT_TRUE(r.ok) << r.report.Text();
+    ASSERT_EQ(r.lines.size(), c.lines) << r.report.Text();
+    if (!c.lines) continue;
+    const std::vector<Pt2d> gdal[] = {{{8.24483487621925, 9.04114892279159}, {11.7551651237807, 10.9588510772084}},
+                                      {{10.9588510772084, 8.24483487621925}, {9.04114892279159, 11.7551651237807}}};
+    for (size_t i = 0; i < 2; ++i)
+      for (size_t k = 0; k < 2; ++k) {
+        EXPECT_NEAR(r.lines[i].pts[k].x, gdal[i][k].x, 1e-9);
+        EXPECT_NEAR(r.lines[i].pts[k].y, gdal[i][k].y, 1e-9);
+      }
+  }
+}
+
 // A linear DIMENSION without its block is drawn from its points: the dimension line, the
 // extension lines (from DIMEXO off their origins to DIMEXE past the line) and an arrowhead
-// inside each end; other kinds are left out and named.
+// inside each end; other kinds are left out and named by their kind.
 TEST(DxfReader, DimensionsWithoutBlocksAreDrawnFromTheirPoints) {
   const struct {
     const char* what;
@@ -498,8 +532,11 @@ TEST(DxfReader, DimensionsWithoutBlocksAreDrawnFromTheirPoints) {
     EXPECT_EQ(arrows, 2u);
     EXPECT_NEAR(open, c.length, 1e-9);
   }
-  EXPECT_EQ(ReadOf(Dxf("0|DIMENSION|2|*D9|70|4|10|0|20|0|15|1|25|0|")).report.Text(),
-            "1 DIMENSION without its block skipped");
+  for (const auto& [type, named] : {std::pair{"2", "1 angular DIMENSION without its block skipped"},
+                                     std::pair{"35", "1 diameter DIMENSION without its block skipped"},
+                                     std::pair{"4", "1 radius DIMENSION without its block skipped"},
+                                     std::pair{"6", "1 ordinate DIMENSION without its block skipped"}})
+    EXPECT_EQ(ReadOf(Dxf(std::string("0|DIMENSION|2|*D9|70|") + type + "|10|0|20|0|15|1|25|0|")).report.Text(), named);
 }
 
 TEST(DxfReader, HostileFilesAreRefusedWithAReason) {
