@@ -3,6 +3,7 @@
 // - check of the 10,000-condition mixed job for 1, 1,000 and 1,000,000 parts;
 // - import of 100,000 conditions from CSV and from JSON, beside Miller (mlr) and jq
 //   reading the same files;
+// - mark and check of the 100,000-condition job, read once each;
 // - mark and check of a 1,000-condition job in a home whose last job has 100,000.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -31,14 +32,22 @@ struct Files {
   fs::path csv = dir / "rows100k.csv", json = dir / "rows100k.json";
   fs::path home = dir / "home", bigHome = dir / "big_home";
 
+  // Made in a process of their own: a child forked later starts with its parent's
+  // resident memory, which would count in the peak of every command run.
   Files() {
     fs::create_directories(dir);
-    WriteJobFile(tk::FromUtf8(mixed.string()), bench::MixedJob(10000));
-    WriteJobFile(tk::FromUtf8(small.string()), bench::MixedJob(1000));
-    const CGradCondArray big = bench::MixedJob(100000);
-    WriteJobFile(tk::FromUtf8(large.string()), big);
-    std::ofstream(csv, std::ios::binary) << cli::JobCsv(big);
-    std::ofstream(json, std::ios::binary) << cli::JobJson(big);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      WriteJobFile(tk::FromUtf8(mixed.string()), bench::MixedJob(10000));
+      WriteJobFile(tk::FromUtf8(small.string()), bench::MixedJob(1000));
+      const CGradCondArray big = bench::MixedJob(100000);
+      WriteJobFile(tk::FromUtf8(large.string()), big);
+      std::ofstream(csv, std::ios::binary) << cli::JobCsv(big);
+      std::ofstream(json, std::ios::binary) << cli::JobJson(big);
+      _exit(0);
+    }
+    int status = 0;
+    if (pid > 0) ::waitpid(pid, &status, 0);
   }
   ~Files() {
     std::error_code ec;
@@ -98,6 +107,15 @@ void BM_ImportJson100k(benchmark::State& state) {
 }
 void BM_JqJson100k(benchmark::State& state) { Measure(state, {"jq", "length", TheFiles().json.string()}); }
 
+void BM_Check100k(benchmark::State& state) {
+  const Files& f = TheFiles();
+  Measure(state, {TAVREL_EXE, "check", f.large.string(), "--home", f.home.string()});
+}
+void BM_Mark100k(benchmark::State& state) {
+  const Files& f = TheFiles();
+  Measure(state, {TAVREL_EXE, "mark", f.large.string(), "-q", "--home", f.home.string()});
+}
+
 // A home whose home.par names the 100,000-condition job as the last one, as after marking it.
 void BigLastJob(benchmark::State& state, const char* command) {
   const Files& f = TheFiles();
@@ -124,6 +142,8 @@ BENCHMARK(BM_ImportCsv100k)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_MlrCsv100k)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ImportJson100k)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_JqJson100k)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Check100k)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Mark100k)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_MarkAfter100kLastJob)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CheckAfter100kLastJob)->Unit(benchmark::kMillisecond)->UseRealTime();
 }  // namespace

@@ -17,17 +17,17 @@ constexpr std::u16string_view kLineNum = u"TEXTLINENUM";
 // Text lines go to TEXT1..TEXTk, each without its LF. A piece is written when its LF is
 // reached and the last one at the last character, so a text ending in LF writes one line
 // fewer than TEXTLINENUM counts (a missing key reads back as that empty line).
-void WriteText(CQIniFile& ini, const std::u16string& sec, std::u16string_view key, std::u16string_view text) {
+void PutText(JobEntrySink& sink, std::u16string_view key, std::u16string_view text) {
   int nLines = text.empty() ? 0 : 1 + static_cast<int>(std::count(text.begin(), text.end(), u'\n'));
-  ini.SetValueI(sec, kLineNum, nLines);
+  sink.Int(kLineNum, nLines);
   size_t start = 0;
   int line = 1;
   for (size_t j = 0; j < text.size(); ++j) {
     if (text[j] == u'\n') {
-      ini.SetValue(sec, Numbered(key, line++), text.substr(start, j - start), 1);
+      sink.Text(Numbered(key, line++), text.substr(start, j - start));
       start = j + 1;
     } else if (j + 1 == text.size()) {
-      ini.SetValue(sec, Numbered(key, line), text.substr(start), 1);
+      sink.Text(Numbered(key, line), text.substr(start));
     }
   }
 }
@@ -45,16 +45,19 @@ std::u16string ReadText(const CQIniFile& ini, const std::u16string& sec, std::u1
   return text;
 }
 
-void WriteCond(CQIniFile& ini, const std::u16string& sec, const GradCond& c) {
-  for (const JobKey& k : JobKeys()) {
-    switch (k.kind) {
-      case JobKeyKind::Int: ini.SetValueI(sec, k.key, k.Int(c)); break;
-      case JobKeyKind::Real: ini.SetValueF(sec, k.key, k.Real(c)); break;
-      case JobKeyKind::Text: ini.SetValue(sec, k.key, GetCondText(k.Text(c)), 1); break;
-      case JobKeyKind::Lines: WriteText(ini, sec, k.key, GetCondText(k.Text(c))); break;
-    }
-  }
-}
+// The job's entries into an INI image.
+class IniSink : public JobEntrySink {
+public:
+  explicit IniSink(CQIniFile& ini) : m_ini(ini) {}
+  void Section(std::u16string_view name) override { m_section.assign(name); }
+  void Int(std::u16string_view key, int value) override { m_ini.SetValueI(m_section, key, value); }
+  void Real(std::u16string_view key, double value) override { m_ini.SetValueF(m_section, key, value); }
+  void Text(std::u16string_view key, std::u16string_view value) override { m_ini.SetValue(m_section, key, value, 1); }
+
+private:
+  CQIniFile& m_ini;
+  std::u16string m_section;
+};
 
 // Every stored field is assigned, present or not: a missing key gives the INI service's
 // missing value (0, 0.0, empty), not the condition default.
@@ -132,11 +135,29 @@ bool IsJobFile(const std::u16string& path) {
   }
 }
 
+void PutJobHead(int count, JobEntrySink& sink) {
+  sink.Section(kInfo);
+  sink.Int(kCondNum, count);
+}
+
+void PutJobCond(int i, const GradCond& c, JobEntrySink& sink) {
+  sink.Section(Numbered(u"COND", i));
+  for (const JobKey& k : JobKeys()) {
+    switch (k.kind) {
+      case JobKeyKind::Int: sink.Int(k.key, k.Int(c)); break;
+      case JobKeyKind::Real: sink.Real(k.key, k.Real(c)); break;
+      case JobKeyKind::Text: sink.Text(k.key, GetCondText(k.Text(c))); break;
+      case JobKeyKind::Lines: PutText(sink, k.key, GetCondText(k.Text(c))); break;
+    }
+  }
+}
+
 bool WriteJobFile(const std::u16string& path, const CGradCondArray& conds) {
   try {
     CQIniFile ini(path);
-    ini.SetValueI(kInfo, kCondNum, conds.GetSize());
-    for (int i = 0; i < conds.GetSize(); ++i) WriteCond(ini, Numbered(u"COND", i), conds.ElementAt(i));
+    IniSink sink(ini);
+    PutJobHead(conds.GetSize(), sink);
+    for (int i = 0; i < conds.GetSize(); ++i) PutJobCond(i, conds.ElementAt(i), sink);
     return ini.WriteFile() != 0;
   } catch (const std::bad_alloc&) {
     return false;  // the image did not fit in memory; the file was not touched

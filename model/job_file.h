@@ -4,6 +4,7 @@
 // INI service.
 
 #include <string>
+#include <string_view>
 
 #include "model/grad_cond_array.h"
 
@@ -33,6 +34,23 @@ bool ReadJobFile(const std::u16string& path, CGradCondArray& conds, JobReadError
 // Whether the file at path reads as a job file (the same test as ReadJobFile's, without
 // reading the conditions): Save writes over a file only when it is one.
 bool IsJobFile(const std::u16string& path);
+
+// Where the entries of a job file go, in the order WriteJobFile writes them: a section,
+// then its keys with their values.
+class JobEntrySink {
+public:
+  virtual ~JobEntrySink() = default;
+  virtual void Section(std::u16string_view name) = 0;
+  virtual void Int(std::u16string_view key, int value) = 0;
+  virtual void Real(std::u16string_view key, double value) = 0;
+  virtual void Text(std::u16string_view key, std::u16string_view value) = 0;
+};
+
+// The entries of a job file of count conditions before the first condition ("CONDINFO"),
+// and those of condition i ("COND<i>"): a writer that streams a job gives the same file as
+// WriteJobFile.
+void PutJobHead(int count, JobEntrySink& sink);
+void PutJobCond(int i, const GradCond& cond, JobEntrySink& sink);
 
 // Writes conds as a new job file at path; whatever the file held before is replaced whole.
 // -> false when the file could not be written; the previous file is then left intact.

@@ -127,7 +127,8 @@ int CmdAdd(const Args& args) {
   }
   if (conds.GetSize() >= kMaxJobConds) return Fail("add: the job holds the most conditions a job may hold");
   conds.InsertAt(at, cond);
-  const std::vector<std::string> warnings = StoreFullPaths(conds, at, at + 1);
+  std::vector<std::string> warnings;
+  StoreFullPath(conds.ElementAt(at), at, warnings);
   for (const std::string& w : warnings) std::cerr << "tavrel: add: " << w << "\n";
   if (args.Has("--strict") && !warnings.empty()) return Fail("add: --strict: the vector file is not there; nothing was written");
   const GradCond& added = conds.ElementAt(at);

@@ -81,10 +81,7 @@ int CmdSet(const Args& args) {
     SetCondText(fresh.m_strFontName, NewCondFont(args.Value("--home")));
     for (int i : indices)
       if (std::string why = SetFields(conds.ElementAt(i), fields, fresh); !why.empty()) return why;
-    for (int i : indices) {
-      const std::vector<std::string> w = StoreFullPaths(conds, i, i + 1);
-      warnings.insert(warnings.end(), w.begin(), w.end());
-    }
+    for (int i : indices) StoreFullPath(conds.ElementAt(i), i, warnings);
     for (const std::string& w : warnings) std::cerr << "tavrel: set: " << w << "\n";
     if (args.Has("--strict") && !warnings.empty()) return "--strict: a vector file is not there; nothing was written";
     for (int i : indices) said += Said("set", i, conds.ElementAt(i));

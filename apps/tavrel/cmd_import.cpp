@@ -1,5 +1,7 @@
-// tavrel import FILE.csv|FILE.json|- -o JOB: conditions made elsewhere written as a job file
-// by the plug-in's own job-file code; a bad value is refused before anything is written.
+// tavrel import FILE.csv|FILE.json|- -o JOB: conditions made elsewhere written as a job file,
+// byte for byte as the plug-in writes it, each condition as it is read (a big import holds
+// one at a time); the job appears only once every row is read, so a bad value leaves it as
+// it was.
 #include <filesystem>
 #include <iostream>
 #include <algorithm>
@@ -7,13 +9,13 @@
 #include "apps/tavrel/commands.h"
 #include "apps/tavrel/job_lock.h"
 #include "apps/tavrel/job_rows.h"
+#include "apps/tavrel/job_stream.h"
 #include "apps/tavrel/mark_checks.h"
 #include "apps/tavrel/new_cond_font.h"
 #include "apps/tavrel/output_file.h"
 #include "apps/tavrel/text_out.h"
 #include "apps/tavrel/vector_paths.h"
 #include "host/native_file.h"
-#include "model/job_file.h"
 #include "toolkit/utf8.h"
 
 namespace cli {
@@ -53,7 +55,7 @@ int CmdImport(const Args& args) {
   const std::string& from = args.words[0];
   const std::string job = args.Value("--output");
   const std::string shown = from == "-" ? "standard input" : from;
-  // The job is written once the rows are read: a name that would replace the file imported
+  // The job is written as the rows are read: a name that would replace the file imported
   // (or that cannot be written) is refused first.
   std::vector<NamedFile> inputs;
   if (from != "-") inputs.push_back({std::filesystem::absolute(from), "the file imported"});
@@ -63,21 +65,36 @@ int CmdImport(const Args& args) {
   if (std::string why = ReadInput(from, text); !why.empty()) return Fail("import: " + why);
   if (!RowsText(text)) return Fail("import: " + shown + " is neither UTF-8 nor UTF-16 text; nothing was written");
   if (std::string why = RowsFormat(args, from, text, format); !why.empty()) return Fail("import: " + why);
-  CGradCondArray conds;
-  std::vector<std::string> notes;
+  std::vector<std::string> notes, warnings;
   RowsOptions options{args.Has("--ignore-unknown"), GradCond{}};
   SetCondText(options.blank.m_strFontName, NewCondFont(args.Value("--home")));
-  const std::string why = format == "csv" ? ReadJobCsv(text, conds, options, &notes) : ReadJobJson(text, conds, options, &notes);
+  if (const std::string warning = LockJob(job); !warning.empty()) std::cerr << "tavrel: import: " << warning << "\n";
+  JobStream stream;
+  int count = 0, written = 0;
+  bool bWriteFailed = false;
+  const std::string cannotWrite = "cannot write the job file " + job;
+  const RowsSink sink{[&](int n) {
+                        count = n;
+                        bWriteFailed = !stream.Open(std::filesystem::absolute(job).string(), n);
+                        return bWriteFailed ? cannotWrite : "";
+                      },
+                      [&](GradCond& cond) {
+                        StoreFullPath(cond, written++, warnings);
+                        bWriteFailed = !stream.Add(cond);
+                        return bWriteFailed ? cannotWrite : "";
+                      }};
+  const std::string why = format == "csv" ? ReadJobCsv(text, sink, options, &notes) : ReadJobJson(text, sink, options, &notes);
+  if (bWriteFailed) return Fail("import: " + cannotWrite, kExitFailed);
   if (!why.empty()) return Fail("import: " + shown + ", " + why + "; nothing was written");
-  std::string().swap(text);  // the rows are conditions now: their text's memory goes before the job is written
-  std::vector<std::string> warnings = StoreFullPaths(conds, 0, conds.GetSize());
   for (const std::string& note : notes) std::cerr << "tavrel: import: " << note << "\n";
   for (const std::string& w : warnings) std::cerr << "tavrel: import: " << w << "\n";
   if (args.Has("--strict") && !warnings.empty())
     return Fail("import: --strict: " + Count(warnings.size(), "vector file") + " not there; nothing was written", kExitFailed);
-  if (const std::string warning = LockJob(job); !warning.empty()) std::cerr << "tavrel: import: " << warning << "\n";
-  if (!WriteJobFile(tk::FromUtf8(job), conds)) return Fail("import: cannot write the job file " + job, kExitFailed);
-  std::cout << "wrote " << job << ": " << Count(conds.GetSize(), "condition") << "\n";
+  if (written != count)
+    return Fail("import: " + shown + " was counted as " + Count(count, "row") + " but read as " + std::to_string(written) +
+                "; nothing was written", kExitFailed);
+  if (!stream.Finish()) return Fail("import: " + cannotWrite, kExitFailed);
+  std::cout << "wrote " << job << ": " << Count(count, "condition") << "\n";
   return kExitOk;
 }
 }  // namespace cli

@@ -1,12 +1,10 @@
 #include "apps/tavrel/job_input.h"
 
-#include <cstring>
 #include <filesystem>
 #include <system_error>
 
 #include "host/native_file.h"
 #include "model/job_file.h"
-#include "model/job_keys.h"
 #include "toolkit/utf8.h"
 
 namespace fs = std::filesystem;
@@ -37,27 +35,4 @@ std::string ReadJob(const std::string& word, CGradCondArray& conds) {
   }
 }
 
-bool SameJob(const CGradCondArray& a, const CGradCondArray& b) {
-  if (a.GetSize() != b.GetSize()) return false;
-  for (int i = 0; i < a.GetSize(); ++i) {
-    const GradCond &x = a.ElementAt(i), &y = b.ElementAt(i);
-    for (const JobKey& k : JobKeys()) {
-      switch (k.kind) {
-        case JobKeyKind::Int:
-          if (k.Int(x) != k.Int(y)) return false;
-          break;
-        case JobKeyKind::Real: {
-          const double u = k.Real(x), v = k.Real(y);
-          if (std::memcmp(&u, &v, sizeof u) != 0) return false;
-          break;
-        }
-        case JobKeyKind::Text:
-        case JobKeyKind::Lines:
-          if (GetCondText(k.Text(x)) != GetCondText(k.Text(y))) return false;
-          break;
-      }
-    }
-  }
-  return true;
-}
 }  // namespace cli

@@ -11,7 +11,4 @@ namespace cli {
 // ReadJob(word, conds) -> empty when conds holds the job of the file word names; else why
 // it cannot be used.
 std::string ReadJob(const std::string& word, CGradCondArray& conds);
-// SameJob(a, b) -> true when a and b hold the same conditions, field for field as a job file
-// stores them (a NaN the same as itself).
-bool SameJob(const CGradCondArray& a, const CGradCondArray& b);
 }  // namespace cli

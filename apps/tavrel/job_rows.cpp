@@ -34,15 +34,53 @@ std::string TooMany(size_t count) {
          " a job may hold";
 }
 
-// What a file read sets that turns nothing, said once.
-void NoteStoredAngle(const CGradCondArray& conds, std::vector<std::string>* notes) {
-  if (!notes) return;
-  for (int i = 0; i < conds.GetSize(); ++i)
-    if (conds.ElementAt(i).m_dTextAngle != 0) {
-      notes->push_back("condition " + std::to_string(i + 1) +
-                       ": TEXTANGLE (stored_angle) is kept but turns nothing; a text turns by angle (TEXTROANG)");
-      return;
+// Hands the conditions read to a sink, and notes what a file read sets that turns
+// nothing, once.
+class Emitter {
+ public:
+  Emitter(const RowsSink& sink, std::vector<std::string>* notes) : m_sink(sink), m_notes(notes) {}
+  std::string Add(GradCond& cond) {
+    ++m_nAdded;
+    if (m_notes && !m_bNotedAngle && cond.m_dTextAngle != 0) {
+      m_bNotedAngle = true;
+      m_notes->push_back("condition " + std::to_string(m_nAdded) +
+                         ": TEXTANGLE (stored_angle) is kept but turns nothing; a text turns by angle (TEXTROANG)");
     }
+    return m_sink.add(cond);
+  }
+
+ private:
+  const RowsSink& m_sink;
+  std::vector<std::string>* m_notes;
+  int m_nAdded = 0;
+  bool m_bNotedAngle = false;
+};
+
+void NoteLeftOut(const char* what, const std::vector<std::string>& names, std::vector<std::string>* notes) {
+  if (!notes || names.empty()) return;
+  std::string list;
+  for (const std::string& name : names) list += (list.empty() ? "" : ", ") + name;
+  notes->push_back(std::string("left out the ") + what + " " + list);
+}
+
+using SinkReader = std::string (*)(std::string_view, const RowsSink&, const RowsOptions&, std::vector<std::string>*);
+
+std::string ReadIntoArray(SinkReader reader, std::string_view text, CGradCondArray& conds, const RowsOptions& options,
+                          std::vector<std::string>* notes) {
+  CGradCondArray read;
+  const RowsSink sink{[&](int count) {
+                        read.Reserve(count);
+                        return std::string();
+                      },
+                      [&](GradCond& cond) {
+                        read.Add(cond);
+                        return std::string();
+                      }};
+  std::vector<std::string> said;
+  if (std::string why = reader(text, sink, options, notes ? &said : nullptr); !why.empty()) return why;
+  if (notes) notes->insert(notes->end(), said.begin(), said.end());
+  conds.Swap(read);
+  return "";
 }
 
 // One CSV record: its fields, each with the line and column it starts at.
@@ -200,7 +238,7 @@ std::string JobJson(const CGradCondArray& conds) {
   return out + (conds.GetSize() ? "\n]\n" : "]\n");
 }
 
-std::string ReadJobCsv(std::string_view text, CGradCondArray& conds, const RowsOptions& options,
+std::string ReadJobCsv(std::string_view text, const RowsSink& sink, const RowsOptions& options,
                        std::vector<std::string>* notes) {
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);  // a spreadsheet's BOM
   const size_t rows = CountCsvRows(text);
@@ -222,8 +260,8 @@ std::string ReadJobCsv(std::string_view text, CGradCondArray& conds, const RowsO
       if (c && seen == c) return Where(h.line, h.column, h.text, "the column is given twice");
     columns.push_back(c);
   }
-  CGradCondArray read;
-  read.Reserve(static_cast<int>(rows));
+  if (std::string why = sink.begin(static_cast<int>(rows)); !why.empty()) return why;
+  Emitter emit(sink, notes);
   for (;;) {
     if (std::string why = NextRecord(text, sep, at, line, cells); !why.empty()) return why;
     if (cells.empty()) break;
@@ -239,25 +277,19 @@ std::string ReadJobCsv(std::string_view text, CGradCondArray& conds, const RowsO
       if (std::string why = SetColumn(*columns[i], cells[i].text, cond, cellStyle); !why.empty())
         return Where(cells[i].line, cells[i].column, columns[i]->key, why);
     }
-    read.Add(cond);
+    if (std::string why = emit.Add(cond); !why.empty()) return why;
   }
-  if (notes && !ignored.empty()) {
-    std::string list;
-    for (const std::string& name : ignored) list += (list.empty() ? "" : ", ") + name;
-    notes->push_back("left out the columns " + list);
-  }
-  NoteStoredAngle(read, notes);
-  conds.Swap(read);
+  NoteLeftOut("columns", ignored, notes);
   return "";
 }
 
-std::string ReadJobJson(std::string_view text, CGradCondArray& conds, const RowsOptions& options,
+std::string ReadJobJson(std::string_view text, const RowsSink& sink, const RowsOptions& options,
                         std::vector<std::string>* notes) {
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
   const size_t items = CountJsonItems(text);
   if (items > static_cast<size_t>(kMaxJobConds)) return TooMany(items);
-  CGradCondArray read;
-  read.Reserve(static_cast<int>(items));
+  if (std::string why = sink.begin(static_cast<int>(items)); !why.empty()) return why;
+  Emitter emit(sink, notes);
   std::set<std::string> ignored;
   std::vector<const CondColumn*> seen;
   std::string cell;
@@ -281,18 +313,21 @@ std::string ReadJobJson(std::string_view text, CGradCondArray& conds, const Rows
       if (std::string bad = SetColumn(*c, cell, cond, style); !bad.empty())
         return Where(value.line, value.column, c->key, bad);
     }
-    read.Add(cond);
-    return "";
+    return emit.Add(cond);
   });
   if (!why.empty()) return why;
-  if (notes && !ignored.empty()) {
-    std::string list;
-    for (const std::string& name : ignored) list += (list.empty() ? "" : ", ") + name;
-    notes->push_back("left out the members " + list);
-  }
-  NoteStoredAngle(read, notes);
-  conds.Swap(read);
+  NoteLeftOut("members", std::vector<std::string>(ignored.begin(), ignored.end()), notes);
   return "";
+}
+
+std::string ReadJobCsv(std::string_view text, CGradCondArray& conds, const RowsOptions& options,
+                       std::vector<std::string>* notes) {
+  return ReadIntoArray(ReadJobCsv, text, conds, options, notes);
+}
+
+std::string ReadJobJson(std::string_view text, CGradCondArray& conds, const RowsOptions& options,
+                        std::vector<std::string>* notes) {
+  return ReadIntoArray(ReadJobJson, text, conds, options, notes);
 }
 
 bool RowsText(std::string& text) {

@@ -8,6 +8,7 @@
 // its header row uses; with ';' or a tab a number may have a decimal comma. Texts are
 // UTF-8, a text's line feeds kept in it.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,11 +24,24 @@ struct RowsOptions {
   GradCond blank;               // what a field not given holds: the editor's defaults
 };
 
-// ReadJobCsv / ReadJobJson(text, conds, options, notes) -> empty when conds holds the
-// conditions of text; else "line L, column C (KEY): why" of the first bad value, or why
-// the file holds more conditions than a job may (counted before any is built), conds then
-// left as it was. notes (when given) gets what was read other than asked: columns left out,
-// a value kept that turns nothing.
+// Where ReadJobCsv / ReadJobJson hand the conditions they read: begin gets their count
+// (counted before any is built), then add gets each in order; each -> empty to go on, else
+// why to stop, which the reader then returns.
+struct RowsSink {
+  std::function<std::string(int count)> begin;
+  std::function<std::string(GradCond& cond)> add;  // cond may be changed: it is not read again
+};
+
+// ReadJobCsv / ReadJobJson(text, sink, options, notes) -> empty when every condition of
+// text was handed to sink; else "line L, column C (KEY): why" of the first bad value, or
+// why the file holds more conditions than a job may (then sink gets nothing). notes (when
+// given) gets what was read other than asked: columns left out, a value kept that turns
+// nothing.
+std::string ReadJobCsv(std::string_view text, const RowsSink& sink, const RowsOptions& options = {},
+                       std::vector<std::string>* notes = nullptr);
+std::string ReadJobJson(std::string_view text, const RowsSink& sink, const RowsOptions& options = {},
+                        std::vector<std::string>* notes = nullptr);
+// The same into conds, which is left as it was when the text is refused.
 std::string ReadJobCsv(std::string_view text, CGradCondArray& conds, const RowsOptions& options = {},
                        std::vector<std::string>* notes = nullptr);
 std::string ReadJobJson(std::string_view text, CGradCondArray& conds, const RowsOptions& options = {},

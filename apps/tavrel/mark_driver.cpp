@@ -1,6 +1,5 @@
 #include "apps/tavrel/mark_driver.h"
 
-#include "apps/tavrel/job_input.h"
 #include "apps/tavrel/mark_watch.h"
 #include "apps/tavrel/stop_signals.h"
 #include "apps/tavrel/text_out.h"
@@ -33,6 +32,17 @@ bool MarkDriver::Act(const std::string& why) {
   return false;
 }
 
+void MarkDriver::HandJob() {
+  // The job the command read and announced is the one marked: the dialog gets it as its
+  // Load shows a job read, and the file is not read a second time.
+  CMarkDlg& dlg = *m_pDlg;
+  dlg.m_condArray = m_watch.Job();
+  dlg.RefreshCondList();
+  if (dlg.m_condArray.GetSize() > 0) dlg.m_listCond.SetCurSel(0);
+  dlg.m_strJobFile = m_opt.job;
+  dlg.SetWindowText(m_opt.job);
+}
+
 bool MarkDriver::Step(CWnd& top) {
   if (&top != m_pDlg) return Act("an unexpected window is open: " + tk::ToUtf8(top.GetWindowText()));
   // Stopped by a signal: nothing more is started, the dialog is closed.
@@ -40,17 +50,10 @@ bool MarkDriver::Step(CWnd& top) {
   switch (m_next) {
     case Next::Load:
       m_next = Next::Total;
-      // The dialog opens on the job home.par names, which the session set to this one: a
-      // user who sees it loaded does not load it again.
-      if (m_pDlg->m_strJobFile == m_opt.job && m_pDlg->m_condArray.GetSize() > 0) return true;
-      if (!Act(tk::user::Click(top, IDC_LOAD))) return false;
-      return m_bAskedForJob || Act("the Load button showed no file dialog");
+      HandJob();
+      return true;
     case Next::Total:
       m_next = Next::Mark;
-      // What was announced is what is marked: a job file changed since the command read it
-      // is not marked at all.
-      if (!SameJob(m_pDlg->m_condArray, m_watch.Job()))
-        return Act("the job file changed while the command read it; nothing was marked");
       return Act(tk::user::Type(top, IDC_TOTAL_PARTS, tk::FromUtf8(std::to_string(m_opt.parts))));
     case Next::Mark: {
       ++m_nPresses;
@@ -100,10 +103,8 @@ std::optional<int> MarkDriver::AnswerMessageBox(const tk::MessageBoxInfo& box) {
   return hasYes ? IDNO : IDCANCEL;
 }
 
-std::optional<std::u16string> MarkDriver::AnswerFileDialog(const tk::FileDialogInfo& dlg) {
-  if (!dlg.bOpen || m_bAskedForJob || m_next != Next::Total) return std::nullopt;
-  m_bAskedForJob = true;
-  return m_opt.job;
+std::optional<std::u16string> MarkDriver::AnswerFileDialog(const tk::FileDialogInfo&) {
+  return std::nullopt;  // the job is handed to the dialog: a file dialog is cancelled
 }
 
 std::optional<std::u16string> MarkDriver::AnswerInputBox(const tk::InputBoxInfo& box) {

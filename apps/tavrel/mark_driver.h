@@ -1,6 +1,6 @@
 #pragma once
-// The user of `tavrel mark`: in the marking dialog, Load with the job chosen in the file
-// dialog, the total typed in, Mark pressed (again while one-part-per-start mode leaves
+// The user of `tavrel mark`: in the marking dialog, the job the command read shown as Load
+// shows one, the total typed in, Mark pressed (again while one-part-per-start mode leaves
 // parts to do), then Quit. Message boxes are read and answered as a user would; a question
 // is answered yes only when that was asked for (--yes), else the command is refused.
 
@@ -48,6 +48,7 @@ class MarkDriver : public tk::SessionDriver {
  private:
   enum class Next { Load, Total, Mark, Quit, Done };
   bool Act(const std::string& why);
+  void HandJob();
 
   Options m_opt;
   MarkWatch& m_watch;
@@ -55,7 +56,6 @@ class MarkDriver : public tk::SessionDriver {
   CMarkDlg* m_pDlg = nullptr;
   bool m_bOpened = false;
   Next m_next = Next::Load;
-  bool m_bAskedForJob = false;
   int m_nPresses = 0;
   bool m_bRefused = false;
   std::string m_refused;

@@ -80,10 +80,10 @@ void MarkSession::Run() {
   std::error_code ec;
   const fs::path cwd = fs::current_path(ec);
   fs::current_path(m_job.parent_path(), ec);
-  // The dialog opens on the last job of home.par: this one, so that it is read once and no
-  // other job is read for nothing. Closing the dialog would name it there anyway.
+  // The dialog opens on the last job of home.par: none, so that no job is read for nothing;
+  // the driver hands it the job the command read, and closing the dialog names it there.
   const std::u16string settings = SettingsFilePath(gf_GetWorkPath() + u"plug\\");
-  WritePlugSettings(settings, tk::FromUtf8(m_job.string()), ReadPlugSettings(settings, u"").m_bInvertLongLat);
+  WritePlugSettings(settings, u"", ReadPlugSettings(settings, u"").m_bInvertLongLat);
   tk::SessionDriver* previous = tk::SetSessionDriver(&m_driver);
   m_pluginError = RunPluginCommand();
   tk::SetSessionDriver(previous);

@@ -17,24 +17,19 @@ bool IsFullPath(std::u16string_view name) {
 }
 }  // namespace
 
-std::vector<std::string> StoreFullPaths(CGradCondArray& conds, int first, int last) {
-  std::vector<std::string> warnings;
-  for (int i = first; i < last; ++i) {
-    GradCond& cond = conds.ElementAt(i);
-    const std::u16string_view name = GetCondText(cond.m_strVectorFile);
-    if (cond.m_nType != kCondVectorFile || name.empty()) continue;
-    std::error_code ec;
-    fs::path full = fs::path(host::NativePath(name));
-    if (!IsFullPath(name)) {
-      full = fs::absolute(full, ec).lexically_normal();
-      const std::u16string stored = tk::FromUtf8(full.string());
-      if (stored.size() <= static_cast<size_t>(kCondTextMax)) SetCondText(cond.m_strVectorFile, stored);
-      else warnings.push_back("condition " + std::to_string(i + 1) + ": the full path of " + tk::ToUtf8(name) +
-                              " is longer than a condition keeps; it is kept as given");
-    }
-    if (!fs::is_regular_file(full, ec))
-      warnings.push_back("condition " + std::to_string(i + 1) + ": the vector file " + full.string() + " is not there");
+void StoreFullPath(GradCond& cond, int i, std::vector<std::string>& warnings) {
+  const std::u16string_view name = GetCondText(cond.m_strVectorFile);
+  if (cond.m_nType != kCondVectorFile || name.empty()) return;
+  std::error_code ec;
+  fs::path full = fs::path(host::NativePath(name));
+  if (!IsFullPath(name)) {
+    full = fs::absolute(full, ec).lexically_normal();
+    const std::u16string stored = tk::FromUtf8(full.string());
+    if (stored.size() <= static_cast<size_t>(kCondTextMax)) SetCondText(cond.m_strVectorFile, stored);
+    else warnings.push_back("condition " + std::to_string(i + 1) + ": the full path of " + tk::ToUtf8(name) +
+                            " is longer than a condition keeps; it is kept as given");
   }
-  return warnings;
+  if (!fs::is_regular_file(full, ec))
+    warnings.push_back("condition " + std::to_string(i + 1) + ": the vector file " + full.string() + " is not there");
 }
 }  // namespace cli

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "model/grad_cond_array.h"
+#include "model/grad_cond.h"
 
 namespace cli {
-// StoreFullPaths(conds, first, last) -> a warning for each vector file of conditions first
-// to last (from 0, last not included) that is not there ("condition I: the vector file
-// PATH is not there"), after each relative path among them is made full.
-std::vector<std::string> StoreFullPaths(CGradCondArray& conds, int first, int last);
+// StoreFullPath(cond, i, warnings): a relative path of the vector file of cond, condition
+// i (from 0), made full; a warning added when the file is not there ("condition I: the
+// vector file PATH is not there").
+void StoreFullPath(GradCond& cond, int i, std::vector<std::string>& warnings);
 }  // namespace cli

@@ -60,6 +60,13 @@ TEST_F(TavrelCli, ABadRowIsRefusedWithItsPlaceAndNothingIsWritten) {
     EXPECT_NE(std::string::npos, r.err.find("nothing was written")) << r.err;
     EXPECT_FALSE(fs::exists(m_dir / "made.tavrel"));
   }
+  // A job there already is left as it was by rows that went well before a bad one.
+  WriteBytes(m_dir / "made.tavrel", "as it was");
+  WriteBytes(m_dir / "bad.csv", "TYPE\n0\n0\nx\n");
+  EXPECT_EQ(2, Tavrel({"import", "bad.csv", "-o", "made.tavrel"}).status);
+  EXPECT_EQ("as it was", ReadBytes(m_dir / "made.tavrel"));
+  for (const fs::directory_entry& e : fs::directory_iterator(m_dir))
+    EXPECT_EQ(std::string::npos, e.path().filename().string().find(".tmp")) << e.path();
   // The job may not replace the file it is made from.
   WriteBytes(m_dir / "rows.csv", "TYPE\n0\n");
   const CliResult over = Tavrel({"import", "rows.csv", "-o", "rows.csv"});

@@ -6,7 +6,9 @@
 #include <atomic>
 #include <thread>
 
+#include "model/settings_file.h"
 #include "seam/host.h"
+#include "toolkit/utf8.h"
 #include "tests/apps/tavrel_cli_fixture.h"
 
 namespace {
@@ -43,6 +45,23 @@ TEST_F(TavrelCli, PartsRepeatTheJobAndEachIsTimed) {
   ASSERT_NE(std::string::npos, at);
   const std::string times = r.out.substr(at, r.out.find('\n', at) - at);
   EXPECT_EQ(3, std::count(times.begin(), times.end(), '.')) << times;
+}
+
+// The dialog marks the job the command read, whatever job home.par named last (here one of
+// three conditions, and a file that is no job); home.par names the job marked afterwards.
+TEST_F(TavrelCli, TheJobNamedIsMarkedWhateverHomeParNamedLast) {
+  WriteBytes(m_dir / "one.tavrel", kOneLine);
+  WriteBytes(m_dir / "not_a_job.tavrel", "[OTHER]\nA=1\n");
+  ASSERT_EQ(0, Tavrel({"mark", Example("hatched_texts.tavrel").string(), "-q"}).status);
+  const std::u16string settings = SettingsFilePath(tk::FromUtf8((Home() / "plug").string() + "/"));
+  for (const char* last : {"hatched_texts.tavrel", "not_a_job.tavrel"}) {
+    SCOPED_TRACE(last);
+    if (std::string(last) != "hatched_texts.tavrel") WritePlugSettings(settings, tk::FromUtf8((m_dir / last).string()), 0);
+    const CliResult r = Tavrel({"mark", "one.tavrel", "--trace", "t.jsonl"});
+    EXPECT_EQ(0, r.status) << r.err;
+    EXPECT_EQ(1u, Calls(ReadBytes(m_dir / "t.jsonl"), "MarkEntArray").size());
+    EXPECT_EQ(tk::FromUtf8((m_dir / "one.tavrel").string()), ReadPlugSettings(settings, u"").m_strJobFile);
+  }
 }
 
 TEST_F(TavrelCli, CountingModesMarkThePartsAskedFor) {
