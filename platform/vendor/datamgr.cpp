@@ -1,11 +1,13 @@
 // The stand-in of the host's DataMgr.dll, in the host vendor's ABI: the host's state,
-// managers, stopwatch and texts as the seam declares them, exported under their decorated names (the
-// module-definition file comes from what the plug-in's adapter imports), each forwarding
+// managers, stopwatch, texts and INI files as the seam declares them, exported under their
+// decorated names (the module-definition file comes from what the plug-in's adapter
+// imports), each forwarding
 // through plain C into the simulated host, ZoratHost.dll. Every other name the plug-in
 // still imports in GCC's ABI is forwarded to ZoratHost.dll by the loader
 // (cmake/gcc_forward.cmake).
 #include "platform/vendor/sim_c.h"
 #include "seam/host_doc_abi.h"
+#include "seam/host_file_abi.h"
 #include "seam/host_text_abi.h"
 
 CZoratCfg* gf_GetCfg() { return zsim_GetCfg(); }
@@ -37,3 +39,32 @@ CMakeClock::CMakeClock(int start) { zsim_MakeClock_Construct(this, start); }
 void CMakeClock::Start() { zsim_MakeClock_Start(this); }
 int64_t CMakeClock::GetTotalTime() const { return zsim_MakeClock_GetTotalTime(this); }
 void CMakeClock::GetUseTime(int& h, int& m, int& s, int& ms) const { zsim_MakeClock_GetUseTime(this, &h, &m, &s, &ms); }
+namespace {
+SimIniFile* Sim(void* image) { return static_cast<SimIniFile*>(image); }
+}  // namespace
+CQIniFile::CQIniFile(const HostChar* path) : m_pImage(zsim_IniFile_New(path)) {}
+CQIniFile::~CQIniFile() { zsim_IniFile_Delete(Sim(m_pImage)); }
+int CQIniFile::ReadFile() { return zsim_IniFile_ReadFile(Sim(m_pImage)); }
+int CQIniFile::WriteFile() { return zsim_IniFile_WriteFile(Sim(m_pImage)); }
+const HostChar* CQIniFile::GetValue(const HostChar* section, const HostChar* key) const {
+  return zsim_IniFile_GetValue(Sim(m_pImage), section, key);
+}
+int CQIniFile::GetValueI(const HostChar* section, const HostChar* key) const {
+  return zsim_IniFile_GetValueI(Sim(m_pImage), section, key);
+}
+double CQIniFile::GetValueF(const HostChar* section, const HostChar* key) const {
+  return zsim_IniFile_GetValueF(Sim(m_pImage), section, key);
+}
+int CQIniFile::SetValue(const HostChar* section, const HostChar* key, const HostChar* value, int create) {
+  return zsim_IniFile_SetValue(Sim(m_pImage), section, key, value, create);
+}
+int CQIniFile::SetValueI(const HostChar* section, const HostChar* key, int value) {
+  return zsim_IniFile_SetValueI(Sim(m_pImage), section, key, value);
+}
+int CQIniFile::SetValueF(const HostChar* section, const HostChar* key, double value) {
+  return zsim_IniFile_SetValueF(Sim(m_pImage), section, key, value);
+}
+const HostChar* CQIniFile::GetSectionNames() const { return zsim_IniFile_GetSectionNames(Sim(m_pImage)); }
+const HostChar* CQIniFile::GetKeyNames(const HostChar* section) const {
+  return zsim_IniFile_GetKeyNames(Sim(m_pImage), section);
+}

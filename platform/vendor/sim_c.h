@@ -50,6 +50,23 @@ const HostChar* zsim_GetCurFileName();
 const HostChar* zsim_GetFloatStr(double value, int decimals);
 double zsim_ATOF(const HostChar* text);
 int zsim_AsciiToDoubleByte(const HostChar* text, uint16_t* codes, int size);
+// The host's INI service on the simulation's object; null when it could not be made, and
+// then every call fails as on an empty image. Each text result stays valid until the next
+// call on the same object; the name lists end with a second zero unit.
+typedef struct SimIniFile SimIniFile;
+SimIniFile* zsim_IniFile_New(const HostChar* path);
+void zsim_IniFile_Delete(SimIniFile* ini);
+int zsim_IniFile_ReadFile(SimIniFile* ini);
+int zsim_IniFile_WriteFile(SimIniFile* ini);
+const HostChar* zsim_IniFile_GetValue(SimIniFile* ini, const HostChar* section, const HostChar* key);
+int zsim_IniFile_GetValueI(const SimIniFile* ini, const HostChar* section, const HostChar* key);
+double zsim_IniFile_GetValueF(const SimIniFile* ini, const HostChar* section, const HostChar* key);
+int zsim_IniFile_SetValue(SimIniFile* ini, const HostChar* section, const HostChar* key,
+                          const HostChar* value, int create);
+int zsim_IniFile_SetValueI(SimIniFile* ini, const HostChar* section, const HostChar* key, int value);
+int zsim_IniFile_SetValueF(SimIniFile* ini, const HostChar* section, const HostChar* key, double value);
+const HostChar* zsim_IniFile_GetSectionNames(SimIniFile* ini);
+const HostChar* zsim_IniFile_GetKeyNames(SimIniFile* ini, const HostChar* section);
 
 // ---- The marking controller, for the stand-in Qtc1.dll -------------------------------
 // The device object is the simulation's; its operations are called through its own table,

@@ -51,6 +51,24 @@ const HostChar* tva_GetCurFileName();
 const HostChar* tva_GetFloatStr(double value, int decimals);
 double tva_ATOF(const HostChar* text);
 int tva_AsciiToDoubleByte(const HostChar* text, uint16_t* codes, int size);
+// The host's INI service: an object made in memory the plug-in holds, of the host's size.
+// Each text result is the host's, valid until the next call on the same object; the name
+// lists end with a second zero unit.
+typedef struct HostIniFile HostIniFile;
+unsigned tva_IniFile_Size();
+void tva_IniFile_Construct(HostIniFile* ini, const HostChar* path);
+void tva_IniFile_Destruct(HostIniFile* ini);
+int tva_IniFile_ReadFile(HostIniFile* ini);
+int tva_IniFile_WriteFile(HostIniFile* ini);
+const HostChar* tva_IniFile_GetValue(const HostIniFile* ini, const HostChar* section, const HostChar* key);
+int tva_IniFile_GetValueI(const HostIniFile* ini, const HostChar* section, const HostChar* key);
+double tva_IniFile_GetValueF(const HostIniFile* ini, const HostChar* section, const HostChar* key);
+int tva_IniFile_SetValue(HostIniFile* ini, const HostChar* section, const HostChar* key,
+                         const HostChar* value, int create);
+int tva_IniFile_SetValueI(HostIniFile* ini, const HostChar* section, const HostChar* key, int value);
+int tva_IniFile_SetValueF(HostIniFile* ini, const HostChar* section, const HostChar* key, double value);
+const HostChar* tva_IniFile_GetSectionNames(const HostIniFile* ini);
+const HostChar* tva_IniFile_GetKeyNames(const HostIniFile* ini, const HostChar* section);
 
 // ---- Qtc1.dll: the controller's free functions; texts as zero-terminated UTF-16 -------
 // The device object it gives is the controller's, called through its own table.

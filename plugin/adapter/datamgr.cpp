@@ -3,10 +3,16 @@
 // name (the import library comes from this object's references).
 #include "plugin/adapter/adapter.h"
 #include "seam/host_doc_abi.h"
+#include "seam/host_file_abi.h"
 #include "seam/host_text_abi.h"
 
-// A host object made in memory the plug-in holds (a stopwatch inside a dialog).
+// A host object made in memory the plug-in holds (a stopwatch inside a dialog, an INI file).
 inline void* operator new(decltype(sizeof 0), void* where) noexcept { return where; }
+
+namespace {
+CQIniFile* Ini(HostIniFile* ini) { return reinterpret_cast<CQIniFile*>(ini); }
+const CQIniFile* Ini(const HostIniFile* ini) { return reinterpret_cast<const CQIniFile*>(ini); }
+}  // namespace
 
 extern "C" {
 CZoratCfg* tva_GetCfg() { return gf_GetCfg(); }
@@ -39,5 +45,34 @@ const HostChar* tva_GetFloatStr(double value, int decimals) { return gf_GetFloat
 double tva_ATOF(const HostChar* text) { return ATOF(text); }
 int tva_AsciiToDoubleByte(const HostChar* text, uint16_t* codes, int size) {
   return gf_AsciiToDoubleByte(text, codes, size);
+}
+
+unsigned tva_IniFile_Size() { return sizeof(CQIniFile); }
+void tva_IniFile_Construct(HostIniFile* ini, const HostChar* path) { new (ini) CQIniFile(path); }
+void tva_IniFile_Destruct(HostIniFile* ini) { Ini(ini)->~CQIniFile(); }
+int tva_IniFile_ReadFile(HostIniFile* ini) { return Ini(ini)->ReadFile(); }
+int tva_IniFile_WriteFile(HostIniFile* ini) { return Ini(ini)->WriteFile(); }
+const HostChar* tva_IniFile_GetValue(const HostIniFile* ini, const HostChar* section, const HostChar* key) {
+  return Ini(ini)->GetValue(section, key);
+}
+int tva_IniFile_GetValueI(const HostIniFile* ini, const HostChar* section, const HostChar* key) {
+  return Ini(ini)->GetValueI(section, key);
+}
+double tva_IniFile_GetValueF(const HostIniFile* ini, const HostChar* section, const HostChar* key) {
+  return Ini(ini)->GetValueF(section, key);
+}
+int tva_IniFile_SetValue(HostIniFile* ini, const HostChar* section, const HostChar* key,
+                         const HostChar* value, int create) {
+  return Ini(ini)->SetValue(section, key, value, create);
+}
+int tva_IniFile_SetValueI(HostIniFile* ini, const HostChar* section, const HostChar* key, int value) {
+  return Ini(ini)->SetValueI(section, key, value);
+}
+int tva_IniFile_SetValueF(HostIniFile* ini, const HostChar* section, const HostChar* key, double value) {
+  return Ini(ini)->SetValueF(section, key, value);
+}
+const HostChar* tva_IniFile_GetSectionNames(const HostIniFile* ini) { return Ini(ini)->GetSectionNames(); }
+const HostChar* tva_IniFile_GetKeyNames(const HostIniFile* ini, const HostChar* section) {
+  return Ini(ini)->GetKeyNames(section);
 }
 }
