@@ -1,5 +1,5 @@
 // The stand-in of the host's DataMgr.dll, in the host vendor's ABI: the host's state,
-// managers, stopwatch, texts and INI files as the seam declares them, exported under their
+// managers, stopwatch, texts, fonts and INI files as the seam declares them, exported under their
 // decorated names (the module-definition file comes from what the plug-in's adapter
 // imports), each forwarding
 // through plain C into the simulated host, ZoratHost.dll. Every other name the plug-in
@@ -8,6 +8,7 @@
 #include "platform/vendor/sim_c.h"
 #include "seam/host_doc_abi.h"
 #include "seam/host_file_abi.h"
+#include "seam/host_font_abi.h"
 #include "seam/host_text_abi.h"
 
 CZoratCfg* gf_GetCfg() { return zsim_GetCfg(); }
@@ -39,6 +40,9 @@ CMakeClock::CMakeClock(int start) { zsim_MakeClock_Construct(this, start); }
 void CMakeClock::Start() { zsim_MakeClock_Start(this); }
 int64_t CMakeClock::GetTotalTime() const { return zsim_MakeClock_GetTotalTime(this); }
 void CMakeClock::GetUseTime(int& h, int& m, int& s, int& ms) const { zsim_MakeClock_GetUseTime(this, &h, &m, &s, &ms); }
+int CFontMgr::GetFontNumber() const { return zsim_FontMgr_GetFontNumber(this); }
+int CFontMgr::GetFontID(const HostChar* name) const { return zsim_FontMgr_GetFontID(this, name); }
+const HostChar* CFontMgr::GetFontName(int id) const { return zsim_FontMgr_GetFontName(this, id); }
 namespace {
 SimIniFile* Sim(void* image) { return static_cast<SimIniFile*>(image); }
 }  // namespace

@@ -50,6 +50,10 @@ const HostChar* zsim_GetCurFileName();
 const HostChar* zsim_GetFloatStr(double value, int decimals);
 double zsim_ATOF(const HostChar* text);
 int zsim_AsciiToDoubleByte(const HostChar* text, uint16_t* codes, int size);
+// The host's font manager, by name; a name given back lasts until the next GetFontName.
+int zsim_FontMgr_GetFontNumber(const CFontMgr* mgr);
+int zsim_FontMgr_GetFontID(const CFontMgr* mgr, const HostChar* name);
+const HostChar* zsim_FontMgr_GetFontName(const CFontMgr* mgr, int id);
 // The host's INI service on the simulation's object; null when it could not be made, and
 // then every call fails as on an empty image. Each text result stays valid until the next
 // call on the same object; the name lists end with a second zero unit.

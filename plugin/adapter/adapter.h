@@ -51,6 +51,10 @@ const HostChar* tva_GetCurFileName();
 const HostChar* tva_GetFloatStr(double value, int decimals);
 double tva_ATOF(const HostChar* text);
 int tva_AsciiToDoubleByte(const HostChar* text, uint16_t* codes, int size);
+// The host's font manager, by name: a name given back lasts until the next GetFontName.
+int tva_FontMgr_GetFontNumber(const CFontMgr* mgr);
+int tva_FontMgr_GetFontID(const CFontMgr* mgr, const HostChar* name);
+const HostChar* tva_FontMgr_GetFontName(const CFontMgr* mgr, int id);
 // The host's INI service: an object made in memory the plug-in holds, of the host's size.
 // Each text result is the host's, valid until the next call on the same object; the name
 // lists end with a second zero unit.

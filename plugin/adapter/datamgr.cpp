@@ -4,6 +4,7 @@
 #include "plugin/adapter/adapter.h"
 #include "seam/host_doc_abi.h"
 #include "seam/host_file_abi.h"
+#include "seam/host_font_abi.h"
 #include "seam/host_text_abi.h"
 
 // A host object made in memory the plug-in holds (a stopwatch inside a dialog, an INI file).
@@ -47,6 +48,9 @@ int tva_AsciiToDoubleByte(const HostChar* text, uint16_t* codes, int size) {
   return gf_AsciiToDoubleByte(text, codes, size);
 }
 
+int tva_FontMgr_GetFontNumber(const CFontMgr* mgr) { return mgr->GetFontNumber(); }
+int tva_FontMgr_GetFontID(const CFontMgr* mgr, const HostChar* name) { return mgr->GetFontID(name); }
+const HostChar* tva_FontMgr_GetFontName(const CFontMgr* mgr, int id) { return mgr->GetFontName(id); }
 unsigned tva_IniFile_Size() { return sizeof(CQIniFile); }
 void tva_IniFile_Construct(HostIniFile* ini, const HostChar* path) { new (ini) CQIniFile(path); }
 void tva_IniFile_Destruct(HostIniFile* ini) { Ini(ini)->~CQIniFile(); }
