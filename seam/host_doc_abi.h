@@ -14,6 +14,13 @@ public:
   CEntity* GetFirstEntity() const;
 };
 
+struct CMarkPen;
+
+class CPenBox {
+public:
+  CMarkPen* GetPen(int n);
+};
+
 class CUndoMgr {
 public:
   void Destory();

@@ -50,6 +50,26 @@ const HostChar* zsim_GetCurFileName();
 const HostChar* zsim_GetFloatStr(double value, int decimals);
 double zsim_ATOF(const HostChar* text);
 int zsim_AsciiToDoubleByte(const HostChar* text, uint16_t* codes, int size);
+// Members of the host's entities and pen box, on the simulation's objects. No exception
+// leaves: an entity that cannot be rebuilt for want of memory is left as it was made so
+// far, and a drawing that cannot be imported is not read (0).
+class CEntHatchGroup;
+class CEntText;
+class CEntSerialText;
+class CEntVectorFile;
+class CPenBox;
+struct CMarkPen;
+void zsim_Entity_InsertToChildTail(CEntity* entity, CEntity* parent);
+void zsim_Entity_InsertToChildHead(CEntity* entity, CEntity* parent);
+void zsim_Entity_Remove(CEntity* entity);
+void zsim_Entity_DestroyAllChild(CEntity* entity);
+void zsim_Entity_UpdateBox(CEntity* entity, int flags);
+void zsim_Entity_Transform(CEntity* entity, const CMatrix2d* matrix, int flags);
+void zsim_HatchGroup_ReHatchFill(CEntHatchGroup* group);
+void zsim_Text_RebuildAllCurve(CEntText* text, int flags, int updateHatch);
+void zsim_SerialText_RebuildContent(CEntSerialText* text, int flags, int reserved);
+int zsim_VectorFile_ImportFile(CEntVectorFile* file, const HostChar* path);
+CMarkPen* zsim_PenBox_GetPen(CPenBox* box, int n);
 // The host's font manager, by name; a name given back lasts until the next GetFontName.
 int zsim_FontMgr_GetFontNumber(const CFontMgr* mgr);
 int zsim_FontMgr_GetFontID(const CFontMgr* mgr, const HostChar* name);

@@ -51,6 +51,24 @@ const HostChar* tva_GetCurFileName();
 const HostChar* tva_GetFloatStr(double value, int decimals);
 double tva_ATOF(const HostChar* text);
 int tva_AsciiToDoubleByte(const HostChar* text, uint16_t* codes, int size);
+// Members of the host's entities and pen box, on the host's objects.
+class CEntHatchGroup;
+class CEntText;
+class CEntSerialText;
+class CEntVectorFile;
+class CPenBox;
+struct CMarkPen;
+void tva_Entity_InsertToChildTail(CEntity* entity, CEntity* parent);
+void tva_Entity_InsertToChildHead(CEntity* entity, CEntity* parent);
+void tva_Entity_Remove(CEntity* entity);
+void tva_Entity_DestroyAllChild(CEntity* entity);
+void tva_Entity_UpdateBox(CEntity* entity, int flags);
+void tva_Entity_Transform(CEntity* entity, const CMatrix2d* matrix, int flags);
+void tva_HatchGroup_ReHatchFill(CEntHatchGroup* group);
+void tva_Text_RebuildAllCurve(CEntText* text, int flags, int updateHatch);
+void tva_SerialText_RebuildContent(CEntSerialText* text, int flags, int reserved);
+int tva_VectorFile_ImportFile(CEntVectorFile* file, const HostChar* path);
+CMarkPen* tva_PenBox_GetPen(CPenBox* box, int n);
 // The host's font manager, by name: a name given back lasts until the next GetFontName.
 int tva_FontMgr_GetFontNumber(const CFontMgr* mgr);
 int tva_FontMgr_GetFontID(const CFontMgr* mgr, const HostChar* name);

@@ -3,6 +3,7 @@
 // name (the import library comes from this object's references).
 #include "plugin/adapter/adapter.h"
 #include "seam/host_doc_abi.h"
+#include "seam/host_entity_abi.h"
 #include "seam/host_file_abi.h"
 #include "seam/host_font_abi.h"
 #include "seam/host_text_abi.h"
@@ -48,6 +49,19 @@ int tva_AsciiToDoubleByte(const HostChar* text, uint16_t* codes, int size) {
   return gf_AsciiToDoubleByte(text, codes, size);
 }
 
+void tva_Entity_InsertToChildTail(CEntity* entity, CEntity* parent) { entity->InsertToChildTail(parent); }
+void tva_Entity_InsertToChildHead(CEntity* entity, CEntity* parent) { entity->InsertToChildHead(parent); }
+void tva_Entity_Remove(CEntity* entity) { entity->Remove(); }
+void tva_Entity_DestroyAllChild(CEntity* entity) { entity->DestroyAllChild(); }
+void tva_Entity_UpdateBox(CEntity* entity, int flags) { entity->UpdateBox(flags); }
+void tva_Entity_Transform(CEntity* entity, const CMatrix2d* matrix, int flags) { entity->Transform(*matrix, flags); }
+void tva_HatchGroup_ReHatchFill(CEntHatchGroup* group) { group->ReHatchFill(); }
+void tva_Text_RebuildAllCurve(CEntText* text, int flags, int updateHatch) { text->RebuildAllCurve(flags, updateHatch); }
+void tva_SerialText_RebuildContent(CEntSerialText* text, int flags, int reserved) {
+  text->RebuildContent(flags, reserved);
+}
+int tva_VectorFile_ImportFile(CEntVectorFile* file, const HostChar* path) { return file->ImportFile(path); }
+CMarkPen* tva_PenBox_GetPen(CPenBox* box, int n) { return box->GetPen(n); }
 int tva_FontMgr_GetFontNumber(const CFontMgr* mgr) { return mgr->GetFontNumber(); }
 int tva_FontMgr_GetFontID(const CFontMgr* mgr, const HostChar* name) { return mgr->GetFontID(name); }
 const HostChar* tva_FontMgr_GetFontName(const CFontMgr* mgr, int id) { return mgr->GetFontName(id); }
