@@ -4,6 +4,14 @@
 #include "plugin/adapter/adapter.h"
 #include "seam/host_entity.h"
 
+uint16_t CEntity::GetKind() const { return tva_Entity_GetKind(this); }
+uint32_t CEntity::GetFlags() const { return tva_Entity_GetFlags(this); }
+void CEntity::SetFlags(uint32_t flags) { tva_Entity_SetFlags(this, flags); }
+CEntity* CEntity::GetParent() const { return tva_Entity_GetParent(this); }
+CEntity* CEntity::GetFirstChild() const { return tva_Entity_GetFirstChild(this); }
+CEntity* CEntity::GetNextSibling() const { return tva_Entity_GetNextSibling(this); }
+void CEntity::SetPen(int pen) { tva_Entity_SetPen(this, pen); }
+int CEntity::GetPen() const { return tva_Entity_GetPen(this); }
 void CEntity::InsertToChildTail(CEntity* parent) { tva_Entity_InsertToChildTail(this, parent); }
 void CEntity::InsertToChildHead(CEntity* parent) { tva_Entity_InsertToChildHead(this, parent); }
 void CEntity::Remove() { tva_Entity_Remove(this); }

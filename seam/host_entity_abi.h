@@ -12,6 +12,14 @@ struct Box2d;
 
 class CEntity {
 public:
+  unsigned short GetKind() const;
+  unsigned int GetFlags() const;
+  void SetFlags(unsigned int flags);
+  CEntity* GetParent() const;
+  CEntity* GetFirstChild() const;
+  CEntity* GetNextSibling() const;
+  void SetPen(int pen);
+  int GetPen() const;
   void InsertToChildTail(CEntity* parent);
   void InsertToChildHead(CEntity* parent);
   void Remove();

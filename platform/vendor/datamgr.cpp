@@ -41,6 +41,14 @@ CMakeClock::CMakeClock(int start) { zsim_MakeClock_Construct(this, start); }
 void CMakeClock::Start() { zsim_MakeClock_Start(this); }
 int64_t CMakeClock::GetTotalTime() const { return zsim_MakeClock_GetTotalTime(this); }
 void CMakeClock::GetUseTime(int& h, int& m, int& s, int& ms) const { zsim_MakeClock_GetUseTime(this, &h, &m, &s, &ms); }
+unsigned short CEntity::GetKind() const { return zsim_Entity_GetKind(this); }
+unsigned int CEntity::GetFlags() const { return zsim_Entity_GetFlags(this); }
+void CEntity::SetFlags(unsigned int flags) { zsim_Entity_SetFlags(this, flags); }
+CEntity* CEntity::GetParent() const { return zsim_Entity_GetParent(this); }
+CEntity* CEntity::GetFirstChild() const { return zsim_Entity_GetFirstChild(this); }
+CEntity* CEntity::GetNextSibling() const { return zsim_Entity_GetNextSibling(this); }
+void CEntity::SetPen(int pen) { zsim_Entity_SetPen(this, pen); }
+int CEntity::GetPen() const { return zsim_Entity_GetPen(this); }
 void CEntity::InsertToChildTail(CEntity* parent) { zsim_Entity_InsertToChildTail(this, parent); }
 void CEntity::InsertToChildHead(CEntity* parent) { zsim_Entity_InsertToChildHead(this, parent); }
 void CEntity::Remove() { zsim_Entity_Remove(this); }

@@ -16,6 +16,14 @@ void Guarded(F&& call) {
 }  // namespace
 
 extern "C" {
+uint16_t zsim_Entity_GetKind(const CEntity* entity) { return entity->GetKind(); }
+uint32_t zsim_Entity_GetFlags(const CEntity* entity) { return entity->GetFlags(); }
+void zsim_Entity_SetFlags(CEntity* entity, uint32_t flags) { entity->SetFlags(flags); }
+CEntity* zsim_Entity_GetParent(const CEntity* entity) { return entity->GetParent(); }
+CEntity* zsim_Entity_GetFirstChild(const CEntity* entity) { return entity->GetFirstChild(); }
+CEntity* zsim_Entity_GetNextSibling(const CEntity* entity) { return entity->GetNextSibling(); }
+void zsim_Entity_SetPen(CEntity* entity, int pen) { entity->SetPen(pen); }
+int zsim_Entity_GetPen(const CEntity* entity) { return entity->GetPen(); }
 void zsim_Entity_InsertToChildTail(CEntity* entity, CEntity* parent) { entity->InsertToChildTail(parent); }
 void zsim_Entity_InsertToChildHead(CEntity* entity, CEntity* parent) { entity->InsertToChildHead(parent); }
 void zsim_Entity_Remove(CEntity* entity) { entity->Remove(); }

@@ -49,6 +49,14 @@ int tva_AsciiToDoubleByte(const HostChar* text, uint16_t* codes, int size) {
   return gf_AsciiToDoubleByte(text, codes, size);
 }
 
+uint16_t tva_Entity_GetKind(const CEntity* entity) { return entity->GetKind(); }
+uint32_t tva_Entity_GetFlags(const CEntity* entity) { return entity->GetFlags(); }
+void tva_Entity_SetFlags(CEntity* entity, uint32_t flags) { entity->SetFlags(flags); }
+CEntity* tva_Entity_GetParent(const CEntity* entity) { return entity->GetParent(); }
+CEntity* tva_Entity_GetFirstChild(const CEntity* entity) { return entity->GetFirstChild(); }
+CEntity* tva_Entity_GetNextSibling(const CEntity* entity) { return entity->GetNextSibling(); }
+void tva_Entity_SetPen(CEntity* entity, int pen) { entity->SetPen(pen); }
+int tva_Entity_GetPen(const CEntity* entity) { return entity->GetPen(); }
 void tva_Entity_InsertToChildTail(CEntity* entity, CEntity* parent) { entity->InsertToChildTail(parent); }
 void tva_Entity_InsertToChildHead(CEntity* entity, CEntity* parent) { entity->InsertToChildHead(parent); }
 void tva_Entity_Remove(CEntity* entity) { entity->Remove(); }

@@ -1,8 +1,8 @@
 // The plug-in's calls of the host's entities as a build against the host's libraries runs
 // them: through the adapter, in the host vendor's ABI, into the stand-in DataMgr.dll and on
 // to the simulated host's own entities, which the test makes on the host's side. A fault
-// of the crossing (this or an argument lost, the matrix passed by value) shows in the tree
-// or the box.
+// of the crossing (this or an argument lost, a 16-bit result widened wrongly, the matrix
+// passed by value) shows in the tree, the fields or the box.
 #include <gtest/gtest.h>
 
 #include "seam/host.h"
@@ -15,7 +15,7 @@ std::vector<const CEntity*> Children(const CEntity& parent) {
   return out;
 }
 
-TEST(VendorEntity, TreeBoxAndTransformCrossOnTheHostsObjects) {
+TEST(VendorEntity, TreeFieldsBoxAndTransformCrossOnTheHostsObjects) {
   CEntGroup group;
   auto* a = new CEntCurve2d(Pt2d{0, 0}, Pt2d{1, 2});
   auto* b = new CEntCurve2d(Pt2d{-1, 0}, Pt2d{0, 1});
@@ -33,6 +33,16 @@ TEST(VendorEntity, TreeBoxAndTransformCrossOnTheHostsObjects) {
   group.UpdateBox(0);
   EXPECT_EQ(group.GetBox().x0, 9);
   EXPECT_EQ(group.GetBox().y1, 22);
+
+  EXPECT_EQ(a->GetKind(), ENT_CURVE);
+  EXPECT_EQ(group.GetKind(), ENT_GROUP);
+  a->SetFlags(ENT_FLAG_SELECTED | ENT_FLAG_HATCHLINE);
+  EXPECT_EQ(a->GetFlags(), ENT_FLAG_SELECTED | ENT_FLAG_HATCHLINE);
+  EXPECT_TRUE(a->IsSelected());
+  EXPECT_FALSE(b->IsSelected());
+  a->SetPen(255);
+  EXPECT_EQ(a->GetPen(), 255);
+  EXPECT_EQ(b->GetPen(), 0);
 
   b->Remove();
   EXPECT_EQ(Children(group), (std::vector<const CEntity*>{a}));
