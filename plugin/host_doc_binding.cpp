@@ -4,6 +4,7 @@
 #include "plugin/adapter/adapter.h"
 #include "seam/host.h"
 
+CPenBox* CDataMgr::GetPenBox() { return tva_DataMgr_GetPenBox(this); }
 void CDataMgr::BeginPick() { tva_DataMgr_BeginPick(this); }
 void CDataMgr::EndPick() { tva_DataMgr_EndPick(this); }
 int CDataMgr::GetSelectedCount() const { return tva_DataMgr_GetSelectedCount(this); }

@@ -32,6 +32,7 @@ double ATOF(const HostChar* text) { return zsim_ATOF(text); }
 int gf_AsciiToDoubleByte(const HostChar* text, uint16_t* codes, int size) {
   return zsim_AsciiToDoubleByte(text, codes, size);
 }
+CPenBox* CDataMgr::GetPenBox() { return zsim_DataMgr_GetPenBox(this); }
 void CDataMgr::BeginPick() { zsim_DataMgr_BeginPick(this); }
 void CDataMgr::EndPick() { zsim_DataMgr_EndPick(this); }
 int CDataMgr::GetSelectedCount() const { return zsim_DataMgr_GetSelectedCount(this); }

@@ -21,6 +21,13 @@ void zsim_CMatrix2d_Move(CMatrix2d* m, double dx, double dy);
 
 // ---- The host's state and managers, for the stand-in DataMgr.dll (in ZoratHost.dll) -----
 
+class CEntHatchGroup;
+class CEntText;
+class CEntSerialText;
+class CEntVectorFile;
+class CPenBox;
+struct CMarkPen;
+
 CZoratCfg* zsim_GetCfg();
 MutexHandle zsim_GetMarkMutex();
 void zsim_SetMarkMutex(MutexHandle handle);
@@ -32,6 +39,7 @@ CDataMgr* zsim_GetDataMgr();
 CUndoMgr* zsim_GetUndoMgr();
 CFontMgr* zsim_GetFontMgr();
 // Members of the host's managers and of its stopwatch, on the simulation's objects.
+CPenBox* zsim_DataMgr_GetPenBox(CDataMgr* mgr);
 void zsim_DataMgr_BeginPick(CDataMgr* mgr);
 void zsim_DataMgr_EndPick(CDataMgr* mgr);
 int zsim_DataMgr_GetSelectedCount(const CDataMgr* mgr);
@@ -53,12 +61,6 @@ int zsim_AsciiToDoubleByte(const HostChar* text, uint16_t* codes, int size);
 // Members of the host's entities and pen box, on the simulation's objects. No exception
 // leaves: an entity that cannot be rebuilt for want of memory is left as it was made so
 // far, and a drawing that cannot be imported is not read (0).
-class CEntHatchGroup;
-class CEntText;
-class CEntSerialText;
-class CEntVectorFile;
-class CPenBox;
-struct CMarkPen;
 uint16_t zsim_Entity_GetKind(const CEntity* entity);
 uint32_t zsim_Entity_GetFlags(const CEntity* entity);
 void zsim_Entity_SetFlags(CEntity* entity, uint32_t flags);

@@ -28,6 +28,7 @@ CCmdMgr* zsim_GetCmdMgr() { return gf_GetCmdMgr(); }
 CDataMgr* zsim_GetDataMgr() { return gf_GetDataMgr(); }
 CUndoMgr* zsim_GetUndoMgr() { return gf_GetUndoMgr(); }
 CFontMgr* zsim_GetFontMgr() { return gf_GetFontMgr(); }
+CPenBox* zsim_DataMgr_GetPenBox(CDataMgr* mgr) { return mgr->GetPenBox(); }
 void zsim_DataMgr_BeginPick(CDataMgr* mgr) { mgr->BeginPick(); }
 void zsim_DataMgr_EndPick(CDataMgr* mgr) { mgr->EndPick(); }
 int zsim_DataMgr_GetSelectedCount(const CDataMgr* mgr) { return mgr->GetSelectedCount(); }

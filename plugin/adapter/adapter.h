@@ -21,6 +21,13 @@ void tva_CMatrix2d_Move(CMatrix2d* m, double dx, double dy);
 
 // ---- DataMgr.dll: the host's state and managers, passed on as the host gives them --------
 
+class CEntHatchGroup;
+class CEntText;
+class CEntSerialText;
+class CEntVectorFile;
+class CPenBox;
+struct CMarkPen;
+
 CZoratCfg* tva_GetCfg();
 MutexHandle tva_GetMarkMutex();
 void tva_SetMarkMutex(MutexHandle handle);
@@ -32,6 +39,7 @@ CDataMgr* tva_GetDataMgr();
 CUndoMgr* tva_GetUndoMgr();
 CFontMgr* tva_GetFontMgr();
 // Members of the host's managers and of its stopwatch, on the host's objects.
+CPenBox* tva_DataMgr_GetPenBox(CDataMgr* mgr);
 void tva_DataMgr_BeginPick(CDataMgr* mgr);
 void tva_DataMgr_EndPick(CDataMgr* mgr);
 int tva_DataMgr_GetSelectedCount(const CDataMgr* mgr);
@@ -52,12 +60,6 @@ const HostChar* tva_GetFloatStr(double value, int decimals);
 double tva_ATOF(const HostChar* text);
 int tva_AsciiToDoubleByte(const HostChar* text, uint16_t* codes, int size);
 // Members of the host's entities and pen box, on the host's objects.
-class CEntHatchGroup;
-class CEntText;
-class CEntSerialText;
-class CEntVectorFile;
-class CPenBox;
-struct CMarkPen;
 uint16_t tva_Entity_GetKind(const CEntity* entity);
 uint32_t tva_Entity_GetFlags(const CEntity* entity);
 void tva_Entity_SetFlags(CEntity* entity, uint32_t flags);

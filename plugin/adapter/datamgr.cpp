@@ -27,6 +27,7 @@ CCmdMgr* tva_GetCmdMgr() { return gf_GetCmdMgr(); }
 CDataMgr* tva_GetDataMgr() { return gf_GetDataMgr(); }
 CUndoMgr* tva_GetUndoMgr() { return gf_GetUndoMgr(); }
 CFontMgr* tva_GetFontMgr() { return gf_GetFontMgr(); }
+CPenBox* tva_DataMgr_GetPenBox(CDataMgr* mgr) { return mgr->GetPenBox(); }
 void tva_DataMgr_BeginPick(CDataMgr* mgr) { mgr->BeginPick(); }
 void tva_DataMgr_EndPick(CDataMgr* mgr) { mgr->EndPick(); }
 int tva_DataMgr_GetSelectedCount(const CDataMgr* mgr) { return mgr->GetSelectedCount(); }

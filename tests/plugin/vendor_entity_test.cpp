@@ -52,7 +52,7 @@ TEST(VendorEntity, TreeFieldsBoxAndTransformCrossOnTheHostsObjects) {
   EXPECT_TRUE(Children(group).empty());
 }
 
-TEST(VendorEntity, TextsRebuildAndFilesImportOnTheHostsSide) {
+TEST(VendorEntity, TextsRebuildPensAndFilesImportOnTheHostsSide) {
   CEntText text;
   text.m_nFont = gf_GetFontMgr()->GetFontID(u"Roman Simplex");
   ASSERT_GE(text.m_nFont, 0);
@@ -66,6 +66,11 @@ TEST(VendorEntity, TextsRebuildAndFilesImportOnTheHostsSide) {
   serial.m_nStep = 5;
   serial.RebuildContent(0, 0);
   EXPECT_EQ(serial.m_strText, u"0012");
+
+  CPenBox* pens = gf_GetDataMgr()->GetPenBox();
+  ASSERT_NE(pens, nullptr);
+  EXPECT_NE(pens->GetPen(255), nullptr);
+  EXPECT_EQ(pens->GetPen(256), nullptr);
 
   CEntVectorFile file;
   EXPECT_EQ(file.ImportFile(u"no_such_drawing.dxf"), 0);
