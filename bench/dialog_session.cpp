@@ -5,8 +5,8 @@
 #include <string>
 
 #include "host/sim_host.h"
-#include "plugin/device.h"
-#include "plugin/host.h"
+#include "seam/device.h"
+#include "seam/host.h"
 #include "toolkit/clock.h"
 #include "toolkit/resources.h"
 #include "toolkit/session.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "bench/heap_counter.h"
-#include "plugin/host.h"
+#include "seam/host.h"
 
 namespace {
 constexpr int kSections = 10000;

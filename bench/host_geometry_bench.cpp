@@ -6,7 +6,7 @@
 #include <string>
 
 #include "bench/heap_counter.h"
-#include "plugin/host.h"
+#include "seam/host.h"
 
 namespace {
 constexpr const char16_t* kText = u"SPHERE MARK 12345678";

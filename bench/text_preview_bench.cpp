@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/heap_counter.h"
-#include "plugin/host_font.h"
+#include "seam/host_font.h"
 #include "toolkit/headless/raster.h"
 #include "ui/text_preview_wnd.h"
 

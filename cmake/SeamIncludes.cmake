@@ -4,7 +4,7 @@
 # build tree, so that a stray include of a simulation header does not compile.
 set(TAVREL_SEAM_INCLUDE ${CMAKE_BINARY_DIR}/seam-include)
 file(MAKE_DIRECTORY ${TAVREL_SEAM_INCLUDE}/toolkit)
-foreach(dir plugin model engine ui)
+foreach(dir seam plugin model engine ui)
   file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${dir} ${TAVREL_SEAM_INCLUDE}/${dir} SYMBOLIC)
 endforeach()
 file(GLOB _old_links LIST_DIRECTORIES false ${TAVREL_SEAM_INCLUDE}/toolkit/*)

@@ -1,11 +1,18 @@
 # The Windows artifacts, side by side in bin/, under the names of the libraries that a real
 # host and controller ship, so that the plug-in's import table is the one a real build has:
-#   mathlib.dll  the host's 2-D geometry (Pt2d, CMatrix2d);
-#   DataMgr.dll  the simulated host services, with the window toolkit that the host shell,
-#                the controller's dialogs and the plug-in share (one clock, one session);
-#   Qtc1.dll     the simulated marking controller;
+#   mathlib.dll  the host's 2-D geometry (Pt2d, CMatrix2d), in the host vendor's ABI: built
+#                by clang in MSVC mode (platform/vendor/), forwarding into ZoratSim.dll;
+#   DataMgr.dll  the host's services, in the host vendor's ABI for the host's state and
+#                managers, the rest forwarded to ZoratHost.dll;
+#   ZoratHost.dll the simulated host services (GCC), with the window toolkit that the host
+#                shell, the controller's dialogs and the plug-in share (one clock, one
+#                session);
+#   Qtc1.dll     the marking controller's free functions, in the host vendor's ABI like
+#                mathlib.dll, forwarding into ZoratSim.dll;
+#   ZoratSim.dll the simulated controller (GCC), and the plain-C face of the simulation
+#                that the libraries in the vendor's ABI forward to;
 #   Tavrel.dll   the plug-in, exporting only Zorat2PlugMain (see plugin/Tavrel.def).
-# The host shell and the plug-in import the same libraries, so both see one device and one
+# The host shell and the plug-in reach the same simulation, so both see one device and one
 # document.
 
 # tavrel_sim_dll(TARGET NAME WHOLE libs... [LINK libs...] [DIR folder])
@@ -25,15 +32,53 @@ function(tavrel_sim_dll target name)
   endif()
 endfunction()
 
-tavrel_sim_dll(mathlib mathlib WHOLE zorat_math)
-tavrel_sim_dll(DataMgr DataMgr WHOLE zorat_host zorat_toolkit_win32 LINK mathlib)
-tavrel_sim_dll(Qtc1 Qtc1 WHOLE zorat_device LINK DataMgr mathlib)
-# What the host shell links: the three libraries of the platform.
-add_library(zorat_sim_dlls INTERFACE)
-target_link_libraries(zorat_sim_dlls INTERFACE DataMgr mathlib Qtc1)
+# The plug-in's adapter to the host's libraries in the vendor's ABI, and the import
+# libraries generated from what it calls.
+include(cmake/ClangMsvc.cmake)
+tavrel_msvc_object(plugin/adapter/mathlib.cpp adapter_mathlib)
+tavrel_msvc_object(plugin/adapter/qtc1.cpp adapter_qtc1)
+tavrel_msvc_object(plugin/adapter/datamgr.cpp adapter_datamgr)
+tavrel_msvc_imports(mathlib ${adapter_mathlib})
+tavrel_msvc_imports(Qtc1 ${adapter_qtc1})
+tavrel_msvc_imports(DataMgr ${adapter_datamgr})
+set(TAVREL_ADAPTER_OBJECTS ${adapter_mathlib} ${adapter_qtc1} ${adapter_datamgr})
 
-add_library(Tavrel SHARED ${CMAKE_SOURCE_DIR}/plugin/Tavrel.def)
-target_link_libraries(Tavrel PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,tavrel_core>" zorat_sim_dlls)
+# The simulated host in GCC's ABI, ZoratHost.dll, with its own copy of the stateless
+# geometry. What the plug-in still imports from DataMgr.dll in GCC's ABI is forwarded there
+# name by name: from the exports its link writes come the import library of those names
+# under DataMgr.dll and the stand-in's forwarders.
+set(TAVREL_HOST_DEF ${TAVREL_MSVC_DIR}/ZoratHost.def)
+set(DataMgrGcc_IMPLIB ${TAVREL_MSVC_DIR}/DataMgr-gcc.imp.a)
+set(DataMgrGcc_FORWARDS ${TAVREL_MSVC_DIR}/DataMgr-forward.rsp)
+find_program(TAVREL_GNU_DLLTOOL i686-w64-mingw32-dlltool REQUIRED)
+add_subdirectory(platform/vendor)
+tavrel_sim_dll(ZoratHost ZoratHost WHOLE zorat_host zorat_os zorat_toolkit_win32 zorat_sim_host_c
+               LINK zorat_math)
+target_link_options(ZoratHost PRIVATE -Wl,--output-def,${TAVREL_HOST_DEF})
+add_custom_command(TARGET ZoratHost POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -DDEF=${TAVREL_HOST_DEF} -DFROM=ZoratHost -DAS=DataMgr.dll
+          -DOUT_DEF=${TAVREL_MSVC_DIR}/DataMgr-gcc.def -DOUT_RSP=${DataMgrGcc_FORWARDS}
+          -P ${CMAKE_SOURCE_DIR}/cmake/gcc_forward.cmake
+  COMMAND ${TAVREL_GNU_DLLTOOL} --dllname DataMgr.dll -d ${TAVREL_MSVC_DIR}/DataMgr-gcc.def
+          -l ${DataMgrGcc_IMPLIB}
+  BYPRODUCTS ${DataMgrGcc_IMPLIB} ${DataMgrGcc_FORWARDS} VERBATIM)
+# What the host shell links: the simulation itself.
+add_library(zorat_sim_dlls INTERFACE)
+target_link_libraries(zorat_sim_dlls INTERFACE ZoratHost ZoratSim zorat_math)
+
+# The plug-in: its own code, the GCC side of the bindings in the vendor's ABI and the
+# adapter's objects; it imports the host's libraries. The parameter password is checked on
+# its side, and the operating system's services are its own.
+add_library(Tavrel SHARED ${CMAKE_SOURCE_DIR}/plugin/Tavrel.def
+  ${CMAKE_SOURCE_DIR}/plugin/host_geom_binding.cpp ${CMAKE_SOURCE_DIR}/plugin/device_binding.cpp
+  ${CMAKE_SOURCE_DIR}/plugin/host_state_binding.cpp ${CMAKE_SOURCE_DIR}/plugin/host_text_binding.cpp
+  ${CMAKE_SOURCE_DIR}/plugin/host_doc_binding.cpp
+  ${TAVREL_ADAPTER_OBJECTS})
+set_source_files_properties(${TAVREL_ADAPTER_OBJECTS} PROPERTIES EXTERNAL_OBJECT TRUE GENERATED TRUE)
+target_include_directories(Tavrel PRIVATE ${TAVREL_SEAM_INCLUDE})
+target_link_libraries(Tavrel PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,tavrel_core>" ${mathlib_IMPLIB}
+  ${Qtc1_IMPLIB} ${DataMgr_IMPLIB} zorat_password zorat_os ${DataMgrGcc_IMPLIB})
+add_dependencies(Tavrel mathlib_imports Qtc1_imports DataMgr_imports mathlib Qtc1 DataMgr ZoratHost)
 # The plug-in's own copy of the platform must not be linked in: it imports the host's and
 # the controller's libraries.
 set_target_properties(Tavrel PROPERTIES PREFIX "" OUTPUT_NAME Tavrel LINKER_LANGUAGE CXX)

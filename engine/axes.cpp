@@ -6,8 +6,8 @@
 #include <limits>
 
 #include "engine/port_bit.h"
-#include "plugin/device.h"
-#include "plugin/host.h"
+#include "seam/device.h"
+#include "seam/host.h"
 #include "toolkit/defs.h"
 #include "ui/key_label.h"
 #include "ui/mark_dlg.h"

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "engine/port_bit.h"
-#include "plugin/device.h"
+#include "seam/device.h"
 #include "toolkit/clock.h"
 #include "ui/mark_dlg.h"
 

@@ -6,7 +6,7 @@
 
 #include <exception>
 
-#include "plugin/host.h"
+#include "seam/host.h"
 
 class CMarkDlg;
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "plugin/host.h"
+#include "seam/host.h"
 #include "toolkit/defs.h"
 #include "ui/mark_dlg.h"
 #include "ui/path_message.h"

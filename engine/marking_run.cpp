@@ -7,8 +7,8 @@
 
 #include "engine/command_end.h"
 #include "engine/mark_events.h"
-#include "plugin/device.h"
-#include "plugin/host.h"
+#include "seam/device.h"
+#include "seam/host.h"
 #include "toolkit/defs.h"
 #include "ui/mark_dlg.h"
 

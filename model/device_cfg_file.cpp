@@ -1,8 +1,8 @@
 #include "model/device_cfg_file.h"
 
 #include "model/decimal.h"
-#include "plugin/device.h"
-#include "plugin/host_file.h"
+#include "seam/device.h"
+#include "seam/host_file.h"
 
 std::u16string DeviceCfgName(int devIndex) { return Numbered(u"markcfg", devIndex); }
 

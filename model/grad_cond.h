@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "plugin/host_entity.h"  // HatchParam
-#include "plugin/host_geom.h"
+#include "seam/host_entity.h"  // HatchParam
+#include "seam/host_geom.h"
 
 // Units of a condition's fixed text buffers: 255 characters and the terminating NUL.
 inline constexpr int kCondTextSize = 256;

@@ -6,7 +6,7 @@
 
 #include "model/decimal.h"
 #include "model/job_keys.h"
-#include "plugin/host_file.h"
+#include "seam/host_file.h"
 
 namespace {
 

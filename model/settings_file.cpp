@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <new>
 
-#include "plugin/host_file.h"
+#include "seam/host_file.h"
 
 std::u16string SettingsFilePath(const std::u16string& plugPath) { return plugPath + u"home.par"; }
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "plugin/boundary.h"
-#include "plugin/host.h"
+#include "seam/host.h"
 #include "plugin/mark_command.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "plugin/boundary.h"
-#include "plugin/device.h"
+#include "seam/device.h"
 #include "toolkit/resources.h"
 #include "ui/mark_dlg.h"
 #include "ui/resources.h"

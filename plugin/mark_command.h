@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "plugin/host.h"
+#include "seam/host.h"
 
 class CMarkCommand final : public CCommand {
 public:

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "plugin/device.h"
+#include "seam/device.h"
 
 // How a member is shown and read back.
 enum class AxisForm {

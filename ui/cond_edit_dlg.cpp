@@ -3,7 +3,7 @@
 #include <string>
 
 #include "model/job_keys.h"
-#include "plugin/host.h"
+#include "seam/host.h"
 #include "toolkit/ddx.h"
 #include "toolkit/file_dialog.h"
 #include "toolkit/icon.h"

@@ -1,6 +1,6 @@
 #include "ui/font_combo_box.h"
 
-#include "plugin/host_font.h"
+#include "seam/host_font.h"
 #include "toolkit/defs.h"
 #include "ui/text_preview_wnd.h"
 

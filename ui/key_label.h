@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "plugin/host.h"
+#include "seam/host.h"
 
 inline std::u16string KeyLabel(const char16_t* prefix, const char16_t* key, const char16_t* def) {
   std::u16string text = gf_Str(key, def);

@@ -1,6 +1,6 @@
 #include "ui/mark_dlg.h"
 
-#include "plugin/device.h"
+#include "seam/device.h"
 #include "toolkit/button.h"
 #include "toolkit/ddx.h"
 #include "toolkit/icon.h"

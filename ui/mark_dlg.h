@@ -9,7 +9,7 @@
 #include <string>
 
 #include "model/grad_cond_array.h"
-#include "plugin/host.h"
+#include "seam/host.h"
 #include "toolkit/combo_box.h"
 #include "toolkit/dialog.h"
 #include "toolkit/list_box.h"

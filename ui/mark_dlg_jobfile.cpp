@@ -1,7 +1,7 @@
 // Job files: loading and saving the job, and the Load, Save and Save-as buttons.
 
 #include "model/job_file.h"
-#include "plugin/host.h"
+#include "seam/host.h"
 #include "toolkit/defs.h"
 #include "toolkit/file_dialog.h"
 #include "ui/mark_dlg.h"

@@ -1,8 +1,9 @@
 #include <string>
 
 #include "model/device_cfg_file.h"
-#include "plugin/device.h"
-#include "plugin/host.h"
+#include "seam/device.h"
+#include "seam/host.h"
+#include "seam/param_password.h"
 #include "toolkit/defs.h"
 #include "ui/mark_dlg.h"
 #include "ui/param_sheet.h"

@@ -3,8 +3,8 @@
 
 #include "model/device_cfg_file.h"
 #include "model/settings_file.h"
-#include "plugin/device.h"
-#include "plugin/host.h"
+#include "seam/device.h"
+#include "seam/host.h"
 #include "toolkit/defs.h"
 #include "ui/mark_dlg.h"
 #include "ui/path_message.h"

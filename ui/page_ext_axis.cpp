@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "plugin/device.h"
-#include "plugin/host.h"
+#include "seam/device.h"
+#include "seam/host.h"
 #include "toolkit/ddx.h"
 #include "toolkit/defs.h"
 #include "toolkit/int_text.h"

@@ -1,6 +1,6 @@
 #include "ui/param_sheet.h"
 
-#include "plugin/host.h"
+#include "seam/host.h"
 
 CParamSheet::CParamSheet(std::u16string_view caption, CWnd* pParentWnd, unsigned iSelectPage, QtcCfg* pCfg)
     : CPropertySheet(caption, pParentWnd, iSelectPage), m_pCfg(pCfg) {

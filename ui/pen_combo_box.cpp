@@ -1,6 +1,6 @@
 #include "ui/pen_combo_box.h"
 
-#include "plugin/host_doc.h"
+#include "seam/host_doc.h"
 #include "toolkit/dc.h"
 #include "toolkit/defs.h"
 #include "toolkit/owner_draw.h"

@@ -1,6 +1,6 @@
 #include "ui/resources.h"
 
-#include "plugin/host.h"
+#include "seam/host.h"
 #include "toolkit/dialog_template.h"
 #include "toolkit/icon.h"
 #include "toolkit/resources.h"

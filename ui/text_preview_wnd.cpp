@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "plugin/host_font.h"
-#include "plugin/host_text.h"
+#include "seam/host_font.h"
+#include "seam/host_text.h"
 #include "toolkit/dc.h"
 #include "toolkit/defs.h"
 #include "toolkit/utf16.h"

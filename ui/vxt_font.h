@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "plugin/host_file.h"
-#include "plugin/host_font.h"
+#include "seam/host_file.h"
+#include "seam/host_font.h"
 
 struct VxtPoint {
   float x;

@@ -6,7 +6,7 @@
 #include "apps/tavrel/args.h"
 #include "device/cfg_fields.h"
 #include "device/cfg_text.h"
-#include "plugin/device.h"
+#include "seam/device.h"
 #include "toolkit/int_text.h"
 
 namespace cli {

@@ -25,8 +25,8 @@
 #include "apps/tavrel/sphere_svg.h"
 #include "apps/tavrel/text_out.h"
 #include "device/sim_device.h"
-#include "plugin/device.h"
-#include "plugin/host.h"
+#include "seam/device.h"
+#include "seam/host.h"
 #include "toolkit/clock.h"
 
 namespace fs = std::filesystem;

@@ -14,7 +14,7 @@
 #include "apps/tavrel/home.h"
 #include "device/cfg_text.h"
 #include "engine/port_bit.h"
-#include "plugin/device.h"
+#include "seam/device.h"
 #include "toolkit/trim.h"
 #include "toolkit/utf8.h"
 #include "ui/axis_fields.h"

@@ -11,8 +11,8 @@
 #include "apps/tavrel/text_out.h"
 #include "host/host_state.h"
 #include "model/settings_file.h"
-#include "plugin/device.h"
-#include "plugin/host_file.h"
+#include "seam/device.h"
+#include "seam/host_file.h"
 #include "toolkit/utf8.h"
 
 namespace cli {

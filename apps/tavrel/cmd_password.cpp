@@ -9,7 +9,7 @@
 #include "apps/tavrel/home.h"
 #include "apps/tavrel/password_input.h"
 #include "device/param_password.h"
-#include "plugin/device.h"
+#include "seam/device.h"
 #include "toolkit/utf8.h"
 
 namespace cli {

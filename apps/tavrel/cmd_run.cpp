@@ -16,7 +16,7 @@
 #include "apps/tavrel/trace_out.h"
 #include "device/sim_device.h"
 #include "host/native_file.h"
-#include "plugin/device.h"
+#include "seam/device.h"
 #include "toolkit/clock.h"
 #include "toolkit/script.h"
 #include "toolkit/utf8.h"

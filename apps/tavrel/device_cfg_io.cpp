@@ -4,7 +4,7 @@
 
 #include "apps/tavrel/home.h"
 #include "model/device_cfg_file.h"
-#include "plugin/device.h"
+#include "seam/device.h"
 #include "toolkit/utf8.h"
 
 namespace fs = std::filesystem;

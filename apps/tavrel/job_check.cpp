@@ -11,7 +11,7 @@
 #include "apps/tavrel/text_out.h"
 #include "host/native_file.h"
 #include "model/job_keys.h"
-#include "plugin/host.h"
+#include "seam/host.h"
 #include "toolkit/utf8.h"
 
 namespace cli {

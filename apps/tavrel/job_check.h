@@ -7,7 +7,7 @@
 
 #include "apps/tavrel/problem.h"
 #include "model/grad_cond_array.h"
-#include "plugin/device.h"
+#include "seam/device.h"
 
 namespace cli {
 struct MarkedElement;

@@ -3,7 +3,7 @@
 #include <iostream>
 
 #include "host/sim_host.h"
-#include "plugin/host.h"
+#include "seam/host.h"
 #include "toolkit/utf8.h"
 
 namespace fs = std::filesystem;

@@ -3,7 +3,7 @@
 #include "apps/tavrel/mark_watch.h"
 #include "apps/tavrel/stop_signals.h"
 #include "apps/tavrel/text_out.h"
-#include "plugin/device.h"
+#include "seam/device.h"
 #include "toolkit/defs.h"
 #include "toolkit/user_input.h"
 #include "ui/mark_dlg.h"

@@ -7,8 +7,8 @@
 #include "device/sim_state.h"
 #include "engine/port_bit.h"
 #include "model/settings_file.h"
-#include "plugin/device.h"
-#include "plugin/host.h"
+#include "seam/device.h"
+#include "seam/host.h"
 #include "ui/mark_dlg.h"
 #include "toolkit/utf8.h"
 

@@ -1,7 +1,7 @@
 #include "apps/tavrel/marking_mutex.h"
 
 #include "host/sim_host.h"
-#include "plugin/host.h"
+#include "seam/host.h"
 #include "toolkit/utf8.h"
 
 namespace cli {

@@ -6,7 +6,7 @@
 #include "host/native_file.h"
 #include "host/sim_host.h"
 #include "model/grad_cond.h"
-#include "plugin/host.h"
+#include "seam/host.h"
 
 namespace fs = std::filesystem;
 

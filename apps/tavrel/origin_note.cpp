@@ -9,8 +9,8 @@
 #include "host/ascii.h"
 #include "host/host_state.h"
 #include "model/settings_file.h"
-#include "plugin/device.h"
-#include "plugin/host_file.h"
+#include "seam/device.h"
+#include "seam/host_file.h"
 #include "toolkit/utf8.h"
 
 namespace cli {

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "plugin/entry.h"
-#include "plugin/host.h"
+#include "seam/host.h"
 
 namespace cli {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "apps/tavrel/job_check.h"
 #include "apps/tavrel/mark_session.h"
-#include "plugin/device.h"
-#include "plugin/host.h"
+#include "seam/device.h"
+#include "seam/host.h"
 
 namespace fs = std::filesystem;
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "apps/tavrel/mark_watch.h"
-#include "plugin/host_geom.h"
+#include "seam/host_geom.h"
 
 namespace cli {
 namespace {

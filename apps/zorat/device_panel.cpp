@@ -4,7 +4,7 @@
 #include <string>
 
 #include "device/sim_device.h"
-#include "plugin/device.h"
+#include "seam/device.h"
 #include "toolkit/clock.h"
 
 namespace zorat {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "plugin/host_doc.h"
-#include "plugin/host_entity.h"
+#include "seam/host_doc.h"
+#include "seam/host_entity.h"
 
 namespace zorat {
 namespace {

@@ -8,7 +8,7 @@
 #include "host/ascii.h"
 #include "host/native_file.h"
 #include "host/shipped_files.h"
-#include "plugin/device.h"
+#include "seam/device.h"
 #include "toolkit/utf8.h"
 
 namespace fs = std::filesystem;

@@ -7,7 +7,7 @@
 #include "apps/zorat/document_view.h"
 #include "apps/zorat/plugins.h"
 #include "host/sim_host.h"
-#include "plugin/host.h"
+#include "seam/host.h"
 #include "toolkit/utf8.h"
 
 namespace zorat {

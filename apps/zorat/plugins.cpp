@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "plugin/entry.h"
-#include "plugin/host.h"
+#include "seam/host.h"
 #include "toolkit/utf8.h"
 
 namespace zorat {

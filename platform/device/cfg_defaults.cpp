@@ -1,7 +1,7 @@
 #include <cstring>
 #include <string>
 
-#include "plugin/device.h"
+#include "seam/device.h"
 
 // A two-axis rotary table driven by steppers at 3600 pulses per turn (0.1 degree a pulse):
 // start/stop speed 100 pulses/s, top speed 2000 pulses/s (a little over half a turn a

@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "plugin/device.h"
+#include "seam/device.h"
 
 namespace device {
 namespace {

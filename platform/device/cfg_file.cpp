@@ -2,19 +2,19 @@
 
 #include "device/cfg_text.h"
 #include "host/native_file.h"
-#include "plugin/device.h"
+#include "seam/device.h"
 
 namespace {
 constexpr uint64_t kMaxCfgFileBytes = 1024 * 1024;
 }
 
-int gf_ReadQtcCfg(QtcCfg& cfg, const std::u16string& path) {
+int gf_ReadQtcCfg(QtcCfg& cfg, const HostChar* path) {
   std::string bytes;
-  if (path.empty() || !host::ReadWholeFile(path, kMaxCfgFileBytes, bytes)) return 0;
+  if (!path || !*path || !host::ReadWholeFile(path, kMaxCfgFileBytes, bytes)) return 0;
   return device::ParseQtcCfg(bytes, cfg) ? 1 : 0;
 }
 
-int gf_SaveQtcCfg(const QtcCfg& cfg, const std::u16string& path) {
-  if (path.empty() || !device::IsValidQtcCfg(cfg)) return 0;
+int gf_SaveQtcCfg(const QtcCfg& cfg, const HostChar* path) {
+  if (!path || !*path || !device::IsValidQtcCfg(cfg)) return 0;
   return host::ReplaceFile(path, device::FormatQtcCfg(cfg)) ? 1 : 0;
 }

@@ -12,7 +12,7 @@
 #include "toolkit/trim.h"
 #include "toolkit/utf16.h"
 #include "toolkit/utf8.h"
-#include "plugin/device.h"
+#include "seam/device.h"
 
 namespace device {
 namespace {

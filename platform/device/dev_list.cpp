@@ -5,7 +5,7 @@
 #include "device/motion.h"
 #include "device/sim_device.h"
 #include "device/sim_state.h"
-#include "plugin/host_entity.h"
+#include "seam/host_entity.h"
 #include "toolkit/clock.h"
 
 using namespace device;

@@ -1,8 +1,9 @@
 // The device library's own dialogs, built with the toolkit so that scripts answer them.
+#include <algorithm>
 #include <optional>
 
-#include "plugin/device.h"
-#include "plugin/host.h"
+#include "seam/device.h"
+#include "seam/host.h"
 #include "toolkit/defs.h"
 #include "toolkit/input_box.h"
 #include "toolkit/message_box.h"
@@ -14,17 +15,18 @@ CWnd* Owner() {
 }
 }  // namespace
 
-int gf_DlgInputPassword(std::u16string& text) {
+int gf_DlgInputPassword(HostChar* text, int size) {
   const std::optional<std::u16string> typed =
       tk::InputBox(Owner(), gf_Str(u"PASSWORD", u"Password"),
                    gf_Str(u"INPUTPASSWORD", u"Please enter the password:"), true);
-  if (!typed) return 0;
-  text = *typed;
+  if (!text || !typed || typed->size() >= size_t(std::max(size, 0))) return 0;
+  std::copy(typed->begin(), typed->end(), text);
+  text[typed->size()] = 0;
   return 1;
 }
 
-int gf_StartMarkDlg(const std::u16string& caption, const std::u16string& question) {
-  const int answer = tk::MessageBox(Owner(), question, caption.empty() ? nullptr : caption.c_str(),
+int gf_StartMarkDlg(const HostChar* caption, const HostChar* question) {
+  const int answer = tk::MessageBox(Owner(), question ? question : u"", caption && *caption ? caption : nullptr,
                                     MB_OKCANCEL | MB_ICONQUESTION);
   return answer == IDOK ? kStartMarkOk : kStartMarkCancel;
 }

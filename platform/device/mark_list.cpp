@@ -4,9 +4,9 @@
 
 #include "device/json_text.h"
 #include "device/path_measure.h"
-#include "plugin/device.h"
-#include "plugin/host_doc.h"
-#include "plugin/host_entity.h"
+#include "seam/device.h"
+#include "seam/host_doc.h"
+#include "seam/host_entity.h"
 
 namespace device {
 namespace {

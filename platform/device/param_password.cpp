@@ -6,7 +6,8 @@
 
 #include "device/crypto.h"
 #include "toolkit/utf8.h"
-#include "plugin/device.h"
+#include "seam/device.h"
+#include "seam/param_password.h"
 
 namespace device {
 namespace {
@@ -148,17 +149,26 @@ int gf_SetParamPassword(QtcCfg& cfg, const std::u16string& password) {
   return 1;
 }
 
+namespace {
+// Constant time: every unit is compared whatever the first difference.
+template <typename A, typename B>
+bool SameUnits(const A& a, const B& b) {
+  if (a.size() != b.size()) return false;
+  unsigned diff = 0;
+  for (size_t i = 0; i < a.size(); ++i) diff |= unsigned(a[i]) ^ unsigned(b[i]);
+  return diff == 0;
+}
+}  // namespace
+
 int gf_CheckParamPassword(const QtcCfg& cfg, const std::u16string& typed) {
   const std::u16string_view stored = device::StoredForm(cfg);
   if (stored.empty()) return 1;
+  const std::u16string upper = device::PasswordUpper(typed);
   device::ParsedForm parsed;
-  if (!device::ParseForm(stored, parsed)) return 0;
+  if (!device::ParseForm(stored, parsed)) return SameUnits(upper, stored) ? 1 : 0;
   std::array<uint8_t, device::kPasswordHashBytes> hash{};
-  if (!device::Pbkdf2Sha256(tk::ToUtf8(device::PasswordUpper(typed)), parsed.salt.data(),
-                            parsed.saltLen, parsed.iterations, hash.data(), hash.size()))
+  if (!device::Pbkdf2Sha256(tk::ToUtf8(upper), parsed.salt.data(), parsed.saltLen,
+                            parsed.iterations, hash.data(), hash.size()))
     return 0;
-  // Constant time: every byte is compared whatever the first difference.
-  unsigned diff = 0;
-  for (size_t i = 0; i < hash.size(); ++i) diff |= hash[i] ^ parsed.hash[i];
-  return diff == 0 ? 1 : 0;
+  return SameUnits(hash, parsed.hash) ? 1 : 0;
 }

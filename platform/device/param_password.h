@@ -23,3 +23,10 @@ bool IsValidPasswordForm(std::u16string_view form);
 // Latin-1, Latin Extended-A, Greek and Cyrillic).
 std::u16string PasswordUpper(std::u16string_view text);
 }  // namespace device
+
+// gf_SetParamPassword(cfg, password) -> nonzero when szParamPassword now holds the salted,
+// iterated hash of password (exactly as given, letter case kept), as the simulated
+// controller stores it; an empty password clears it. 0 when the platform's crypto failed
+// (cfg unchanged).
+struct QtcCfg;
+int gf_SetParamPassword(QtcCfg& cfg, const std::u16string& password);

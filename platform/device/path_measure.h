@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "plugin/host_geom.h"
+#include "seam/host_geom.h"
 
 namespace device {
 struct PathMeasure {

@@ -1,7 +1,7 @@
 // The simulated controller: construction, initialisation, ports, laser and command file.
 #include "device/mark_list.h"
 #include "device/sim_state.h"
-#include "plugin/host_entity.h"
+#include "seam/host_entity.h"
 
 using device::Arg;
 

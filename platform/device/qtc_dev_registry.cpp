@@ -1,5 +1,5 @@
 #include "device/sim_device.h"
-#include "plugin/device.h"
+#include "seam/device.h"
 
 namespace {
 bool s_bSet = false;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "device/sim_device.h"
-#include "plugin/device.h"
+#include "seam/device.h"
 #include "toolkit/clock.h"
 #include "toolkit/int_text.h"
 #include "toolkit/script.h"

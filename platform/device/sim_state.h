@@ -13,7 +13,7 @@
 #include "device/faults.h"
 #include "device/mark_list.h"
 #include "device/trace.h"
-#include "plugin/device.h"
+#include "seam/device.h"
 
 namespace device {
 // A change of inputs at a simulated time: the bits of mask take the values in bits.

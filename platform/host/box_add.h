@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "plugin/host_entity.h"
+#include "seam/host_entity.h"
 
 namespace host {
 // AddToBox(box, p): Box2d::Add(p). A point that is not finite leaves the box as it was.

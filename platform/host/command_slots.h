@@ -3,7 +3,7 @@
 // with the host's member calling convention. Nothing of this compiler's own virtual calls
 // is used, so the manager exercises exactly the contract a host relies on.
 
-#include "plugin/host_command.h"
+#include "seam/host_command.h"
 
 namespace host {
 // CallSlot<R>(cmd, slot, args...) -> what the function in slot `slot` of cmd's table answers

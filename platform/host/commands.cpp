@@ -1,7 +1,7 @@
 #include <cstring>
 
 #include "host/command_slots.h"
-#include "plugin/host.h"
+#include "seam/host.h"
 
 namespace {
 char16_t* CopyName(const char16_t* name) {

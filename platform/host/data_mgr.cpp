@@ -1,5 +1,5 @@
-#include "plugin/host_doc.h"
-#include "plugin/host_entity.h"
+#include "seam/host_doc.h"
+#include "seam/host_entity.h"
 
 struct CDataMgr::Impl {
   CEntGroup doc;  // the document's top-level entities are its children

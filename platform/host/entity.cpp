@@ -1,5 +1,5 @@
 #include "host/box_add.h"
-#include "plugin/host_entity.h"
+#include "seam/host_entity.h"
 
 void Box2d::Add(const Pt2d& p) { host::AddToBox(*this, p); }
 

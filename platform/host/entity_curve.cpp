@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "host/box_add.h"
-#include "plugin/host_entity.h"
+#include "seam/host_entity.h"
 
 CEntCurve2d::CEntCurve2d(const Pt2d& p0, const Pt2d& p1) : CEntity(ENT_CURVE), m_points{p0, p1} { BoxPoints(); }
 

@@ -1,6 +1,6 @@
 #include <string>
 
-#include "plugin/host_entity.h"
+#include "seam/host_entity.h"
 
 void CEntText::TransformOwn(const CMatrix2d& matrix, int) {
   m_ptBase = matrix.Apply(m_ptBase);

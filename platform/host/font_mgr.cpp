@@ -7,7 +7,7 @@
 #include "host/geometry/drawing_cache.h"
 #include "host/geometry/glyph_cache.h"
 #include "host/host_state.h"
-#include "plugin/host_font.h"
+#include "seam/host_font.h"
 
 struct CFontMgr::Impl {
   std::deque<FontRecord> fonts;                    // a deque keeps records in place

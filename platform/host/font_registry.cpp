@@ -2,7 +2,7 @@
 #include "host/host_state.h"
 
 #include "host/native_file.h"
-#include "plugin/host.h"
+#include "seam/host.h"
 
 namespace host {
 namespace {

@@ -2,7 +2,7 @@
 #include <windows.h>
 
 #include "host/font_registry.h"
-#include "plugin/host_font.h"
+#include "seam/host_font.h"
 
 namespace host {
 namespace {

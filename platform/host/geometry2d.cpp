@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "plugin/host_geom.h"
+#include "seam/host_geom.h"
 
 Pt2d& Pt2d::Normalize() {
   const double len = std::hypot(x, y);

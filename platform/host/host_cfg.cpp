@@ -2,7 +2,7 @@
 
 #include "host/host_state.h"
 #include "host/sim_host.h"
-#include "plugin/host.h"
+#include "seam/host.h"
 
 namespace {
 std::mutex s_lock;

@@ -9,7 +9,7 @@
 #include "host/ini_text.h"
 #include "host/native_file.h"
 #include "host/number_text.h"
-#include "plugin/host_file.h"
+#include "seam/host_file.h"
 #include "toolkit/int_text.h"
 
 namespace {

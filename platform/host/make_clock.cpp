@@ -1,4 +1,4 @@
-#include "plugin/host_clock.h"
+#include "seam/host_clock.h"
 #include "toolkit/clock.h"
 
 CMakeClock::CMakeClock(int start) {

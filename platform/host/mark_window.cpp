@@ -1,5 +1,5 @@
 #include "host/sim_host.h"
-#include "plugin/host.h"
+#include "seam/host.h"
 
 namespace {
 CWnd* s_pMarkWnd = nullptr;

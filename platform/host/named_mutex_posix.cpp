@@ -22,7 +22,7 @@
 #include <thread>
 
 #include "host/sim_host.h"
-#include "plugin/host.h"
+#include "seam/os.h"
 #include "toolkit/utf8.h"
 
 namespace {

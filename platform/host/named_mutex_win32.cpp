@@ -4,7 +4,7 @@
 #include <string>
 
 #include "host/sim_host.h"
-#include "plugin/host.h"
+#include "seam/os.h"
 
 namespace {
 thread_local DWORD t_lastError = 0;

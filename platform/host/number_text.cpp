@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "plugin/host_text.h"
+#include "seam/host_text.h"
 #include "toolkit/real_text.h"
 
 namespace host {

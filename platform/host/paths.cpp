@@ -5,7 +5,7 @@
 #include "host/native_file.h"
 #include "host/sim_host.h"
 #include "toolkit/utf8.h"
-#include "plugin/host.h"
+#include "seam/host.h"
 
 namespace {
 std::mutex s_lock;

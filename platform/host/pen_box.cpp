@@ -1,6 +1,6 @@
 #include <string>
 
-#include "plugin/host_doc.h"
+#include "seam/host_doc.h"
 
 namespace {
 // The colour of pen n: the host's 16 classic pen colours, then hues around the colour

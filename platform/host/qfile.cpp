@@ -1,7 +1,7 @@
 #include <cstdio>
 
 #include "host/native_file.h"
-#include "plugin/host_file.h"
+#include "seam/os.h"
 
 struct CQFile::Impl {
   std::FILE* file = nullptr;

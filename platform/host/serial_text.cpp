@@ -1,6 +1,6 @@
 #include <string>
 
-#include "plugin/host_entity.h"
+#include "seam/host_entity.h"
 
 CEntSerialText::CEntSerialText() : CEntText(ENT_REGEN) {
   m_bVarContent = 1;

@@ -1,7 +1,7 @@
 #include <mutex>
 
 #include "host/host_state.h"
-#include "plugin/host.h"
+#include "seam/host.h"
 
 namespace {
 std::mutex s_lock;

@@ -1,7 +1,7 @@
 #include <atomic>
 
 #include "host/sim_host.h"
-#include "plugin/host_doc.h"
+#include "seam/host_doc.h"
 
 namespace {
 std::atomic<bool> s_bUndoEnabled{true};

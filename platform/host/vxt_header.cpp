@@ -1,8 +1,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "plugin/host_file.h"
-#include "plugin/host_font.h"
+#include "seam/host_file.h"
+#include "seam/host_font.h"
 
 namespace {
 constexpr char kMagic[8] = {'Z', 'V', 'X', 'T', 'F', 'N', 'T', '\0'};

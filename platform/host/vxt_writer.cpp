@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "plugin/host_font.h"
+#include "seam/host_font.h"
 
 namespace host {
 namespace {

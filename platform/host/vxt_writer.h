@@ -1,5 +1,5 @@
 #pragma once
-// Writing the host's Vxt font files (layout in plugin/host_font.h): the font tools and
+// Writing the host's Vxt font files (layout in seam/host_font.h): the font tools and
 // tests make their fonts with this.
 
 #include <cstdint>

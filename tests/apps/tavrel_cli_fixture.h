@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "apps/tavrel/commands.h"
-#include "plugin/host.h"
+#include "seam/host.h"
 #include "tests/fixtures/work_folder.h"
 
 namespace fs = std::filesystem;

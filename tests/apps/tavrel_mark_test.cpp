@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "model/settings_file.h"
-#include "plugin/host.h"
+#include "seam/host.h"
 #include "toolkit/utf8.h"
 #include "tests/apps/tavrel_cli_fixture.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "plugin/device.h"
+#include "seam/device.h"
 #include "tests/model/model_test_files.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "host/sim_host.h"
-#include "plugin/host_file.h"
+#include "seam/host_file.h"
 #include "tests/model/cond_compare.h"
 #include "tests/model/model_test_files.h"
 

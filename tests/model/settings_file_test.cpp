@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "plugin/host_file.h"
+#include "seam/host_file.h"
 #include "tests/model/model_test_files.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "host/sim_host.h"
-#include "plugin/host.h"
+#include "seam/host.h"
 #include "toolkit/session.h"
 
 // Memory running out: while set, the next array allocation of the program fails. With

@@ -12,6 +12,8 @@
 #include <cstring>
 #include <vector>
 
+#include "tests/plugin/host_tables.h"
+
 // HostCallSlot(fn, self, args, n, espDelta) -> EAX of fn called with self in ECX and the n
 // 32-bit args pushed last to first; *espDelta = the stack pointer after the call less the
 // one before the arguments were pushed (0 when the callee removed them).
@@ -53,17 +55,7 @@ _HostCallSlot:
 namespace {
 // The host's slot numbers of its command class.
 enum Slot : int { kDestroy = 0, kGetSubCmdName = 1, kGetSubCmdState = 2, kStartSubCmd = 3 };
-constexpr int32_t kMsgCommand = 11;
-constexpr size_t kCmdInfoBytes = 8192;  // the host's command record, larger than its fields
-constexpr size_t kStateOffset = 24;     // the base field that the state answers
-
-struct PlugMsg {
-  int32_t nType;
-  int32_t nValue;
-  void* pData;
-};
-static_assert(sizeof(PlugMsg) == 12);
-using PlugMain = int32_t(__cdecl*)(PlugMsg*);
+constexpr size_t kStateOffset = 24;  // the base field that the state answers
 
 class HostSlots : public ::testing::Test {
 protected:

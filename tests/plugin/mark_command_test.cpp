@@ -12,8 +12,8 @@
 
 #include "device/sim_device.h"
 #include "host/sim_host.h"
-#include "plugin/device.h"
-#include "plugin/host.h"
+#include "seam/device.h"
+#include "seam/host.h"
 #include "plugin/mark_command.h"
 #include "tests/fixtures/work_folder.h"
 #include "toolkit/clock.h"

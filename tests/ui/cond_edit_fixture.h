@@ -11,7 +11,7 @@
 
 #include "host/sim_host.h"
 #include "model/grad_cond.h"
-#include "plugin/host_font.h"
+#include "seam/host_font.h"
 #include "tests/fixtures/work_folder.h"
 #include "toolkit/icon.h"
 #include "toolkit/os_version.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "plugin/host_font.h"
+#include "seam/host_font.h"
 #include "toolkit/ddx.h"
 #include "toolkit/dialog_template.h"
 #include "toolkit/headless/window.h"

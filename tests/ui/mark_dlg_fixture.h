@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "host/sim_host.h"
-#include "plugin/device.h"
-#include "plugin/host.h"
+#include "seam/device.h"
+#include "seam/host.h"
 #include "tests/fixtures/work_folder.h"
 #include "toolkit/clock.h"
 #include "toolkit/resources.h"

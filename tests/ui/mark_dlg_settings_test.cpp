@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "plugin/host_file.h"
+#include "seam/host_file.h"
 #include "tests/ui/mark_dlg_fixture.h"
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include "tests/ui/mark_dlg_fixture.h"
 
+#include "device/param_password.h"
 #include "model/device_cfg_file.h"
 #include "toolkit/int_text.h"
 #include "ui/page_ext_axis.h"

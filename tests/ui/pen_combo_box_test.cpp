@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "plugin/host_doc.h"
+#include "seam/host_doc.h"
 #include "toolkit/defs.h"
 #include "toolkit/headless/raster.h"
 #include "toolkit/owner_draw.h"

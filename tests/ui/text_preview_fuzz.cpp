@@ -10,7 +10,7 @@
 #include <random>
 #include <string>
 
-#include "plugin/host_font.h"
+#include "seam/host_font.h"
 #include "toolkit/headless/raster.h"
 #include "ui/text_preview_wnd.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "host/sim_host.h"
-#include "plugin/host_font.h"
+#include "seam/host_font.h"
 #include "tests/fixtures/work_folder.h"
 #include "tests/ui/vxt_test_file.h"
 #include "toolkit/defs.h"

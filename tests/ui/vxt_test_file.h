@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "plugin/host_font.h"
+#include "seam/host_font.h"
 
 struct VxtTestStroke {
   uint8_t nKind = 1;

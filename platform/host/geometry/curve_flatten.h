@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "plugin/host_geom.h"
+#include "seam/host_geom.h"
 
 namespace host::geo {
 // FlattenQuad / FlattenCubic: append the points of the curve from p0 (not appended) to its

@@ -8,7 +8,7 @@
 #include "host/geometry/dxf_entities.h"
 #include "host/geometry/dxf_spline.h"
 #include "host/geometry/hatch_fill.h"
-#include "plugin/host_geom.h"
+#include "seam/host_geom.h"
 
 namespace host::geo::dxf {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "host/geometry/dxf_entities.h"
 #include "host/geometry/dxf_text_shape.h"
-#include "plugin/host_geom.h"
+#include "seam/host_geom.h"
 
 namespace host::geo::dxf {
 namespace {

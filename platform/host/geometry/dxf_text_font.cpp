@@ -4,8 +4,8 @@
 
 #include "host/geometry/dxf_text_shape.h"
 #include "host/geometry/text_layout.h"
-#include "plugin/host_entity.h"
-#include "plugin/host_font.h"
+#include "seam/host_entity.h"
+#include "seam/host_font.h"
 #include "toolkit/utf8.h"
 
 namespace host::geo::dxf {

@@ -4,8 +4,8 @@
 
 #include "host/geometry/dxf_text_font.h"
 #include "host/geometry/text_layout.h"
-#include "plugin/host_entity.h"
-#include "plugin/host_font.h"
+#include "seam/host_entity.h"
+#include "seam/host_font.h"
 #include "toolkit/utf16.h"
 
 namespace host::geo::dxf {

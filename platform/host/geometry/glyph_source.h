@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "plugin/host_font.h"
-#include "plugin/host_geom.h"
+#include "seam/host_font.h"
+#include "seam/host_geom.h"
 
 namespace host::geo {
 // One stroke or contour of a glyph, in design units with y up and the base line at 0.

@@ -7,7 +7,7 @@
 #include "host/geometry/hatch_fill.h"
 #include "host/geometry/import_report.h"
 #include "host/sim_host.h"
-#include "plugin/host_entity.h"
+#include "seam/host_entity.h"
 
 namespace {
 using host::geo::Ring;

@@ -7,7 +7,7 @@
 #include "host/geometry/import_report.h"
 #include "host/geometry/vector_readers.h"
 #include "host/utf.h"
-#include "plugin/host_font.h"
+#include "seam/host_font.h"
 
 namespace host::geo {
 namespace {

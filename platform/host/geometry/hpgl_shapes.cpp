@@ -6,7 +6,7 @@
 
 #include "host/geometry/curve_flatten.h"
 #include "host/geometry/hpgl_plotter.h"
-#include "plugin/host_geom.h"
+#include "seam/host_geom.h"
 
 namespace host::geo {
 namespace {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "plugin/host_geom.h"
+#include "seam/host_geom.h"
 
 namespace host::geo {
 struct Polyline {

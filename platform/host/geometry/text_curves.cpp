@@ -2,7 +2,7 @@
 #include "host/geometry/import_report.h"
 #include "host/geometry/text_layout.h"
 #include "host/sim_host.h"
-#include "plugin/host_entity.h"
+#include "seam/host_entity.h"
 
 void CEntText::RebuildAllCurve(int, int updateHatch) {
   CEntHatchGroup* hatch = nullptr;

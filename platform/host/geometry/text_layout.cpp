@@ -7,8 +7,8 @@
 #include "host/geometry/glyph_cache.h"
 #include "host/geometry/glyph_source.h"
 #include "host/geometry/import_report.h"
-#include "plugin/host_entity.h"
-#include "plugin/host_font.h"
+#include "seam/host_entity.h"
+#include "seam/host_font.h"
 
 namespace host::geo {
 namespace {

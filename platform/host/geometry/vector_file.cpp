@@ -8,7 +8,7 @@
 #include "host/geometry/vector_readers.h"
 #include "host/native_file.h"
 #include "host/sim_host.h"
-#include "plugin/host_entity.h"
+#include "seam/host_entity.h"
 
 namespace host {
 namespace {

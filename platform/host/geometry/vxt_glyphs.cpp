@@ -1,10 +1,10 @@
-// Glyphs of the host's Vxt stroke and dot fonts (layout in plugin/host_font.h).
+// Glyphs of the host's Vxt stroke and dot fonts (layout in seam/host_font.h).
 #include <cmath>
 #include <cstring>
 
 #include "host/geometry/glyph_source.h"
-#include "plugin/host_file.h"
-#include "plugin/host_text.h"
+#include "seam/host_file.h"
+#include "seam/host_text.h"
 
 namespace host::geo {
 namespace {

@@ -2,8 +2,8 @@
 #include <string>
 
 #include "host/geometry/zrd_format.h"
-#include "plugin/host_entity.h"
-#include "plugin/host_file.h"
+#include "seam/host_entity.h"
+#include "seam/host_file.h"
 
 int ImportZrdFileToEnt(CQFile& file, CEntGroup* group) {
   if (!group || !file.IsOpen()) return host::ZRD_ERR_FILE;

@@ -1,8 +1,8 @@
 #include "host/geometry/byte_io.h"
 #include "host/geometry/zrd_format.h"
 #include "host/native_file.h"
-#include "plugin/host_entity.h"
-#include "plugin/host_font.h"
+#include "seam/host_entity.h"
+#include "seam/host_font.h"
 
 namespace host {
 namespace {

@@ -5,7 +5,8 @@
 #include <string>
 
 #include "model/device_cfg_file.h"
-#include "plugin/device.h"
+#include "device/param_password.h"
+#include "seam/device.h"
 #include "toolkit/utf8.h"
 
 int main(int argc, char** argv) {

@@ -14,7 +14,7 @@
 #include "apps/zorat/plugins.h"
 #include "device/sim_device.h"
 #include "host/native_file.h"
-#include "plugin/device.h"
+#include "seam/device.h"
 
 namespace {
 namespace fs = std::filesystem;

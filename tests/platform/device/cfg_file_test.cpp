@@ -9,7 +9,9 @@
 
 #include "device/cfg_text.h"
 #include "host/sim_host.h"
-#include "plugin/device.h"
+#include "device/param_password.h"
+#include "seam/device.h"
+#include "seam/param_password.h"
 #include "tests/model/model_test_files.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "device/cfg_text.h"
-#include "plugin/device.h"
+#include "seam/device.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   QtcCfg cfg;

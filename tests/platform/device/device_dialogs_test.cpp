@@ -6,7 +6,7 @@
 #include <string>
 
 #include "device/sim_device.h"
-#include "plugin/device.h"
+#include "seam/device.h"
 #include "toolkit/clock.h"
 #include "toolkit/defs.h"
 #include "toolkit/script.h"

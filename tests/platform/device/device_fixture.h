@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "device/sim_device.h"
-#include "plugin/device.h"
+#include "seam/device.h"
 #include "toolkit/clock.h"
 
 class DeviceTest : public testing::Test {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "device_fixture.h"
-#include "plugin/host_entity.h"
+#include "seam/host_entity.h"
 
 namespace {
 using DeviceIoTest = DeviceTest;

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "device_fixture.h"
-#include "plugin/host_entity.h"
+#include "seam/host_entity.h"
 #include "toolkit/wnd.h"
 #include "toolkit/wnd_class.h"
 

@@ -1,5 +1,5 @@
-// The parameter password: kept only as a salted PBKDF2-HMAC-SHA256 hash, checked by
-// upper-casing what was typed.
+// The parameter password: kept by the simulated controller as a salted PBKDF2-HMAC-SHA256
+// hash, by a real controller as itself; checked by upper-casing what was typed.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -7,7 +7,8 @@
 
 #include "device/crypto.h"
 #include "device/param_password.h"
-#include "plugin/device.h"
+#include "seam/device.h"
+#include "seam/param_password.h"
 
 namespace {
 std::string Hex(const uint8_t* p, size_t n) {
@@ -83,10 +84,22 @@ TEST(DevicePasswordTest, EmptyPasswordClearsIt) {
 TEST(DevicePasswordTest, DamagedStoredFormMatchesNothing) {
   QtcCfg cfg = WithPassword(u"SECRET");
   cfg.szParamPassword[30] = u'$';  // inside the salt
-  EXPECT_EQ(gf_CheckParamPassword(cfg, u"SECRET"), 0);
-  const char16_t plain[] = u"SECRET";  // a password left in the clear is no hash
-  std::memset(cfg.szParamPassword, 0, sizeof cfg.szParamPassword);
+  for (const char16_t* typed : {u"SECRET", u"secret", u""}) EXPECT_EQ(gf_CheckParamPassword(cfg, typed), 0);
+}
+
+// A controller stores the password itself: the upper-cased entry must be it exactly.
+TEST(DevicePasswordTest, PasswordStoredAsItselfIsComparedAsStored) {
+  QtcCfg cfg;
+  gf_InitQtcCfg(cfg);
+  const char16_t plain[] = u"SECRET";
   std::memcpy(cfg.szParamPassword, plain, sizeof plain);
-  EXPECT_EQ(gf_CheckParamPassword(cfg, u"SECRET"), 0);
+  const struct {
+    const char16_t* typed;
+    bool ok;
+  } cases[] = {{u"SECRET", true}, {u"secret", true}, {u"SECRE", false}, {u"SECRETS", false}, {u"", false}};
+  for (const auto& c : cases) EXPECT_EQ(gf_CheckParamPassword(cfg, c.typed), c.ok ? 1 : 0) << int(c.typed[0]);
+  const char16_t lower[] = u"Secret";
+  std::memcpy(cfg.szParamPassword, lower, sizeof lower);
+  EXPECT_EQ(gf_CheckParamPassword(cfg, u"Secret"), 0);
 }
 }  // namespace

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "host/number_text.h"
-#include "plugin/host_text.h"
+#include "seam/host_text.h"
 #include "toolkit/int_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -4,7 +4,7 @@
 #include <numbers>
 #include <vector>
 
-#include "plugin/host_entity.h"
+#include "seam/host_entity.h"
 
 namespace {
 

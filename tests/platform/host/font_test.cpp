@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "host/vxt_writer.h"
-#include "plugin/host.h"
+#include "seam/host.h"
 #include "tests/fixtures/work_folder.h"
 
 namespace {

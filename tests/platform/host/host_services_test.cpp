@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "host/native_file.h"
-#include "plugin/host.h"
+#include "seam/host.h"
 #include "tests/fixtures/work_folder.h"
 
 namespace {

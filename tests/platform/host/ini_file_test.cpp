@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "plugin/host_file.h"
+#include "seam/host_file.h"
 #include "tests/fixtures/work_folder.h"
 
 namespace {

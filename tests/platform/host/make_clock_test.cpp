@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "plugin/host_clock.h"
+#include "seam/host_clock.h"
 #include "toolkit/clock.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "toolkit/utf8.h"
-#include "plugin/host.h"
+#include "seam/host.h"
 
 int main(int argc, char** argv) {
   if (argc != 5) return 2;

@@ -15,7 +15,7 @@
 
 #include "host/native_file.h"
 #include "host/sim_host.h"
-#include "plugin/host.h"
+#include "seam/host.h"
 #include "tests/fixtures/work_folder.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "host/native_file.h"
-#include "plugin/host_file.h"
+#include "seam/host_file.h"
 #include "tests/fixtures/work_folder.h"
 
 namespace {

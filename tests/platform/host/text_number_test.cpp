@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "plugin/host_text.h"
+#include "seam/host_text.h"
 
 namespace {
 

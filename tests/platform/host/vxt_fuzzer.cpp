@@ -8,8 +8,8 @@
 #include <unistd.h>
 
 #include "toolkit/utf8.h"
-#include "plugin/host_file.h"
-#include "plugin/host_font.h"
+#include "seam/host_file.h"
+#include "seam/host_font.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::string path = "/tmp/host_vxt_fuzzer_" + std::to_string(::getpid()) + ".vxt";

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "host/geometry/polyline.h"
-#include "plugin/host_entity.h"
+#include "seam/host_entity.h"
 
 namespace geotest {
 inline host::geo::Ring Rect(double x0, double y0, double x1, double y1) {

@@ -13,7 +13,7 @@
 #include "host/geometry/import_report.h"
 #include "host/geometry/text_layout.h"
 #include "host/sim_host.h"
-#include "plugin/host.h"
+#include "seam/host.h"
 
 namespace {
 using host::geo::ImportReport;

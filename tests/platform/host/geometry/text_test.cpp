@@ -5,7 +5,7 @@
 #include <map>
 
 #include "host/vxt_writer.h"
-#include "plugin/host.h"
+#include "seam/host.h"
 #include "tests/fixtures/work_folder.h"
 #include "tests/platform/host/geometry/geometry_helpers.h"
 

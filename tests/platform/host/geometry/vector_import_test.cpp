@@ -7,7 +7,7 @@
 #include "host/geometry/dxf_read.h"
 #include "host/geometry/vector_readers.h"
 #include "host/sim_host.h"
-#include "plugin/host.h"
+#include "seam/host.h"
 #include "tests/fixtures/work_folder.h"
 #include "tests/platform/host/geometry/geometry_helpers.h"
 

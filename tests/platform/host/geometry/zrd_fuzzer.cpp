@@ -5,7 +5,7 @@
 #include <string>
 
 #include "host/geometry/zrd_format.h"
-#include "plugin/host_entity.h"
+#include "seam/host_entity.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CEntGroup group;

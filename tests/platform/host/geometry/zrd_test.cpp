@@ -2,7 +2,7 @@
 
 #include "host/geometry/zrd_format.h"
 #include "host/sim_host.h"
-#include "plugin/host.h"
+#include "seam/host.h"
 #include "tests/fixtures/work_folder.h"
 #include "tests/platform/host/geometry/geometry_helpers.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "plugin/host_geom.h"
+#include "seam/host_geom.h"
 
 class CQFile;
 

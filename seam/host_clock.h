@@ -3,7 +3,7 @@
 // the steady clock, or the virtual clock that the simulated device and the toolkit's waits
 // advance, so that part times follow the simulated motion exactly.
 
-#include <cstdint>
+#include <stdint.h>
 
 class CMakeClock {
 public:

@@ -5,11 +5,11 @@
 // Result codes: a 32-bit int, 0 for success; the named codes are below.
 // Any operation can also be made to fail with a chosen code (device/sim_device.h).
 
-#include <cstddef>
-#include <cstdint>
-#include <string>
+#include <stddef.h>
+#include <stdint.h>
 
-#include "plugin/host_clock.h"
+#include "seam/host_char.h"
+#include "seam/host_clock.h"
 
 class CWnd;
 class CEntity;
@@ -91,9 +91,8 @@ struct QtcCfg {
   int32_t bNoReturnToStart[kQtcAxisCount];  // 576: 0 = return to the start after a run
   uint8_t reserved6[588 - 584];
 
-  // The parameter password in its stored (hashed) form; empty means no password. Never
-  // the password itself: set it with gf_SetParamPassword, test it with
-  // gf_CheckParamPassword.
+  // The parameter password as the device library stores it; empty means no password. Test
+  // it with gf_CheckParamPassword (seam/param_password.h).
   char16_t szParamPassword[128];            // 588
 
   // Names of the 16 inputs, bit 0 first (shown when a stop input ends a run).
@@ -120,7 +119,7 @@ void gf_InitQtcCfg(QtcCfg& cfg);
 // gf_ReadQtcCfg(cfg, path) -> nonzero when the file was read whole and every value is in
 // range; cfg is then replaced. On failure (missing, truncated, garbage, out of range) cfg
 // is left as it was.
-int gf_ReadQtcCfg(QtcCfg& cfg, const std::u16string& path);
+int gf_ReadQtcCfg(QtcCfg& cfg, const HostChar* path);
 // gf_SaveQtcCfg(cfg, path) -> nonzero when written. The file is replaced atomically: a
 // failed write leaves the old file whole. A record that the reader would refuse (a member
 // out of range, a text without its terminating NUL) is not written: 0.
@@ -130,26 +129,18 @@ int gf_ReadQtcCfg(QtcCfg& cfg, const std::u16string& path);
 // nHomeMode -1..1; nDirSign -1 or 1; dStepPerRotation 1..1e9; speeds 1..1e7 pulses/s;
 // dAccTime 0..3600000 ms; dHomeOffset within the int range; every real finite; port bits,
 // nSleepTime and nHomeTimeout any int.
-int gf_SaveQtcCfg(const QtcCfg& cfg, const std::u16string& path);
-
-// gf_SetParamPassword(cfg, password) -> nonzero when szParamPassword now holds the salted,
-// iterated hash of password (exactly as given, letter case kept); an empty password
-// clears it. 0 when the platform's crypto failed (cfg unchanged).
-int gf_SetParamPassword(QtcCfg& cfg, const std::u16string& password);
-// gf_CheckParamPassword(cfg, typed) -> nonzero when typed, converted to upper case, is the
-// password that was set (compared through its hash, in constant time). A password set
-// with lower-case letters therefore never matches. With no password set: nonzero.
-int gf_CheckParamPassword(const QtcCfg& cfg, const std::u16string& typed);
+int gf_SaveQtcCfg(const QtcCfg& cfg, const HostChar* path);
 
 // ---- Dialogs of the device library --------------------------------------------------
 
-// gf_DlgInputPassword(text) -> nonzero when the user confirmed; text = what was typed
-// (unchanged on cancel).
-int gf_DlgInputPassword(std::u16string& text);
+// gf_DlgInputPassword(text, size) -> nonzero when the user confirmed; text = what was typed,
+// zero-terminated, in a buffer of size units. On cancel, and when what was typed does not
+// fit, 0 and text unchanged.
+int gf_DlgInputPassword(HostChar* text, int size);
 // gf_StartMarkDlg(caption, question) -> kStartMarkOk when the user confirmed,
 // kStartMarkCancel when cancelled.
 inline constexpr int kStartMarkOk = 1, kStartMarkCancel = 2;
-int gf_StartMarkDlg(const std::u16string& caption, const std::u16string& question);
+int gf_StartMarkDlg(const HostChar* caption, const HostChar* question);
 
 // ---- CQtcDev: the device ------------------------------------------------------------
 
@@ -237,3 +228,21 @@ private:
 // gf_GetQtcDev() -> the host's one marking device, or null when there is none. The
 // simulated host has one device (number 0) from the start.
 CQtcDev* gf_GetQtcDev();
+
+#if !defined(_MSC_VER)
+// The same operations for the plug-in's own texts; nothing of these crosses to the library.
+#include <string>
+
+inline int gf_ReadQtcCfg(QtcCfg& cfg, const std::u16string& path) { return gf_ReadQtcCfg(cfg, path.c_str()); }
+inline int gf_SaveQtcCfg(const QtcCfg& cfg, const std::u16string& path) { return gf_SaveQtcCfg(cfg, path.c_str()); }
+// The password dialog with room for any password the configuration can hold and more.
+inline int gf_DlgInputPassword(std::u16string& text) {
+  char16_t typed[1024];
+  if (!gf_DlgInputPassword(typed, int(sizeof typed / sizeof typed[0]))) return 0;
+  text = typed;
+  return 1;
+}
+inline int gf_StartMarkDlg(const std::u16string& caption, const std::u16string& question) {
+  return gf_StartMarkDlg(caption.c_str(), question.c_str());
+}
+#endif

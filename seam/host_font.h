@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "seam/host_state.h"
+
 class CQFile;
 
 // Kind bits of a font (FontRecord::m_nAttrib, CFontMgr::GetFontAttrib).
@@ -57,9 +59,7 @@ private:
   std::unique_ptr<Impl> m_pImpl;
 };
 
-// gf_GetFontMgr() -> the host's font manager (never null). Its fonts are registered from
-// the work path the first time it is asked for.
-CFontMgr* gf_GetFontMgr();
+// gf_GetFontMgr(): seam/host_state.h.
 
 // The header record at the start of a Vxt font file (all integers little-endian, floats
 // IEEE 754 single). The layout is the host's own; the five values that a reader of the

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "seam/host_state.h"
+
 class CEntity;
 
 // A pen of the host: the laser parameters an entity is marked with, and the colour it is
@@ -85,8 +87,4 @@ private:
   int m_nCount = 0;
 };
 
-// gf_GetDataMgr() -> the host's data manager (never null).
-CDataMgr* gf_GetDataMgr();
-// gf_GetUndoMgr() -> the host's undo manager, or null when the host keeps no undo history
-// (host::SetUndoEnabled).
-CUndoMgr* gf_GetUndoMgr();
+// gf_GetDataMgr(), gf_GetUndoMgr(): seam/host_state.h.

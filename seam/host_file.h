@@ -1,6 +1,6 @@
 #pragma once
-// Files of the host: a raw binary file for reading (font files, host documents) and the
-// INI service used for every job and settings file.
+// Files of the host: the INI service used for every job and settings file (the raw binary
+// file for reading is the operating system's, seam/os.h).
 
 #include <cstdint>
 #include <memory>
@@ -8,39 +8,7 @@
 #include <string_view>
 #include <vector>
 
-// CQFile: a file opened for reading as raw bytes. Not copyable; closes when destroyed.
-class CQFile {
-public:
-  CQFile() = default;
-  ~CQFile();
-  CQFile(const CQFile&) = delete;
-  CQFile& operator=(const CQFile&) = delete;
-
-  // Open(path) -> nonzero when the file is open for reading ('\' or '/' separators).
-  int Open(const std::u16string& path);
-  void Close();
-  int IsOpen() const { return m_pImpl != nullptr; }
-  // GetLength() -> the file's length in bytes (0 when closed).
-  uint64_t GetLength() const;
-  // Seek(offset) -> nonzero when the position is now offset (which may be at the end).
-  // An offset past the end fails and leaves the position where it was.
-  int Seek(uint64_t offset);
-  // Read(buffer, count) -> bytes read into buffer from the position (fewer at the end of
-  // the file, 0 when closed); the position advances by that many.
-  uint32_t Read(void* buffer, uint32_t count);
-
-private:
-  struct Impl;
-  Impl* m_pImpl = nullptr;
-};
-
-// gf_FileExists(path) -> nonzero when something is at path, also a file that cannot be
-// opened or read; 0 only when it is not there at all.
-int gf_FileExists(const std::u16string& path);
-
-// gf_MoveFile(from, to) -> nonzero when the file at from is now at to. Something already at
-// to is never replaced: the call then fails and changes nothing.
-int gf_MoveFile(const std::u16string& from, const std::u16string& to);
+#include "seam/os.h"
 
 // CQIniFile: an INI image in memory, bound to a file path.
 //

@@ -18,6 +18,8 @@
 #include <new>
 #include <type_traits>
 
+#include "seam/host_state.h"
+
 class CWnd;  // a window of the toolkit (platform/toolkit)
 
 #if defined(_WIN32) && defined(__i386__)
@@ -72,8 +74,7 @@ private:
   int m_nStopCount = 0;
 };
 
-// gf_GetCmdMgr() -> the host's one command manager (never null).
-CCmdMgr* gf_GetCmdMgr();
+// gf_GetCmdMgr(): seam/host_state.h.
 
 // The host's command base.
 class CCommand {

@@ -1,10 +1,9 @@
 #pragma once
 // 2-D geometry of the host (its mathlib): points and affine matrices.
 
-#include <numbers>
-
-// One degree in radians.
-inline constexpr double kDegree = std::numbers::pi / 180;
+// One degree in radians (pi written out: the host's compiler builds this header without the
+// C++ standard library).
+inline constexpr double kDegree = 3.14159265358979323846 / 180;
 
 // Pt2d: a point or vector of two doubles.
 struct Pt2d {

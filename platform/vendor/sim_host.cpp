@@ -1,0 +1,52 @@
+// The simulated host's state and managers through plain C, for the stand-in DataMgr.dll.
+#include "platform/vendor/sim_c.h"
+
+#include <new>
+#include <string>
+
+#include "seam/host.h"
+
+namespace {
+// A text result kept for its caller until the next call of the same function (the host
+// and its plug-ins call it on their one user-interface thread).
+template <int Function>
+const HostChar* Kept(std::u16string text) {
+  static std::u16string kept;
+  kept = std::move(text);
+  return kept.c_str();
+}
+}  // namespace
+
+extern "C" {
+CZoratCfg* zsim_GetCfg() { return gf_GetCfg(); }
+MutexHandle zsim_GetMarkMutex() { return gf_GetMarkMutex(); }
+void zsim_SetMarkMutex(MutexHandle handle) { gf_SetMarkMutex(handle); }
+CWnd* zsim_GetMarkWnd() { return gf_GetMarkWnd(); }
+void zsim_SetMarkWnd(CWnd* wnd) { gf_SetMarkWnd(wnd); }
+CWnd* zsim_GetActiveWnd() { return gf_GetActiveWnd(); }
+CCmdMgr* zsim_GetCmdMgr() { return gf_GetCmdMgr(); }
+CDataMgr* zsim_GetDataMgr() { return gf_GetDataMgr(); }
+CUndoMgr* zsim_GetUndoMgr() { return gf_GetUndoMgr(); }
+CFontMgr* zsim_GetFontMgr() { return gf_GetFontMgr(); }
+void zsim_DataMgr_BeginPick(CDataMgr* mgr) { mgr->BeginPick(); }
+void zsim_DataMgr_EndPick(CDataMgr* mgr) { mgr->EndPick(); }
+int zsim_DataMgr_GetSelectedCount(const CDataMgr* mgr) { return mgr->GetSelectedCount(); }
+CEntity* zsim_DataMgr_GetFirstEntity(const CDataMgr* mgr) { return mgr->GetFirstEntity(); }
+void zsim_UndoMgr_Destory(CUndoMgr* mgr) { mgr->Destory(); }
+void zsim_MakeClock_Construct(CMakeClock* clock, int start) { new (clock) CMakeClock(start); }
+void zsim_MakeClock_Start(CMakeClock* clock) { clock->Start(); }
+int64_t zsim_MakeClock_GetTotalTime(const CMakeClock* clock) { return clock->GetTotalTime(); }
+void zsim_MakeClock_GetUseTime(const CMakeClock* clock, int* h, int* m, int* s, int* ms) {
+  clock->GetUseTime(*h, *m, *s, *ms);
+}
+const HostChar* zsim_Str(const HostChar* key, const HostChar* def) { return Kept<0>(gf_Str(key, def)); }
+const HostChar* zsim_GetWorkPath() { return Kept<1>(gf_GetWorkPath()); }
+void zsim_SetPlugPath(const HostChar* path) { gf_SetPlugPath(path ? path : u""); }
+const HostChar* zsim_GetPlugPath() { return Kept<2>(gf_GetPlugPath()); }
+const HostChar* zsim_GetCurFileName() { return Kept<3>(gf_GetCurFileName()); }
+const HostChar* zsim_GetFloatStr(double value, int decimals) { return Kept<4>(gf_GetFloatStr(value, decimals)); }
+double zsim_ATOF(const HostChar* text) { return ATOF(text); }
+int zsim_AsciiToDoubleByte(const HostChar* text, uint16_t* codes, int size) {
+  return gf_AsciiToDoubleByte(text, codes, size);
+}
+}
