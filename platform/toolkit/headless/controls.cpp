@@ -243,15 +243,7 @@ void CComboBox::GetDroppedControlRect(CRect* pRect) const {
   pRect->bottom += rows * m_hWnd->itemHeight + 2;
 }
 
-// As the win32 side's open list does: the entry under the pointer becomes the selection at
-// once (CBN_SELCHANGE), and stays so however the list closes.
-void CComboBox::OnListMouseMove(CPoint pt) {
-  if (!m_hWnd || !m_hWnd->dropped || m_hWnd->itemHeight <= 0 || pt.y < 0) return;
-  const int index = m_hWnd->topIndex + pt.y / m_hWnd->itemHeight;
-  if (index >= Count(m_hWnd) || index == m_hWnd->curSel) return;
-  SetCurSel(index);
-  Notify(m_hWnd, CBN_SELCHANGE);
-}
+void CComboBox::OnListMouseMove(CPoint) {}
 
 void CComboBox::GetListClientRect(CRect* pRect) const {
   if (!m_hWnd || !pRect) return;
