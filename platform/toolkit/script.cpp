@@ -234,8 +234,9 @@ private:
         {"select", 2, 2, &ScriptDriver::DoSelect,
          {"select ID N", "picks line N (from 0) of a list box or drop list, opening and closing the drop list"}},
         {"hover", 2, 2, &ScriptDriver::DoHover,
-         {"hover ID N", "moves the pointer over line N (from 0) of the open drop list ID, which is in sight (the font "
-                        "list's preview shows that line's font); a session starts with the pointer off every window"}},
+         {"hover ID N", "moves the pointer over line N (from 0) of the open drop list ID, which is in sight, and makes it "
+                        "the list's selection, as the system does (the font list's preview shows that line's font); "
+                        "a session starts with the pointer off every window"}},
         {"text", 2, 2, &ScriptDriver::DoText,
          {"text ID \"TEXT\"", "replaces the whole text of an edit, as typing it would (one change notification)"}},
         {"tab", 1, 1, &ScriptDriver::DoTab, {"tab N", "opens page N (from 0) of the property sheet"}},
