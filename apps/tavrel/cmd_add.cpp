@@ -61,8 +61,9 @@ std::string MakeCond(const Args& args, int kind, GradCond& c) {
   SetCondText(c.m_strFontName, NewCondFont(args.Value("--home")));
   if (std::string why = Misplaced(args, kind); !why.empty()) return why;
   if (!ParseNamedPair(args, "--at", c)) return "--at takes LONG,LAT in degrees";
-  if (args.Has("--pen") && (!tk::ParseInteger(args.Value("--pen"), c.m_nPen) || c.m_nPen < 0 || c.m_nPen > 255))
-    return "--pen takes a pen from 0 to 255";
+  if (args.Has("--pen") &&
+      (!tk::ParseInteger(args.Value("--pen"), c.m_nPen) || c.m_nPen < 0 || c.m_nPen > kMaxPen))
+    return "--pen takes a pen from 0 to " + std::to_string(kMaxPen);
   if (!ParseNamedPair(args, "--from", c)) return "--from takes X,Y in mm";
   if (!ParseNamedPair(args, "--to", c)) return "--to takes X,Y in mm";
   if (args.Has("--width")) {

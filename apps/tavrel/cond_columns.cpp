@@ -12,18 +12,20 @@
 
 namespace cli {
 namespace {
-// A column's friendly name, the job key it fills, what it is, and the words its codes may be
-// given as; its unit is the key's.
+// A column's friendly name, the job key it fills, what it is, the words its codes may be
+// given as, and the highest code of an integer column whose codes run from 0 (-1: any
+// integer); its unit is the key's.
 struct ColumnRow {
   const char* name;
   std::u16string_view key;
   const char* help;
   std::array<const char*, 3> words = {};
+  int maxCode = -1;
 };
 
 constexpr ColumnRow kRows[] = {
-    {"kind", u"TYPE", "what it is: 0 or line, 1 or text, 2 or file", {"line", "text", "file"}},
-    {"pen", u"PEN", "the host pen that draws it, 0 to 255"},
+    {"kind", u"TYPE", "what it is: 0 or line, 1 or text, 2 or file", {"line", "text", "file"}, 2},
+    {"pen", u"PEN", "the host pen that draws it, 0 to 255", {}, kMaxPen},
     {"longitude", u"LONGITUDE", "where it is marked, from the origin"},
     {"latitude", u"LATITUDE", "where it is marked, from the origin, -90 to 90"},
     {"x", u"BASEX", "a line's start, a text's base point, a drawing's offset"},
@@ -34,7 +36,7 @@ constexpr ColumnRow kRows[] = {
     {"text", u"TEXT", "a text's text, at most 255 characters; a line feed parts its lines"},
     {"file", u"VECTORFILE", "a drawing's vector file (stored as a full path)"},
     {"align", u"ALIGNTYPE", "a text's alignment: 0 or left, 1 or center (default), 2 or right",
-     {"left", "center", "right"}},
+     {"left", "center", "right"}, 2},
     {"font", u"FONTNAME", "a text's font, by name"},
     {"height", u"TEXTHEIGHT", "a text's height (default 4)"},
     {"char_width", u"TEXTWIDTH", "a text's character width (default 2)"},
@@ -42,7 +44,7 @@ constexpr ColumnRow kRows[] = {
     {"stored_angle", u"TEXTANGLE", "kept in the job file and turning nothing: a text turns by angle"},
     {"angle", u"TEXTROANG", "a text's rotation about its base point"},
     {"contour", u"ENCONTOUR", "1: a hatched element's outline is marked too"},
-    {"hatch_pen", u"HATPEN", "the pen of the hatch lines"},
+    {"hatch_pen", u"HATPEN", "the pen of the hatch lines, 0 to 255", {}, kMaxPen},
     {"hatch", u"HATENABLE", "1: the element is hatched"},
     {"hatch_attrib", u"HATATTRIB", "hatch bits: 0x01 all calc, 0x02 follow edge once, 0x08/0x10/0x0C the kind (default 129)"},
     {"hatch_distance", u"HATLINEDIST", "the hatch's line distance (default 1)"},
@@ -67,7 +69,7 @@ std::vector<CondColumn> MakeColumns() {
     std::vector<std::string> words;
     for (const char* w : kRows[i].words)
       if (w) words.push_back(w);
-    columns.push_back({kRows[i].name, tk::ToUtf8(k.key), k.unit, kRows[i].help, &k, words});
+    columns.push_back({kRows[i].name, tk::ToUtf8(k.key), k.unit, kRows[i].help, &k, words, kRows[i].maxCode});
   }
   return columns;
 }
@@ -200,8 +202,13 @@ std::string SetColumn(const CondColumn& column, std::string_view text, GradCond&
         return "";
       }
       std::string digits;
-      if (NumberText(text, {}, digits) && tk::ParseInteger(digits, k.Int(cond), tk::IntBase::DecimalOrHex)) return "";
-      return "an integer expected, not \"" + std::string(text) + "\"";
+      int value = 0;
+      if (!NumberText(text, {}, digits) || !tk::ParseInteger(digits, value, tk::IntBase::DecimalOrHex))
+        return "an integer expected, not \"" + std::string(text) + "\"";
+      if (column.maxCode >= 0 && (value < 0 || value > column.maxCode))
+        return "an integer from 0 to " + std::to_string(column.maxCode) + " expected, not \"" + std::string(text) + "\"";
+      k.Int(cond) = value;
+      return "";
     }
     case JobKeyKind::Real: {
       std::string digits;

@@ -22,7 +22,13 @@ struct CondColumn {
   // The words its codes may also be given as, code i the i-th (kind: line, text, file;
   // align: left, center, right); empty for every other column.
   std::vector<std::string> words;
+  // The highest code of an integer column whose values run from 0 (kind, align, the pens);
+  // -1 for a column that takes any integer.
+  int maxCode = -1;
 };
+
+// The highest pen number a condition may name.
+constexpr int kMaxPen = 255;
 
 // Every column, in the job file's key order.
 const std::vector<CondColumn>& CondColumns();

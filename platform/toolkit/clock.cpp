@@ -1,5 +1,6 @@
 // The clock source, the window timers and the waits that are the same on every backend;
-// dispatching window events while the real clock runs is the backend's.
+// dispatching window events while the real clock runs is the backend's. The clock and the
+// waits are the session's (toolkit/shared.h): this copy's own, or those of the copy it joined.
 #include "toolkit/clock.h"
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "toolkit/dispatch.h"
+#include "toolkit/shared.h"
 #include "toolkit/window_timers.h"
 
 namespace {
@@ -74,24 +76,23 @@ void FireDue(int64_t now, ObjectOfFn objectOf) {
 }
 }  // namespace tk::timers
 
-namespace tk {
-int64_t NowMs() { return s_bVirtual ? s_virtualNow : SteadyMs() + s_realOffset; }
+namespace {
+// The session this copy owns: its clock, and the event sources of the copies that joined it
+// (its own first).
+int64_t OwnNowMs() { return s_bVirtual ? s_virtualNow : SteadyMs() + s_realOffset; }
+int OwnIsVirtual() { return s_bVirtual; }
 
-void UseVirtualClock(bool bVirtual) {
-  if (bVirtual == s_bVirtual) return;
-  int64_t now = NowMs();
-  s_bVirtual = bVirtual;
-  if (bVirtual)
-    s_virtualNow = now;
-  else
-    s_realOffset = now - SteadyMs();
+void OwnPump() { tk::PumpMessages(); }
+const TkEventSource kOwnEvents = {&NextDue, &OwnPump};
+std::vector<const TkEventSource*> s_sources = {&kOwnEvents};
+
+int64_t NextDueOfAll() {
+  int64_t next = INT64_MAX;
+  for (const TkEventSource* s : s_sources) next = std::min(next, s->next_due());
+  return next;
 }
 
-bool IsVirtualClock() { return s_bVirtual; }
-
-void SetWaitHook(std::function<void()> hook) { s_waitHook = std::move(hook); }
-
-void Wait(int64_t ms) {
+void OwnWait(int64_t ms) {
   if (s_waitHook && !s_bInWaitHook) {
     struct InHook {
       InHook() { s_bInWaitHook = true; }
@@ -100,25 +101,73 @@ void Wait(int64_t ms) {
     s_waitHook();
   }
   if (ms < 0) ms = 0;
-  const int64_t end = NowMs() + ms;
+  const int64_t end = OwnNowMs() + ms;
   for (;;) {
-    int64_t next = std::min(NextDue(), end);
+    int64_t next = std::min(NextDueOfAll(), end);
     if (s_bVirtual)
       s_virtualNow = std::max(s_virtualNow, next);
     else
-      backend::IdleUntil(next);
-    PumpMessages();
-    if (NowMs() >= end) return;
+      tk::backend::IdleUntil(next);
+    // A source may leave while it pumps (its window closes, its module is done with).
+    const std::vector<const TkEventSource*> sources = s_sources;
+    for (const TkEventSource* s : sources)
+      if (std::find(s_sources.begin(), s_sources.end(), s) != s_sources.end()) s->pump();
+    if (OwnNowMs() >= end) return;
   }
 }
 
-void Sleep(int64_t ms) {
+void OwnSleep(int64_t ms) {
   if (ms <= 0) return;
   if (s_bVirtual)
     s_virtualNow += ms;
   else
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
+
+void JoinEvents(const TkEventSource* source) {
+  if (std::find(s_sources.begin(), s_sources.end(), source) == s_sources.end()) s_sources.push_back(source);
+}
+
+void LeaveEvents(const TkEventSource* source) {
+  if (source != &kOwnEvents) s_sources.erase(std::remove(s_sources.begin(), s_sources.end(), source), s_sources.end());
+}
+
+const TkShared kOwnSession = {sizeof(TkShared), &OwnNowMs, &OwnIsVirtual, &OwnWait, &OwnSleep, &JoinEvents, &LeaveEvents};
+const TkShared* s_session = &kOwnSession;
+}  // namespace
+
+namespace tk {
+const TkShared* OwnSession() { return &kOwnSession; }
+
+bool JoinSession(const TkShared* shared) {
+  if (!shared) shared = &kOwnSession;
+  if (shared->size < sizeof(TkShared)) return false;
+  if (shared == s_session) return true;
+  s_session->leave_events(&kOwnEvents);
+  s_session = shared;
+  s_session->join_events(&kOwnEvents);
+  return true;
+}
+
+int64_t NowMs() { return s_session->now_ms(); }
+
+void UseVirtualClock(bool bVirtual) {
+  if (bVirtual == s_bVirtual) return;
+  int64_t now = OwnNowMs();
+  s_bVirtual = bVirtual;
+  if (bVirtual)
+    s_virtualNow = now;
+  else
+    s_realOffset = now - SteadyMs();
+}
+
+bool IsVirtualClock() { return s_session->is_virtual() != 0; }
+
+void SetWaitHook(std::function<void()> hook) { s_waitHook = std::move(hook); }
+
+void Wait(int64_t ms) { s_session->wait(ms); }
+
+void Sleep(int64_t ms) { s_session->sleep(ms); }
 
 unsigned ShortestTimerPeriod() {
   unsigned p = 0;

@@ -1,6 +1,7 @@
 #pragma once
 // The one clock of the program, real or virtual, and the waits that let window events
-// (timers, painting) run meanwhile.
+// (timers, painting) run meanwhile. NowMs, IsVirtualClock, Wait and Sleep are the session's
+// (toolkit/shared.h); UseVirtualClock and SetWaitHook set those of the session this copy owns.
 
 #include <cstdint>
 #include <functional>

@@ -5,13 +5,12 @@
 #include <map>
 #include <optional>
 
-#include "toolkit/backend.h"
 #include "toolkit/clock.h"
 #include "toolkit/dialog.h"
 #include "toolkit/int_text.h"
 #include "toolkit/script_line.h"
+#include "toolkit/script_verbs.h"
 #include "toolkit/session.h"
-#include "toolkit/text_fit.h"
 #include "toolkit/user_input.h"
 #include "toolkit/utf8.h"
 #include "toolkit/wnd.h"
@@ -225,21 +224,22 @@ private:
   };
   static const std::vector<Builtin>& Builtins() {
     static const std::vector<Builtin> verbs = {
-        {"click", 1, 1, &ScriptDriver::DoClick,
+        {"click", 1, 1, &ScriptDriver::OnWindow,
          {"click ID", "clicks control ID: a button (an auto check box or radio button changes its state first, a "
                       "three-state one cycles through its third state), a drop list opens or closes, an edit takes "
                       "the focus with the caret after its text"}},
-        {"dblclick", 1, 1, &ScriptDriver::DoDoubleClick,
+        {"dblclick", 1, 1, &ScriptDriver::OnWindow,
          {"dblclick ID", "double-clicks: a list box on its selected line (`LBN_DBLCLK`), a button twice"}},
-        {"select", 2, 2, &ScriptDriver::DoSelect,
+        {"select", 2, 2, &ScriptDriver::OnWindow,
          {"select ID N", "picks line N (from 0) of a list box or drop list, opening and closing the drop list"}},
-        {"hover", 2, 2, &ScriptDriver::DoHover,
-         {"hover ID N", "moves the pointer over line N (from 0) of the open drop list ID, which is in sight (the font "
-                        "list's preview shows that line's font); a session starts with the pointer off every window"}},
-        {"text", 2, 2, &ScriptDriver::DoText,
+        {"hover", 2, 2, &ScriptDriver::OnWindow,
+         {"hover ID N", "moves the pointer over line N (from 0) of the open drop list ID, which is in sight, and makes it "
+                        "the list's selection, as the system does (the font list's preview shows that line's font); "
+                        "a session starts with the pointer off every window"}},
+        {"text", 2, 2, &ScriptDriver::OnWindow,
          {"text ID \"TEXT\"", "replaces the whole text of an edit, as typing it would (one change notification)"}},
-        {"tab", 1, 1, &ScriptDriver::DoTab, {"tab N", "opens page N (from 0) of the property sheet"}},
-        {"key", 1, 1, &ScriptDriver::DoKey,
+        {"tab", 1, 1, &ScriptDriver::OnWindow, {"tab N", "opens page N (from 0) of the property sheet"}},
+        {"key", 1, 1, &ScriptDriver::OnWindow,
          {"key [ctrl+][alt+]NAME", "presses a key bound for the focused control: a letter or digit, `F1` to `F12`, "
                                    "`LEFT RIGHT UP DOWN PGUP PGDN ENTER ESC TAB SPACE`; the dialog's key pre-filter "
                                    "sees it first"}},
@@ -255,17 +255,17 @@ private:
                               "one), or cancels it"}},
         {"password", 1, 1, &ScriptDriver::NoBox,
          {"password \"TEXT\"|cancel", "types TEXT into the open input box and presses OK, or cancels it"}},
-        {"expect", 2, 2, &ScriptDriver::DoExpect,
+        {"expect", 2, 2, &ScriptDriver::OnWindow,
          {"expect ID \"TEXT\"", "checks the text of control ID (for a list: its selected line)"}},
-        {"expect-state", 2, 2, &ScriptDriver::DoExpectState,
+        {"expect-state", 2, 2, &ScriptDriver::OnWindow,
          {"expect-state ID STATE", "checks `enabled`, `disabled`, `visible`, `hidden`, `checked`, `unchecked`, "
                                    "`indeterminate`, `focused` (it has the keyboard focus) or `unfocused`"}},
-        {"expect-fit", 0, 0, &ScriptDriver::DoExpectFit,
+        {"expect-fit", 0, 0, &ScriptDriver::OnWindow,
          {"expect-fit", "checks that the text of every shown control fits its rectangle in the control's font (a "
                         "button's inside its frame, a multi-line one's in the lines its painting makes, a check box's "
                         "beside its box, a static's within its lines, an open drop list's entries within its list); each one that does not is a failed `expect`"}},
-        {"dump", 0, 0, &ScriptDriver::DoDump, {"dump", "writes every control of the top-most window into the transcript"}},
-        {"screenshot", 1, 1, &ScriptDriver::DoScreenshot,
+        {"dump", 0, 0, &ScriptDriver::OnWindow, {"dump", "writes every control of the top-most window into the transcript"}},
+        {"screenshot", 1, 1, &ScriptDriver::OnWindow,
          {"screenshot PATH", "writes the picture of the top-most window to PATH: PNG, or PPM when PATH ends in `.ppm`"}},
     };
     return verbs;
@@ -287,51 +287,6 @@ private:
     return "unknown verb " + script::Quote(verb) + "; the verbs are:" + names;
   }
 
-  // ID as a whole decimal number; false with why set when it is not one.
-  static bool Id(const Word& w, int& id, std::string& why) {
-    if (ParseInteger(w.text, id)) return true;
-    why = "a control id is a number, not " + script::Quote(w.text);
-    return false;
-  }
-
-  std::string DoClick(CWnd& top, const std::vector<Word>& w) {
-    int id = 0;
-    std::string why;
-    return Id(w[1], id, why) ? user::Click(top, id) : why;
-  }
-  std::string DoDoubleClick(CWnd& top, const std::vector<Word>& w) {
-    int id = 0;
-    std::string why;
-    return Id(w[1], id, why) ? user::DoubleClick(top, id) : why;
-  }
-  // A verb on line N of list ID: ID and N read, then act.
-  static std::string OnLine(CWnd& top, const std::vector<Word>& w, std::string (*act)(CWnd&, int, int)) {
-    int id = 0, n = 0;
-    std::string why;
-    if (!Id(w[1], id, why)) return why;
-    if (!ParseInteger(w[2].text, n)) return w[0].text + " takes a line number, not " + script::Quote(w[2].text);
-    return act(top, id, n);
-  }
-  std::string DoSelect(CWnd& top, const std::vector<Word>& w) { return OnLine(top, w, &user::Select); }
-  std::string DoHover(CWnd& top, const std::vector<Word>& w) { return OnLine(top, w, &user::HoverEntry); }
-  std::string DoText(CWnd& top, const std::vector<Word>& w) {
-    int id = 0;
-    std::string why;
-    if (!Id(w[1], id, why)) return why;
-    if (!w[2].quoted) return "text takes a quoted text";
-    return user::Type(top, id, FromUtf8(w[2].text));
-  }
-  std::string DoTab(CWnd& top, const std::vector<Word>& w) {
-    int n = 0;
-    if (!ParseInteger(w[1].text, n)) return "tab takes a page number, not " + script::Quote(w[1].text);
-    return user::Tab(top, n);
-  }
-  std::string DoKey(CWnd& top, const std::vector<Word>& w) {
-    int vk = 0;
-    bool ctrl = false, alt = false;
-    if (!script::ParseKey(w[1].text, vk, ctrl, alt)) return "unknown key " + w[1].text;
-    return user::Key(top, vk, ctrl, alt);
-  }
   std::string DoTick(CWnd&, const std::vector<Word>& w) {
     int n = 1;
     if (w.size() == 2 && (!ParseInteger(w[1].text, n) || n < 1 || n > kMaxTicks))
@@ -349,39 +304,12 @@ private:
     return {};
   }
   std::string NoBox(CWnd&, const std::vector<Word>& w) { return "no box is open for \"" + w[0].text + "\""; }
-  std::string DoExpect(CWnd& top, const std::vector<Word>& w) {
-    int id = 0;
-    std::string why;
-    if (!Id(w[1], id, why)) return why;
-    if (!w[2].quoted) return "expect takes a quoted text";
-    CWnd* c = user::FindControl(top, id);
-    if (!c) return "no control " + w[1].text;
-    std::string got = ToUtf8(user::ControlText(*c));
-    if (got != w[2].text) ExpectFailed(w[1].text + " is " + script::Quote(got) + ", expected " + script::Quote(w[2].text));
-    return {};
+  std::string OnWindow(CWnd& top, const std::vector<Word>& w) {
+    script::WindowActResult r = script::ActOnWindow(top, w);
+    for (const std::string& what : r.failed) ExpectFailed(what);
+    if (!r.dump.empty()) Log(r.dump, false);
+    return r.error;
   }
-  std::string DoExpectState(CWnd& top, const std::vector<Word>& w) {
-    int id = 0;
-    std::string why;
-    return Id(w[1], id, why) ? ExpectState(top, id, w[2].text) : why;
-  }
-  std::string DoExpectFit(CWnd& top, const std::vector<Word>&) {
-    const std::string bad = TextsThatDoNotFit(top);
-    for (size_t at = 0, end; at < bad.size(); at = end + 1) {
-      end = bad.find('\n', at);
-      ExpectFailed("text does not fit: " + bad.substr(at, end - at));
-    }
-    return {};
-  }
-  std::string DoDump(CWnd& top, const std::vector<Word>&) {
-    Log(user::Dump(top), false);
-    return {};
-  }
-  std::string DoScreenshot(CWnd& top, const std::vector<Word>& w) {
-    if (!backend::Screenshot(top, w[1].text)) return "cannot write " + script::Quote(w[1].text);
-    return {};
-  }
-
 public:
   static std::vector<ScriptVerbUsage> BuiltinUsages() {
     std::vector<ScriptVerbUsage> out;
@@ -390,25 +318,6 @@ public:
   }
 
 private:
-  std::string ExpectState(CWnd& top, int id, const std::string& state) {
-    CWnd* c = user::FindControl(top, id);
-    if (!c) return "no control " + std::to_string(id);
-    CWnd* parent = c->GetParent();
-    int check = parent ? parent->IsDlgButtonChecked(id) : BST_UNCHECKED;
-    std::string now;
-    if (state == "enabled" || state == "disabled") now = c->IsWindowEnabled() ? "enabled" : "disabled";
-    else if (state == "visible" || state == "hidden") now = c->IsWindowVisible() ? "visible" : "hidden";
-    else if (state == "focused" || state == "unfocused") {
-      CWnd* focus = CWnd::GetFocus();
-      now = focus && focus->m_hWnd == c->m_hWnd ? "focused" : "unfocused";
-    }
-    else if (state == "checked" || state == "unchecked" || state == "indeterminate")
-      now = check == BST_CHECKED ? "checked" : check == BST_INDETERMINATE ? "indeterminate" : "unchecked";
-    else return "unknown state " + state;
-    if (now != state) ExpectFailed(std::to_string(id) + " is " + now + ", expected " + state);
-    return {};
-  }
-
   void ExpectFailed(const std::string& what) {
     ++m_expectFailures;
     std::string msg = At() + "expect failed: " + what;

@@ -60,6 +60,11 @@ TEST_F(TavrelCli, EditCommandsChangeOnlyTheConditionsNamed) {
            Bad{{"set", "job.tavrel", "1", "pen=1", "hieght=2"}, "no column hieght (did you mean height?)"},
            Bad{{"set", "job.tavrel", "1-2", "latitude=north"}, "latitude: a number expected, not \"north\""},
            Bad{{"set", "job.tavrel", "1", "at=5"}, "at takes two numbers"},
+           // A code the device or the builder has no meaning for is refused as add refuses it.
+           Bad{{"set", "job.tavrel", "1", "pen=256"}, "pen: an integer from 0 to 255 expected, not \"256\""},
+           Bad{{"set", "job.tavrel", "2", "hatch_pen=-1"}, "hatch_pen: an integer from 0 to 255 expected"},
+           Bad{{"set", "job.tavrel", "1", "kind=3"}, "kind: an integer from 0 to 2 expected"},
+           Bad{{"set", "job.tavrel", "2", "align=7"}, "align: an integer from 0 to 2 expected"},
            Bad{{"remove", "job.tavrel", "0"}, "0 is not a condition of the job"},
            Bad{{"move", "job.tavrel", "1", "3"}, "3 is not a place in the job"},
            Bad{{"copy", "job.tavrel", "x"}, "x is not a condition of the job"},

@@ -278,6 +278,8 @@ std::vector<Ring> OffsetInward(const std::vector<Ring>& rings, double t) {
 
   // Keep the pieces of the moved edges that lie inside the region and a full t away from
   // its boundary (less the sag of an arc's chord): what remains bounds the offset region.
+  // Both ends must lie inside too: where a ring touches itself a cut can be missed, and a
+  // piece whose middle is inside may then reach out of the region.
   const double eps = 1e-9 * (t + Extent(rings));
   const EdgeIndex index(rings);
   std::vector<std::pair<Pt2d, Pt2d>> pieces;
@@ -288,7 +290,8 @@ std::vector<Ring> OffsetInward(const std::vector<Ring>& rings, double t) {
     auto emit = [&](const Pt2d& to) {
       if (from == to) return;
       const Pt2d mid = (from + to) * 0.5;
-      if (index.Inside(mid) && index.FartherThan(mid, t - s.slack - eps))
+      if (index.Inside(mid) && index.Inside(from) && index.Inside(to) &&
+          index.FartherThan(mid, t - s.slack - eps))
         pieces.push_back({from, to});
       from = to;
     };

@@ -343,6 +343,10 @@ std::string HoverList(CWnd& top, int id, CPoint pt) {
   CRect list;
   combo->GetListClientRect(&list);
   if (!list.PtInRect(pt)) return "the point is outside the open list of " + Id(id);
+  // As the win32 side's open list does: the line under the pointer becomes the selection at
+  // once, and stays so however the list closes.
+  const int line = c->topIndex + pt.y / std::max(1, c->itemHeight);
+  if (line < int(c->entries.size())) PickEntry(c, line);
   combo->OnListMouseMove(pt);
   return {};
 }

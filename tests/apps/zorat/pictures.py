@@ -72,7 +72,9 @@ def aligned_share(a, b, box, reach=2):
     return best
 
 
-def tiles(width, height, side):
-    """-> the boxes of a grid of side-pixel squares over a picture (the last ones cut short)."""
-    return [(x, y, min(x + side, width), min(y + side, height))
-            for y in range(0, height, side) for x in range(0, width, side)]
+def tiles(box, side):
+    """-> the boxes of a grid of side-pixel squares over box (x0, y0, x1, y1), from its top
+    left corner (the last ones cut short)."""
+    x0, y0, x1, y1 = box
+    return [(x, y, min(x + side, x1), min(y + side, y1))
+            for y in range(y0, y1, side) for x in range(x0, x1, side)]

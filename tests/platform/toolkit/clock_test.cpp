@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "toolkit/clock.h"
+#include "toolkit/shared.h"
 #include "toolkit/wnd.h"
 #include "toolkit/wnd_class.h"
 
@@ -107,5 +108,47 @@ TEST(Clock, SwitchingClocksKeepsTheTime) {
   EXPECT_EQ(tk::NowMs(), v + 5000);
   tk::UseVirtualClock(false);
   EXPECT_GE(tk::NowMs(), v + 5000);
+}
+// Another copy of the toolkit, as the session's owner sees it: a timer of period 70 ms.
+struct OtherCopy {
+  static inline int64_t due = INT64_MAX;
+  static inline std::vector<int64_t> runs;
+  static int64_t NextDue() { return due; }
+  static void Pump() {
+    if (tk::NowMs() < due) return;
+    runs.push_back(tk::NowMs());
+    due = tk::NowMs() + 70;
+  }
+  static constexpr TkEventSource kEvents = {&NextDue, &Pump};
+};
+
+TEST(Clock, AWaitRunsTheEventsOfEveryCopyInTheSession) {
+  VirtualClock vc;
+  Ticker w;
+  w.Create();
+  const int64_t t0 = tk::NowMs();
+  w.SetTimer(1, 100);
+  OtherCopy::due = t0 + 70;
+  OtherCopy::runs.clear();
+  const TkShared* session = tk::OwnSession();
+  session->join_events(&OtherCopy::kEvents);
+  session->wait(250);
+  session->leave_events(&OtherCopy::kEvents);
+  EXPECT_EQ(OtherCopy::runs, (std::vector<int64_t>{t0 + 70, t0 + 140, t0 + 210}));
+  EXPECT_EQ(w.ticks, (std::vector<std::pair<uintptr_t, int64_t>>{{1, t0 + 100}, {1, t0 + 200}}));
+  tk::Wait(100);  // left: no longer run
+  EXPECT_EQ(OtherCopy::runs.size(), 3u);
+  EXPECT_EQ(tk::NowMs(), t0 + 350);
+}
+
+TEST(Clock, ATableOlderThanTheCopyIsNotJoined) {
+  VirtualClock vc;
+  TkShared older = *tk::OwnSession();
+  older.size = sizeof(TkShared) - sizeof(void*);
+  EXPECT_FALSE(tk::JoinSession(&older));
+  const int64_t t0 = tk::NowMs();
+  tk::Wait(40);
+  EXPECT_EQ(tk::NowMs(), t0 + 40);  // still the copy's own clock
+  EXPECT_TRUE(tk::JoinSession(nullptr));
 }
 }  // namespace
