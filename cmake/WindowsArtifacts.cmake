@@ -72,7 +72,8 @@ target_link_libraries(zorat_sim_dlls INTERFACE ZoratHost ZoratSim zorat_math)
 add_library(Tavrel SHARED ${CMAKE_SOURCE_DIR}/plugin/Tavrel.def
   ${CMAKE_SOURCE_DIR}/plugin/host_geom_binding.cpp ${CMAKE_SOURCE_DIR}/plugin/device_binding.cpp
   ${CMAKE_SOURCE_DIR}/plugin/host_state_binding.cpp ${CMAKE_SOURCE_DIR}/plugin/host_text_binding.cpp
-  ${CMAKE_SOURCE_DIR}/plugin/host_doc_binding.cpp
+  ${CMAKE_SOURCE_DIR}/plugin/host_doc_binding.cpp ${CMAKE_SOURCE_DIR}/plugin/host_file_binding.cpp
+  ${CMAKE_SOURCE_DIR}/plugin/host_font_binding.cpp ${CMAKE_SOURCE_DIR}/plugin/host_entity_binding.cpp
   ${TAVREL_ADAPTER_OBJECTS})
 set_source_files_properties(${TAVREL_ADAPTER_OBJECTS} PROPERTIES EXTERNAL_OBJECT TRUE GENERATED TRUE)
 target_include_directories(Tavrel PRIVATE ${TAVREL_SEAM_INCLUDE})

@@ -4,10 +4,12 @@
 #include "plugin/adapter/adapter.h"
 #include "seam/host.h"
 
+CPenBox* CDataMgr::GetPenBox() { return tva_DataMgr_GetPenBox(this); }
 void CDataMgr::BeginPick() { tva_DataMgr_BeginPick(this); }
 void CDataMgr::EndPick() { tva_DataMgr_EndPick(this); }
 int CDataMgr::GetSelectedCount() const { return tva_DataMgr_GetSelectedCount(this); }
 CEntity* CDataMgr::GetFirstEntity() const { return tva_DataMgr_GetFirstEntity(this); }
+CMarkPen* CPenBox::GetPen(int n) { return tva_PenBox_GetPen(this, n); }
 void CUndoMgr::Destory() { tva_UndoMgr_Destory(this); }
 
 CMakeClock::CMakeClock(int start) { tva_MakeClock_Construct(this, start); }

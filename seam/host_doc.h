@@ -49,7 +49,7 @@ public:
   // GetPickCount() -> how many outermost BeginPick/EndPick pairs have ended.
   int GetPickCount() const { return m_nPickCount; }
 
-  CPenBox* GetPenBox() { return &m_penBox; }
+  CPenBox* GetPenBox();
 
   // GetSelectedCount() -> the number of selected top-level entities.
   int GetSelectedCount() const;

@@ -66,14 +66,14 @@ public:
   CEntity(const CEntity&) = delete;
   CEntity& operator=(const CEntity&) = delete;
 
-  uint16_t GetKind() const { return m_nKind; }
-  uint32_t GetFlags() const { return m_nFlags; }
-  void SetFlags(uint32_t flags) { m_nFlags = flags; }
-  bool IsSelected() const { return (m_nFlags & ENT_FLAG_SELECTED) != 0; }
+  uint16_t GetKind() const;
+  uint32_t GetFlags() const;
+  void SetFlags(uint32_t flags);
+  bool IsSelected() const { return (GetFlags() & ENT_FLAG_SELECTED) != 0; }
 
-  CEntity* GetParent() const { return m_pParent; }
-  CEntity* GetFirstChild() const { return m_pChild; }
-  CEntity* GetNextSibling() const { return m_pNext; }
+  CEntity* GetParent() const;
+  CEntity* GetFirstChild() const;
+  CEntity* GetNextSibling() const;
   // GetChildCount() -> the number of direct children.
   int GetChildCount() const;
 
@@ -88,8 +88,8 @@ public:
   // DestroyAllChild(): deletes every child and its subtree.
   void DestroyAllChild();
 
-  void SetPen(int pen) { m_nPen = pen; }
-  int GetPen() const { return m_nPen; }
+  void SetPen(int pen);
+  int GetPen() const;
   void SetName(const std::u16string& name) { m_strName = name; }
   const std::u16string& GetName() const { return m_strName; }
 

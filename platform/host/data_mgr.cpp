@@ -15,6 +15,8 @@ struct CDataMgr::Impl {
 CDataMgr::CDataMgr() : m_pImpl(std::make_unique<Impl>()) {}
 CDataMgr::~CDataMgr() = default;
 
+CPenBox* CDataMgr::GetPenBox() { return &m_penBox; }
+
 void CDataMgr::BeginPick() { ++m_nPickDepth; }
 
 void CDataMgr::EndPick() {

@@ -16,6 +16,15 @@ CEntity::~CEntity() {
   DestroyAllChild();
 }
 
+uint16_t CEntity::GetKind() const { return m_nKind; }
+uint32_t CEntity::GetFlags() const { return m_nFlags; }
+void CEntity::SetFlags(uint32_t flags) { m_nFlags = flags; }
+CEntity* CEntity::GetParent() const { return m_pParent; }
+CEntity* CEntity::GetFirstChild() const { return m_pChild; }
+CEntity* CEntity::GetNextSibling() const { return m_pNext; }
+void CEntity::SetPen(int pen) { m_nPen = pen; }
+int CEntity::GetPen() const { return m_nPen; }
+
 int CEntity::GetChildCount() const {
   int n = 0;
   for (CEntity* c = m_pChild; c; c = c->m_pNext) ++n;

@@ -21,6 +21,13 @@ void zsim_CMatrix2d_Move(CMatrix2d* m, double dx, double dy);
 
 // ---- The host's state and managers, for the stand-in DataMgr.dll (in ZoratHost.dll) -----
 
+class CEntHatchGroup;
+class CEntText;
+class CEntSerialText;
+class CEntVectorFile;
+class CPenBox;
+struct CMarkPen;
+
 CZoratCfg* zsim_GetCfg();
 MutexHandle zsim_GetMarkMutex();
 void zsim_SetMarkMutex(MutexHandle handle);
@@ -32,6 +39,7 @@ CDataMgr* zsim_GetDataMgr();
 CUndoMgr* zsim_GetUndoMgr();
 CFontMgr* zsim_GetFontMgr();
 // Members of the host's managers and of its stopwatch, on the simulation's objects.
+CPenBox* zsim_DataMgr_GetPenBox(CDataMgr* mgr);
 void zsim_DataMgr_BeginPick(CDataMgr* mgr);
 void zsim_DataMgr_EndPick(CDataMgr* mgr);
 int zsim_DataMgr_GetSelectedCount(const CDataMgr* mgr);
@@ -50,6 +58,49 @@ const HostChar* zsim_GetCurFileName();
 const HostChar* zsim_GetFloatStr(double value, int decimals);
 double zsim_ATOF(const HostChar* text);
 int zsim_AsciiToDoubleByte(const HostChar* text, uint16_t* codes, int size);
+// Members of the host's entities and pen box, on the simulation's objects. No exception
+// leaves: an entity that cannot be rebuilt for want of memory is left as it was made so
+// far, and a drawing that cannot be imported is not read (0).
+uint16_t zsim_Entity_GetKind(const CEntity* entity);
+uint32_t zsim_Entity_GetFlags(const CEntity* entity);
+void zsim_Entity_SetFlags(CEntity* entity, uint32_t flags);
+CEntity* zsim_Entity_GetParent(const CEntity* entity);
+CEntity* zsim_Entity_GetFirstChild(const CEntity* entity);
+CEntity* zsim_Entity_GetNextSibling(const CEntity* entity);
+void zsim_Entity_SetPen(CEntity* entity, int pen);
+int zsim_Entity_GetPen(const CEntity* entity);
+void zsim_Entity_InsertToChildTail(CEntity* entity, CEntity* parent);
+void zsim_Entity_InsertToChildHead(CEntity* entity, CEntity* parent);
+void zsim_Entity_Remove(CEntity* entity);
+void zsim_Entity_DestroyAllChild(CEntity* entity);
+void zsim_Entity_UpdateBox(CEntity* entity, int flags);
+void zsim_Entity_Transform(CEntity* entity, const CMatrix2d* matrix, int flags);
+void zsim_HatchGroup_ReHatchFill(CEntHatchGroup* group);
+void zsim_Text_RebuildAllCurve(CEntText* text, int flags, int updateHatch);
+void zsim_SerialText_RebuildContent(CEntSerialText* text, int flags, int reserved);
+int zsim_VectorFile_ImportFile(CEntVectorFile* file, const HostChar* path);
+CMarkPen* zsim_PenBox_GetPen(CPenBox* box, int n);
+// The host's font manager, by name; a name given back lasts until the next GetFontName.
+int zsim_FontMgr_GetFontNumber(const CFontMgr* mgr);
+int zsim_FontMgr_GetFontID(const CFontMgr* mgr, const HostChar* name);
+const HostChar* zsim_FontMgr_GetFontName(const CFontMgr* mgr, int id);
+// The host's INI service on the simulation's object; null when it could not be made, and
+// then every call fails as on an empty image. Each text result stays valid until the next
+// call on the same object; the name lists end with a second zero unit.
+typedef struct SimIniFile SimIniFile;
+SimIniFile* zsim_IniFile_New(const HostChar* path);
+void zsim_IniFile_Delete(SimIniFile* ini);
+int zsim_IniFile_ReadFile(SimIniFile* ini);
+int zsim_IniFile_WriteFile(SimIniFile* ini);
+const HostChar* zsim_IniFile_GetValue(SimIniFile* ini, const HostChar* section, const HostChar* key);
+int zsim_IniFile_GetValueI(const SimIniFile* ini, const HostChar* section, const HostChar* key);
+double zsim_IniFile_GetValueF(const SimIniFile* ini, const HostChar* section, const HostChar* key);
+int zsim_IniFile_SetValue(SimIniFile* ini, const HostChar* section, const HostChar* key,
+                          const HostChar* value, int create);
+int zsim_IniFile_SetValueI(SimIniFile* ini, const HostChar* section, const HostChar* key, int value);
+int zsim_IniFile_SetValueF(SimIniFile* ini, const HostChar* section, const HostChar* key, double value);
+const HostChar* zsim_IniFile_GetSectionNames(SimIniFile* ini);
+const HostChar* zsim_IniFile_GetKeyNames(SimIniFile* ini, const HostChar* section);
 
 // ---- The marking controller, for the stand-in Qtc1.dll -------------------------------
 // The device object is the simulation's; its operations are called through its own table,

@@ -28,6 +28,7 @@ CCmdMgr* zsim_GetCmdMgr() { return gf_GetCmdMgr(); }
 CDataMgr* zsim_GetDataMgr() { return gf_GetDataMgr(); }
 CUndoMgr* zsim_GetUndoMgr() { return gf_GetUndoMgr(); }
 CFontMgr* zsim_GetFontMgr() { return gf_GetFontMgr(); }
+CPenBox* zsim_DataMgr_GetPenBox(CDataMgr* mgr) { return mgr->GetPenBox(); }
 void zsim_DataMgr_BeginPick(CDataMgr* mgr) { mgr->BeginPick(); }
 void zsim_DataMgr_EndPick(CDataMgr* mgr) { mgr->EndPick(); }
 int zsim_DataMgr_GetSelectedCount(const CDataMgr* mgr) { return mgr->GetSelectedCount(); }
@@ -45,6 +46,9 @@ void zsim_SetPlugPath(const HostChar* path) { gf_SetPlugPath(path ? path : u"");
 const HostChar* zsim_GetPlugPath() { return Kept<2>(gf_GetPlugPath()); }
 const HostChar* zsim_GetCurFileName() { return Kept<3>(gf_GetCurFileName()); }
 const HostChar* zsim_GetFloatStr(double value, int decimals) { return Kept<4>(gf_GetFloatStr(value, decimals)); }
+int zsim_FontMgr_GetFontNumber(const CFontMgr* mgr) { return mgr->GetFontNumber(); }
+int zsim_FontMgr_GetFontID(const CFontMgr* mgr, const HostChar* name) { return mgr->GetFontID(name ? name : u""); }
+const HostChar* zsim_FontMgr_GetFontName(const CFontMgr* mgr, int id) { return Kept<5>(mgr->GetFontName(id)); }
 double zsim_ATOF(const HostChar* text) { return ATOF(text); }
 int zsim_AsciiToDoubleByte(const HostChar* text, uint16_t* codes, int size) {
   return gf_AsciiToDoubleByte(text, codes, size);

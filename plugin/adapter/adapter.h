@@ -21,6 +21,13 @@ void tva_CMatrix2d_Move(CMatrix2d* m, double dx, double dy);
 
 // ---- DataMgr.dll: the host's state and managers, passed on as the host gives them --------
 
+class CEntHatchGroup;
+class CEntText;
+class CEntSerialText;
+class CEntVectorFile;
+class CPenBox;
+struct CMarkPen;
+
 CZoratCfg* tva_GetCfg();
 MutexHandle tva_GetMarkMutex();
 void tva_SetMarkMutex(MutexHandle handle);
@@ -32,6 +39,7 @@ CDataMgr* tva_GetDataMgr();
 CUndoMgr* tva_GetUndoMgr();
 CFontMgr* tva_GetFontMgr();
 // Members of the host's managers and of its stopwatch, on the host's objects.
+CPenBox* tva_DataMgr_GetPenBox(CDataMgr* mgr);
 void tva_DataMgr_BeginPick(CDataMgr* mgr);
 void tva_DataMgr_EndPick(CDataMgr* mgr);
 int tva_DataMgr_GetSelectedCount(const CDataMgr* mgr);
@@ -51,6 +59,48 @@ const HostChar* tva_GetCurFileName();
 const HostChar* tva_GetFloatStr(double value, int decimals);
 double tva_ATOF(const HostChar* text);
 int tva_AsciiToDoubleByte(const HostChar* text, uint16_t* codes, int size);
+// Members of the host's entities and pen box, on the host's objects.
+uint16_t tva_Entity_GetKind(const CEntity* entity);
+uint32_t tva_Entity_GetFlags(const CEntity* entity);
+void tva_Entity_SetFlags(CEntity* entity, uint32_t flags);
+CEntity* tva_Entity_GetParent(const CEntity* entity);
+CEntity* tva_Entity_GetFirstChild(const CEntity* entity);
+CEntity* tva_Entity_GetNextSibling(const CEntity* entity);
+void tva_Entity_SetPen(CEntity* entity, int pen);
+int tva_Entity_GetPen(const CEntity* entity);
+void tva_Entity_InsertToChildTail(CEntity* entity, CEntity* parent);
+void tva_Entity_InsertToChildHead(CEntity* entity, CEntity* parent);
+void tva_Entity_Remove(CEntity* entity);
+void tva_Entity_DestroyAllChild(CEntity* entity);
+void tva_Entity_UpdateBox(CEntity* entity, int flags);
+void tva_Entity_Transform(CEntity* entity, const CMatrix2d* matrix, int flags);
+void tva_HatchGroup_ReHatchFill(CEntHatchGroup* group);
+void tva_Text_RebuildAllCurve(CEntText* text, int flags, int updateHatch);
+void tva_SerialText_RebuildContent(CEntSerialText* text, int flags, int reserved);
+int tva_VectorFile_ImportFile(CEntVectorFile* file, const HostChar* path);
+CMarkPen* tva_PenBox_GetPen(CPenBox* box, int n);
+// The host's font manager, by name: a name given back lasts until the next GetFontName.
+int tva_FontMgr_GetFontNumber(const CFontMgr* mgr);
+int tva_FontMgr_GetFontID(const CFontMgr* mgr, const HostChar* name);
+const HostChar* tva_FontMgr_GetFontName(const CFontMgr* mgr, int id);
+// The host's INI service: an object made in memory the plug-in holds, of the host's size.
+// Each text result is the host's, valid until the next call on the same object; the name
+// lists end with a second zero unit.
+typedef struct HostIniFile HostIniFile;
+unsigned tva_IniFile_Size();
+void tva_IniFile_Construct(HostIniFile* ini, const HostChar* path);
+void tva_IniFile_Destruct(HostIniFile* ini);
+int tva_IniFile_ReadFile(HostIniFile* ini);
+int tva_IniFile_WriteFile(HostIniFile* ini);
+const HostChar* tva_IniFile_GetValue(const HostIniFile* ini, const HostChar* section, const HostChar* key);
+int tva_IniFile_GetValueI(const HostIniFile* ini, const HostChar* section, const HostChar* key);
+double tva_IniFile_GetValueF(const HostIniFile* ini, const HostChar* section, const HostChar* key);
+int tva_IniFile_SetValue(HostIniFile* ini, const HostChar* section, const HostChar* key,
+                         const HostChar* value, int create);
+int tva_IniFile_SetValueI(HostIniFile* ini, const HostChar* section, const HostChar* key, int value);
+int tva_IniFile_SetValueF(HostIniFile* ini, const HostChar* section, const HostChar* key, double value);
+const HostChar* tva_IniFile_GetSectionNames(const HostIniFile* ini);
+const HostChar* tva_IniFile_GetKeyNames(const HostIniFile* ini, const HostChar* section);
 
 // ---- Qtc1.dll: the controller's free functions; texts as zero-terminated UTF-16 -------
 // The device object it gives is the controller's, called through its own table.

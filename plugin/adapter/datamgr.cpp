@@ -3,10 +3,18 @@
 // name (the import library comes from this object's references).
 #include "plugin/adapter/adapter.h"
 #include "seam/host_doc_abi.h"
+#include "seam/host_entity_abi.h"
+#include "seam/host_file_abi.h"
+#include "seam/host_font_abi.h"
 #include "seam/host_text_abi.h"
 
-// A host object made in memory the plug-in holds (a stopwatch inside a dialog).
+// A host object made in memory the plug-in holds (a stopwatch inside a dialog, an INI file).
 inline void* operator new(decltype(sizeof 0), void* where) noexcept { return where; }
+
+namespace {
+CQIniFile* Ini(HostIniFile* ini) { return reinterpret_cast<CQIniFile*>(ini); }
+const CQIniFile* Ini(const HostIniFile* ini) { return reinterpret_cast<const CQIniFile*>(ini); }
+}  // namespace
 
 extern "C" {
 CZoratCfg* tva_GetCfg() { return gf_GetCfg(); }
@@ -19,6 +27,7 @@ CCmdMgr* tva_GetCmdMgr() { return gf_GetCmdMgr(); }
 CDataMgr* tva_GetDataMgr() { return gf_GetDataMgr(); }
 CUndoMgr* tva_GetUndoMgr() { return gf_GetUndoMgr(); }
 CFontMgr* tva_GetFontMgr() { return gf_GetFontMgr(); }
+CPenBox* tva_DataMgr_GetPenBox(CDataMgr* mgr) { return mgr->GetPenBox(); }
 void tva_DataMgr_BeginPick(CDataMgr* mgr) { mgr->BeginPick(); }
 void tva_DataMgr_EndPick(CDataMgr* mgr) { mgr->EndPick(); }
 int tva_DataMgr_GetSelectedCount(const CDataMgr* mgr) { return mgr->GetSelectedCount(); }
@@ -39,5 +48,58 @@ const HostChar* tva_GetFloatStr(double value, int decimals) { return gf_GetFloat
 double tva_ATOF(const HostChar* text) { return ATOF(text); }
 int tva_AsciiToDoubleByte(const HostChar* text, uint16_t* codes, int size) {
   return gf_AsciiToDoubleByte(text, codes, size);
+}
+
+uint16_t tva_Entity_GetKind(const CEntity* entity) { return entity->GetKind(); }
+uint32_t tva_Entity_GetFlags(const CEntity* entity) { return entity->GetFlags(); }
+void tva_Entity_SetFlags(CEntity* entity, uint32_t flags) { entity->SetFlags(flags); }
+CEntity* tva_Entity_GetParent(const CEntity* entity) { return entity->GetParent(); }
+CEntity* tva_Entity_GetFirstChild(const CEntity* entity) { return entity->GetFirstChild(); }
+CEntity* tva_Entity_GetNextSibling(const CEntity* entity) { return entity->GetNextSibling(); }
+void tva_Entity_SetPen(CEntity* entity, int pen) { entity->SetPen(pen); }
+int tva_Entity_GetPen(const CEntity* entity) { return entity->GetPen(); }
+void tva_Entity_InsertToChildTail(CEntity* entity, CEntity* parent) { entity->InsertToChildTail(parent); }
+void tva_Entity_InsertToChildHead(CEntity* entity, CEntity* parent) { entity->InsertToChildHead(parent); }
+void tva_Entity_Remove(CEntity* entity) { entity->Remove(); }
+void tva_Entity_DestroyAllChild(CEntity* entity) { entity->DestroyAllChild(); }
+void tva_Entity_UpdateBox(CEntity* entity, int flags) { entity->UpdateBox(flags); }
+void tva_Entity_Transform(CEntity* entity, const CMatrix2d* matrix, int flags) { entity->Transform(*matrix, flags); }
+void tva_HatchGroup_ReHatchFill(CEntHatchGroup* group) { group->ReHatchFill(); }
+void tva_Text_RebuildAllCurve(CEntText* text, int flags, int updateHatch) { text->RebuildAllCurve(flags, updateHatch); }
+void tva_SerialText_RebuildContent(CEntSerialText* text, int flags, int reserved) {
+  text->RebuildContent(flags, reserved);
+}
+int tva_VectorFile_ImportFile(CEntVectorFile* file, const HostChar* path) { return file->ImportFile(path); }
+CMarkPen* tva_PenBox_GetPen(CPenBox* box, int n) { return box->GetPen(n); }
+int tva_FontMgr_GetFontNumber(const CFontMgr* mgr) { return mgr->GetFontNumber(); }
+int tva_FontMgr_GetFontID(const CFontMgr* mgr, const HostChar* name) { return mgr->GetFontID(name); }
+const HostChar* tva_FontMgr_GetFontName(const CFontMgr* mgr, int id) { return mgr->GetFontName(id); }
+unsigned tva_IniFile_Size() { return sizeof(CQIniFile); }
+void tva_IniFile_Construct(HostIniFile* ini, const HostChar* path) { new (ini) CQIniFile(path); }
+void tva_IniFile_Destruct(HostIniFile* ini) { Ini(ini)->~CQIniFile(); }
+int tva_IniFile_ReadFile(HostIniFile* ini) { return Ini(ini)->ReadFile(); }
+int tva_IniFile_WriteFile(HostIniFile* ini) { return Ini(ini)->WriteFile(); }
+const HostChar* tva_IniFile_GetValue(const HostIniFile* ini, const HostChar* section, const HostChar* key) {
+  return Ini(ini)->GetValue(section, key);
+}
+int tva_IniFile_GetValueI(const HostIniFile* ini, const HostChar* section, const HostChar* key) {
+  return Ini(ini)->GetValueI(section, key);
+}
+double tva_IniFile_GetValueF(const HostIniFile* ini, const HostChar* section, const HostChar* key) {
+  return Ini(ini)->GetValueF(section, key);
+}
+int tva_IniFile_SetValue(HostIniFile* ini, const HostChar* section, const HostChar* key,
+                         const HostChar* value, int create) {
+  return Ini(ini)->SetValue(section, key, value, create);
+}
+int tva_IniFile_SetValueI(HostIniFile* ini, const HostChar* section, const HostChar* key, int value) {
+  return Ini(ini)->SetValueI(section, key, value);
+}
+int tva_IniFile_SetValueF(HostIniFile* ini, const HostChar* section, const HostChar* key, double value) {
+  return Ini(ini)->SetValueF(section, key, value);
+}
+const HostChar* tva_IniFile_GetSectionNames(const HostIniFile* ini) { return Ini(ini)->GetSectionNames(); }
+const HostChar* tva_IniFile_GetKeyNames(const HostIniFile* ini, const HostChar* section) {
+  return Ini(ini)->GetKeyNames(section);
 }
 }

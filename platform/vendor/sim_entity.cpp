@@ -1,0 +1,52 @@
+// The simulated host's entities and pen box through plain C, for the stand-in DataMgr.dll.
+// No exception leaves, as none may cross the stand-in.
+#include <new>
+
+#include "platform/vendor/sim_c.h"
+#include "seam/host.h"
+
+namespace {
+template <typename F>
+void Guarded(F&& call) {
+  try {
+    call();
+  } catch (const std::bad_alloc&) {
+  }
+}
+}  // namespace
+
+extern "C" {
+uint16_t zsim_Entity_GetKind(const CEntity* entity) { return entity->GetKind(); }
+uint32_t zsim_Entity_GetFlags(const CEntity* entity) { return entity->GetFlags(); }
+void zsim_Entity_SetFlags(CEntity* entity, uint32_t flags) { entity->SetFlags(flags); }
+CEntity* zsim_Entity_GetParent(const CEntity* entity) { return entity->GetParent(); }
+CEntity* zsim_Entity_GetFirstChild(const CEntity* entity) { return entity->GetFirstChild(); }
+CEntity* zsim_Entity_GetNextSibling(const CEntity* entity) { return entity->GetNextSibling(); }
+void zsim_Entity_SetPen(CEntity* entity, int pen) { entity->SetPen(pen); }
+int zsim_Entity_GetPen(const CEntity* entity) { return entity->GetPen(); }
+void zsim_Entity_InsertToChildTail(CEntity* entity, CEntity* parent) { entity->InsertToChildTail(parent); }
+void zsim_Entity_InsertToChildHead(CEntity* entity, CEntity* parent) { entity->InsertToChildHead(parent); }
+void zsim_Entity_Remove(CEntity* entity) { entity->Remove(); }
+void zsim_Entity_DestroyAllChild(CEntity* entity) { entity->DestroyAllChild(); }
+void zsim_Entity_UpdateBox(CEntity* entity, int flags) { entity->UpdateBox(flags); }
+void zsim_Entity_Transform(CEntity* entity, const CMatrix2d* matrix, int flags) {
+  entity->Transform(*matrix, flags);
+}
+void zsim_HatchGroup_ReHatchFill(CEntHatchGroup* group) {
+  Guarded([&] { group->ReHatchFill(); });
+}
+void zsim_Text_RebuildAllCurve(CEntText* text, int flags, int updateHatch) {
+  Guarded([&] { text->RebuildAllCurve(flags, updateHatch); });
+}
+void zsim_SerialText_RebuildContent(CEntSerialText* text, int flags, int reserved) {
+  Guarded([&] { text->RebuildContent(flags, reserved); });
+}
+int zsim_VectorFile_ImportFile(CEntVectorFile* file, const HostChar* path) {
+  try {
+    return file->ImportFile(path ? path : u"");
+  } catch (const std::bad_alloc&) {
+    return 0;
+  }
+}
+CMarkPen* zsim_PenBox_GetPen(CPenBox* box, int n) { return box->GetPen(n); }
+}

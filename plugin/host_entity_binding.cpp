@@ -1,0 +1,28 @@
+// The plug-in's side of the host's entities in a build against the host's libraries: the
+// members that the plug-in calls by name go through the adapter (plugin/adapter/), which
+// calls them on the host's object in the host vendor's ABI.
+#include "plugin/adapter/adapter.h"
+#include "seam/host_entity.h"
+
+uint16_t CEntity::GetKind() const { return tva_Entity_GetKind(this); }
+uint32_t CEntity::GetFlags() const { return tva_Entity_GetFlags(this); }
+void CEntity::SetFlags(uint32_t flags) { tva_Entity_SetFlags(this, flags); }
+CEntity* CEntity::GetParent() const { return tva_Entity_GetParent(this); }
+CEntity* CEntity::GetFirstChild() const { return tva_Entity_GetFirstChild(this); }
+CEntity* CEntity::GetNextSibling() const { return tva_Entity_GetNextSibling(this); }
+void CEntity::SetPen(int pen) { tva_Entity_SetPen(this, pen); }
+int CEntity::GetPen() const { return tva_Entity_GetPen(this); }
+void CEntity::InsertToChildTail(CEntity* parent) { tva_Entity_InsertToChildTail(this, parent); }
+void CEntity::InsertToChildHead(CEntity* parent) { tva_Entity_InsertToChildHead(this, parent); }
+void CEntity::Remove() { tva_Entity_Remove(this); }
+void CEntity::DestroyAllChild() { tva_Entity_DestroyAllChild(this); }
+void CEntity::UpdateBox(int flags) { tva_Entity_UpdateBox(this, flags); }
+void CEntity::Transform(const CMatrix2d& matrix, int flags) { tva_Entity_Transform(this, &matrix, flags); }
+void CEntHatchGroup::ReHatchFill() { tva_HatchGroup_ReHatchFill(this); }
+void CEntText::RebuildAllCurve(int flags, int updateHatch) { tva_Text_RebuildAllCurve(this, flags, updateHatch); }
+void CEntSerialText::RebuildContent(int flags, int reserved) { tva_SerialText_RebuildContent(this, flags, reserved); }
+int CEntVectorFile::ImportFile(const std::u16string& path) {
+  // A path holding a zero unit would name another file once cut in the host's text type.
+  if (path.find(u'\0') != std::u16string::npos) return 0;
+  return tva_VectorFile_ImportFile(this, path.c_str());
+}
