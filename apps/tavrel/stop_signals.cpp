@@ -33,6 +33,9 @@ StopSignals::StopSignals() {
 
 StopSignals::~StopSignals() {
   device::SetStopRequest(nullptr);
+  // Once a stop signal came, the command is ending with 130: a later signal stays caught,
+  // so that it cannot kill the process between here and its exit.
+  if (s_nSignal) return;
   for (size_t i = 0; i < std::size(kSignals); ++i) sigaction(kSignals[i], &s_previous[i], nullptr);
 }
 

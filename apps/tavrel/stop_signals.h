@@ -18,7 +18,7 @@ constexpr int kExitInterrupted = 130;
 class StopSignals {
  public:
   StopSignals();   // catches the three signals, the device watching the flag
-  ~StopSignals();  // their handling as it was before
+  ~StopSignals();  // their handling as it was before, unless one came: then they stay caught until exit
   StopSignals(const StopSignals&) = delete;
   StopSignals& operator=(const StopSignals&) = delete;
 
