@@ -13,8 +13,8 @@
 namespace cli {
 namespace {
 // A column's friendly name, the job key it fills, what it is, the words its codes may be
-// given as, and the highest code of an integer column whose codes run from 0 (-1: any
-// integer); its unit is the key's.
+// given as, and the highest value of an integer column that runs from 0 without words
+// (-1: any integer; a column with words takes one code a word); its unit is the key's.
 struct ColumnRow {
   const char* name;
   std::u16string_view key;
@@ -24,7 +24,7 @@ struct ColumnRow {
 };
 
 constexpr ColumnRow kRows[] = {
-    {"kind", u"TYPE", "what it is: 0 or line, 1 or text, 2 or file", {"line", "text", "file"}, 2},
+    {"kind", u"TYPE", "what it is: 0 or line, 1 or text, 2 or file", {"line", "text", "file"}},
     {"pen", u"PEN", "the host pen that draws it, 0 to 255", {}, kMaxPen},
     {"longitude", u"LONGITUDE", "where it is marked, from the origin"},
     {"latitude", u"LATITUDE", "where it is marked, from the origin, -90 to 90"},
@@ -36,7 +36,7 @@ constexpr ColumnRow kRows[] = {
     {"text", u"TEXT", "a text's text, at most 255 characters; a line feed parts its lines"},
     {"file", u"VECTORFILE", "a drawing's vector file (stored as a full path)"},
     {"align", u"ALIGNTYPE", "a text's alignment: 0 or left, 1 or center (default), 2 or right",
-     {"left", "center", "right"}, 2},
+     {"left", "center", "right"}},
     {"font", u"FONTNAME", "a text's font, by name"},
     {"height", u"TEXTHEIGHT", "a text's height (default 4)"},
     {"char_width", u"TEXTWIDTH", "a text's character width (default 2)"},
@@ -69,7 +69,8 @@ std::vector<CondColumn> MakeColumns() {
     std::vector<std::string> words;
     for (const char* w : kRows[i].words)
       if (w) words.push_back(w);
-    columns.push_back({kRows[i].name, tk::ToUtf8(k.key), k.unit, kRows[i].help, &k, words, kRows[i].maxCode});
+    const int maxCode = words.empty() ? kRows[i].maxCode : static_cast<int>(words.size()) - 1;
+    columns.push_back({kRows[i].name, tk::ToUtf8(k.key), k.unit, kRows[i].help, &k, words, maxCode});
   }
   return columns;
 }
