@@ -1,14 +1,22 @@
 #include <cstring>
+#include <new>
 
 #include "host/command_slots.h"
 #include "seam/host.h"
 
 namespace {
+// -> a copy of name, or null when there is no memory for one: the base's constructor is
+// called by plug-ins built by other compilers, which no exception may reach.
 char16_t* CopyName(const char16_t* name) {
   size_t n = 0;
   if (name)
     while (name[n]) ++n;
-  auto* copy = new char16_t[n + 1];
+  char16_t* copy = nullptr;
+  try {
+    copy = new char16_t[n + 1];
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
   if (n) std::memcpy(copy, name, n * sizeof(char16_t));
   copy[n] = 0;
   return copy;
@@ -19,6 +27,8 @@ CCmdMgr* gf_GetCmdMgr() {
   static CCmdMgr s_cmdMgr;
   return &s_cmdMgr;
 }
+
+CWnd* CCmdMgr::GetWnd() const { return m_pWnd; }
 
 // A command that throws breaks the host's contract; the manager survives it and treats the
 // command as failed.
