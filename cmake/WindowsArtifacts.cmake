@@ -39,10 +39,12 @@ tavrel_msvc_object(plugin/adapter/mathlib.cpp adapter_mathlib)
 tavrel_msvc_object(plugin/adapter/qtc1.cpp adapter_qtc1)
 tavrel_msvc_object(plugin/adapter/datamgr.cpp adapter_datamgr)
 tavrel_msvc_object(plugin/adapter/command.cpp adapter_command)
+tavrel_msvc_object(plugin/adapter/font_file.cpp adapter_font_file)
 tavrel_msvc_imports(mathlib ${adapter_mathlib})
 tavrel_msvc_imports(Qtc1 ${adapter_qtc1})
-tavrel_msvc_imports(DataMgr ${adapter_datamgr} ${adapter_command})
-set(TAVREL_ADAPTER_OBJECTS ${adapter_mathlib} ${adapter_qtc1} ${adapter_datamgr} ${adapter_command})
+tavrel_msvc_imports(DataMgr ${adapter_datamgr} ${adapter_command} ${adapter_font_file})
+set(TAVREL_ADAPTER_OBJECTS ${adapter_mathlib} ${adapter_qtc1} ${adapter_datamgr} ${adapter_command}
+    ${adapter_font_file})
 
 # The simulated host in GCC's ABI, ZoratHost.dll, with its own copy of the stateless
 # geometry. What the plug-in still imports from DataMgr.dll in GCC's ABI is forwarded there
@@ -75,7 +77,8 @@ add_library(Tavrel SHARED ${CMAKE_SOURCE_DIR}/plugin/Tavrel.def
   ${CMAKE_SOURCE_DIR}/plugin/host_state_binding.cpp ${CMAKE_SOURCE_DIR}/plugin/host_text_binding.cpp
   ${CMAKE_SOURCE_DIR}/plugin/host_doc_binding.cpp ${CMAKE_SOURCE_DIR}/plugin/host_file_binding.cpp
   ${CMAKE_SOURCE_DIR}/plugin/host_font_binding.cpp ${CMAKE_SOURCE_DIR}/plugin/host_entity_binding.cpp
-  ${CMAKE_SOURCE_DIR}/plugin/host_command_binding.cpp ${TAVREL_ADAPTER_OBJECTS})
+  ${CMAKE_SOURCE_DIR}/plugin/host_command_binding.cpp ${CMAKE_SOURCE_DIR}/plugin/host_read_binding.cpp
+  ${TAVREL_ADAPTER_OBJECTS})
 set_source_files_properties(${TAVREL_ADAPTER_OBJECTS} PROPERTIES EXTERNAL_OBJECT TRUE GENERATED TRUE)
 target_include_directories(Tavrel PRIVATE ${TAVREL_SEAM_INCLUDE})
 target_link_libraries(Tavrel PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,tavrel_core>" ${mathlib_IMPLIB}

@@ -142,6 +142,23 @@ void zsim_Command_AttachNavWindow(CCommand* cmd);
 void zsim_Command_DetachNavWindow(CCommand* cmd);
 CWnd* zsim_CmdMgr_GetWnd(const CCmdMgr* mgr);
 
+// ---- The host's font records and file readers, for the stand-in DataMgr.dll -------------
+// A record in the layout of the host's (seam/host_font_abi.h): its texts are the
+// simulation's, valid, like the record, until the fonts are registered again. A file comes
+// as the operating system's handle of the caller's open file, which the caller keeps.
+
+class CEntGroup;
+struct VXT_FontHeader;
+typedef struct SimFontRecord {
+  const HostChar* name;
+  uint32_t attrib;
+  const HostChar* file;
+  uint8_t charSet;
+} SimFontRecord;
+const SimFontRecord* zsim_FontMgr_GetFontRecord(const CFontMgr* mgr, int id);
+int zsim_IsVxtFont(void* file, VXT_FontHeader* header);
+int zsim_ImportZrdFileToEnt(void* file, CEntGroup* group);
+
 // ---- The marking controller, for the stand-in Qtc1.dll -------------------------------
 // The device object is the simulation's; its operations are called through its own table,
 // whose slots the host's compiler lays out alike (seam/device.h).

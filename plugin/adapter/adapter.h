@@ -141,6 +141,24 @@ void tva_Command_AttachNavWindow(CCommand* cmd);
 void tva_Command_DetachNavWindow(CCommand* cmd);
 CWnd* tva_CmdMgr_GetWnd(const CCmdMgr* mgr);
 
+// ---- DataMgr.dll: the host's font record, and its functions that read an open file -------
+// A file crosses as the operating system's handle of the open file (seam/host_read_abi.h).
+
+class CEntGroup;
+struct VXT_FontHeader;
+// What the plug-in reads of a font record; the texts are the host's, valid until it
+// registers its fonts again.
+typedef struct TvaFontRecord {
+  const HostChar* name;
+  uint32_t attrib;
+  const HostChar* file;
+  uint8_t charSet;
+} TvaFontRecord;
+// -> nonzero when the host has a record for id, then read into out.
+int tva_FontMgr_GetFontRecord(const CFontMgr* mgr, int id, TvaFontRecord* out);
+int tva_IsVxtFont(void* file, VXT_FontHeader* header);
+int tva_ImportZrdFileToEnt(void* file, CEntGroup* group);
+
 // ---- Qtc1.dll: the controller's free functions; texts as zero-terminated UTF-16 -------
 // The device object it gives is the controller's, called through its own table.
 
