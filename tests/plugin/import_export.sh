@@ -5,7 +5,10 @@
 # DataMgr.dll, mathlib.dll and Qtc1.dll is exported by the library of that name in
 # LIBRARY_DIR. Each VENDOR_LIB (e.g. mathlib.dll) is one the host builds with its vendor's
 # compiler: what the plug-in imports from it must be MSVC-decorated ('?...') or plain C,
-# never a GCC name ('_Z...'). Prints every fault; exits 1 when there is one.
+# never a GCC name ('_Z...'). DataMgr.dll is held to that too, but for what has still to
+# move: the window toolkit's names and the making, freeing and tables of the host's
+# entities (CEntity and its kinds), as plugin/binding_imports.sh tells them. Prints every
+# fault; exits 1 when there is one.
 set -euo pipefail
 dll=${1:?usage: import_export.sh TAVREL_DLL LIBRARY_DIR [VENDOR_LIB...]}
 dir=${2:?usage: import_export.sh TAVREL_DLL LIBRARY_DIR [VENDOR_LIB...]}
@@ -48,5 +51,13 @@ for lib in "$@"; do
     faults=1
   fi
 done
+src=$(cd "$(dirname "$0")/../.." && pwd)
+gcc_host=$(bash "$src/plugin/binding_imports.sh" "$dll" "$src" |
+  awk -F'\t' '$2 == "DataMgr.dll" && $3 != "msvc" && $1 != "toolkit" && $4 !~ /^(vtable for )?CEnt/ { print $4 }')
+if [ -n "$gcc_host" ]; then
+  echo "Tavrel.dll imports host names from DataMgr.dll in GCC's ABI:"
+  sed 's/^/  /' <<<"$gcc_host"
+  faults=1
+fi
 [ "$faults" -eq 0 ] && echo "every import of Tavrel.dll from the host's libraries is exported by them"
 exit "$faults"
