@@ -69,12 +69,14 @@ void* CCommand::Destroy(uint32_t flags) { return DestroyAs(this, flags); }
 
 const char16_t* CCommand::GetSubCmdName(int32_t index) { return index <= 0 ? m_pszName : nullptr; }
 int32_t CCommand::GetSubCmdState(int32_t index) { return index <= 0 ? m_nSubCmdState : 0; }
-void CCommand::StartSubCmd(int32_t, int32_t) { StopBySelf(); }
+// The base ends a command through the command's own slot, by number, as the host calls
+// a command built by another compiler.
+void CCommand::StartSubCmd(int32_t, int32_t) { host::CallSlot<void>(this, CMD_SLOT_STOP_BY_SELF); }
 void CCommand::StopBySelf() {
   if (m_pCmdMgr) m_pCmdMgr->OnCmdStopped(this);
 }
-void CCommand::StopByOther() { StopBySelf(); }
-void CCommand::BreakByOther() { StopBySelf(); }
+void CCommand::StopByOther() { host::CallSlot<void>(this, CMD_SLOT_STOP_BY_SELF); }
+void CCommand::BreakByOther() { host::CallSlot<void>(this, CMD_SLOT_STOP_BY_SELF); }
 void CCommand::Continue() {}
 void CCommand::OnLButtonDown(uint32_t, int32_t, int32_t) {}
 void CCommand::OnLButtonUp(uint32_t, int32_t, int32_t) {}
