@@ -5,15 +5,18 @@
 # DataMgr.dll, mathlib.dll and Qtc1.dll is exported by the library of that name in
 # LIBRARY_DIR. Each VENDOR_LIB (e.g. mathlib.dll) is one the host builds with its vendor's
 # compiler: what the plug-in imports from it must be MSVC-decorated ('?...') or plain C,
-# never a GCC name ('_Z...'). DataMgr.dll is held to that too, but for what has still to
-# move: the window toolkit's names and the making, freeing and tables of the host's
-# entities (CEntity and its kinds), as plugin/binding_imports.sh tells them. Prints every
-# fault; exits 1 when there is one.
+# never a GCC name ('_Z...'). DataMgr.dll is held to that too, but for the making, freeing
+# and tables of the host's entities (CEntity and its kinds), which have still to move, as
+# plugin/binding_imports.sh tells them. With TOOLKIT_ARCHIVES (archives separated by ':'),
+# no name it imports from the three is one that the window toolkit's archives define (as NM
+# lists them): a real host gives a plug-in Win32, and the toolkit is linked into the
+# plug-in. Prints every fault; exits 1 when there is one.
 set -euo pipefail
 dll=${1:?usage: import_export.sh TAVREL_DLL LIBRARY_DIR [VENDOR_LIB...]}
 dir=${2:?usage: import_export.sh TAVREL_DLL LIBRARY_DIR [VENDOR_LIB...]}
 shift 2
 objdump=${OBJDUMP:-i686-w64-mingw32-objdump}
+nm=${NM:-i686-w64-mingw32-nm}
 
 # imports DLL LIB: the names DLL imports from LIB, one a line.
 imports() {
@@ -53,11 +56,27 @@ for lib in "$@"; do
 done
 src=$(cd "$(dirname "$0")/../.." && pwd)
 gcc_host=$(bash "$src/plugin/binding_imports.sh" "$dll" "$src" |
-  awk -F'\t' '$2 == "DataMgr.dll" && $3 != "msvc" && $1 != "toolkit" && $4 !~ /^(vtable for )?CEnt/ { print $4 }')
+  awk -F'\t' '$2 == "DataMgr.dll" && $3 != "msvc" && $4 !~ /^(vtable for )?CEnt/ { print $4 }')
 if [ -n "$gcc_host" ]; then
   echo "Tavrel.dll imports host names from DataMgr.dll in GCC's ABI:"
   sed 's/^/  /' <<<"$gcc_host"
   faults=1
+fi
+if [ -n "${TOOLKIT_ARCHIVES:-}" ]; then
+  IFS=: read -r -a archives <<<"$TOOLKIT_ARCHIVES"
+  # i686 symbols carry one leading underscore that the import table does not.
+  toolkit=$("$nm" -g --defined-only -P "${archives[@]}" | awk '$1 ~ /^_/ { print substr($1, 2) }' | LC_ALL=C sort -u)
+  if [ -z "$toolkit" ]; then
+    echo "the toolkit's archives define no symbol: ${TOOLKIT_ARCHIVES}"; faults=1
+  fi
+  for lib in DataMgr.dll mathlib.dll Qtc1.dll; do
+    named=$(LC_ALL=C comm -12 <(imports "$dll" "$lib" | LC_ALL=C sort -u) <(echo "$toolkit"))
+    if [ -n "$named" ]; then
+      echo "Tavrel.dll imports $(wc -l <<<"$named") names of the window toolkit from $lib:"
+      sed 's/^/  /' <<<"$named"
+      faults=1
+    fi
+  done
 fi
 [ "$faults" -eq 0 ] && echo "every import of Tavrel.dll from the host's libraries is exported by them"
 exit "$faults"
