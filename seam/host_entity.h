@@ -61,6 +61,8 @@ struct HatchParam {
 
 class CEntity {
 public:
+  static constexpr bool IsKind(uint16_t) { return true; }
+
   explicit CEntity(uint16_t kind);
   virtual ~CEntity();  // takes itself out of its parent, deletes its children
   CEntity(const CEntity&) = delete;
@@ -123,12 +125,14 @@ private:
 // A group of entities (kind 0x10); also the document's and the plug-in's containers.
 class CEntGroup : public CEntity {
 public:
+  static constexpr bool IsKind(uint16_t kind) { return kind == ENT_GROUP; }
   CEntGroup() : CEntity(ENT_GROUP) {}
 };
 
 // A polyline (kind 0x01).
 class CEntCurve2d : public CEntity {
 public:
+  static constexpr bool IsKind(uint16_t kind) { return kind == ENT_CURVE; }
   CEntCurve2d(const Pt2d& p0, const Pt2d& p1);
   // From count points (none when points is null or count <= 0).
   CEntCurve2d(const Pt2d* points, int count);
@@ -156,6 +160,7 @@ private:
 // m_hatch.m_nHatchPen).
 class CEntHatchGroup : public CEntity {
 public:
+  static constexpr bool IsKind(uint16_t kind) { return kind == ENT_HATCH; }
   CEntHatchGroup() : CEntity(ENT_HATCH) {}
 
   int m_bContour = 0;  // non-zero: the contours are marked too
@@ -170,6 +175,10 @@ public:
 // turns them into character curves.
 class CEntText : public CEntity {
 public:
+  // A serial text is a text too.
+  static constexpr bool IsKind(uint16_t kind) {
+    return kind == ENT_TEXT || kind == ENT_TEXT2 || kind == ENT_TEXT3 || kind == ENT_REGEN;
+  }
   explicit CEntText(uint16_t kind = ENT_TEXT) : CEntity(kind) {}
 
   int m_nFont = 0;             // font manager id
@@ -198,6 +207,7 @@ protected:
 // A text whose content regenerates from part to part (kind 0x800): a serial number.
 class CEntSerialText : public CEntText {
 public:
+  static constexpr bool IsKind(uint16_t kind) { return kind == ENT_REGEN; }
   CEntSerialText();
 
   int m_bRegenerate = 1;   // non-zero: RebuildContent is to be called after a part
@@ -216,6 +226,7 @@ public:
 // An imported vector drawing (kind 0x40).
 class CEntVectorFile : public CEntity {
 public:
+  static constexpr bool IsKind(uint16_t kind) { return kind == ENT_VECTORFILE; }
   CEntVectorFile() : CEntity(ENT_VECTORFILE) {}
   // The hatch that the drawing's fills (solid hatches, filled polygons) are marked with
   // when it is enabled; else lines 0.1 mm apart. Set before ImportFile.
@@ -224,6 +235,18 @@ public:
   // children. 0 for a missing or unreadable file or a format the host does not read.
   int ImportFile(const std::u16string& path);
 };
+
+// EntityAs<T>(entity) -> entity as a T when its kind code is one of T's (T::IsKind), else
+// null. The host's objects carry no run-time type information that another module could
+// share, so the kind code decides, as the host's own code does.
+template <class T>
+T* EntityAs(CEntity* entity) {
+  return entity && T::IsKind(entity->GetKind()) ? static_cast<T*>(entity) : nullptr;
+}
+template <class T>
+const T* EntityAs(const CEntity* entity) {
+  return entity && T::IsKind(entity->GetKind()) ? static_cast<const T*>(entity) : nullptr;
+}
 
 // ImportZrdFileToEnt(file, group) -> 0 when the host document in the open file was
 // imported into group (appended to its children); non-zero on failure, with group's
