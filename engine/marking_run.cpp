@@ -67,7 +67,7 @@ int MarkCond(CMarkDlg& dlg, const GradCond& cond) {
     if ((code = dev.listDelayTime(dev.cfg.nListDelay))) return code;
   }
   dlg.m_pClockPart->Start();
-  for (CEntity* ent = dlg.m_entGroup.GetFirstChild(); ent; ent = ent->GetNextSibling()) {
+  for (CEntity* ent = dlg.m_entGroup->GetFirstChild(); ent; ent = ent->GetNextSibling()) {
     if ((code = dev.MarkEntArray(ent, 0, 0.0, 0.0, nullptr))) return code;
   }
   if (dev.cfg.bJumpAfterCond) {
@@ -86,7 +86,7 @@ int MarkOnePass(CMarkDlg& dlg, bool& bMarked) {
     const GradCond cond = dlg.m_condArray.ElementAt(i);
     Tell(MarkEvent::Kind::CondBegin, i);
     dlg.BuildCondEntities(cond);
-    if (!HasPointsToMark(dlg.m_entGroup, dlg.m_entGroup)) {
+    if (!HasPointsToMark(*dlg.m_entGroup, *dlg.m_entGroup)) {
       Tell(MarkEvent::Kind::CondSkipped, i);
       continue;
     }

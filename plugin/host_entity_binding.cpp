@@ -1,8 +1,29 @@
 // The plug-in's side of the host's entities in a build against the host's libraries: the
-// members that the plug-in calls by name go through the adapter (plugin/adapter/), which
-// calls them on the host's object in the host vendor's ABI.
+// host makes and deletes them, and the members that the plug-in calls by name go through
+// the adapter (plugin/adapter/), which calls them on the host's object in the host vendor's
+// ABI.
+#include <new>
+
 #include "plugin/adapter/adapter.h"
 #include "seam/host_entity.h"
+
+namespace {
+template <class T>
+T* Made(T* entity) {
+  if (!entity) throw std::bad_alloc();
+  return entity;
+}
+}  // namespace
+
+CEntGroup* NewEntGroup() { return Made(tva_EntGroup_New()); }
+CEntCurve2d* NewEntCurve2d(const Pt2d& p0, const Pt2d& p1) { return Made(tva_Curve2d_NewLine(&p0, &p1)); }
+CEntCurve2d* NewEntCurve2d(const Pt2d* points, int count) { return Made(tva_Curve2d_New(points, count)); }
+CEntHatchGroup* NewEntHatchGroup() { return Made(tva_HatchGroup_New()); }
+CEntText* NewEntText() { return Made(tva_Text_New()); }
+CEntVectorFile* NewEntVectorFile() { return Made(tva_VectorFile_New()); }
+void DeleteEntity(CEntity* entity) {
+  if (entity) tva_Entity_Delete(entity);
+}
 
 uint16_t CEntity::GetKind() const { return tva_Entity_GetKind(this); }
 uint32_t CEntity::GetFlags() const { return tva_Entity_GetFlags(this); }

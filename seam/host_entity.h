@@ -2,12 +2,28 @@
 // The host's drawing entities: a tree of nodes (first child, next sibling, parent), each
 // with a 16-bit kind code, flags, a pen and a name. A node owns its children: deleting a
 // node deletes its subtree, after taking it out of its parent.
+//
+// The host makes and frees its entities: the plug-in makes one with a New* function below
+// and frees one it still owns with DeleteEntity, never with its own new and delete, as the
+// memory is the host's. An entity's table of virtual slots is laid out alike by every
+// compiler of the 32-bit target: no virtual destructor (it takes two slots with GCC, one
+// with the host's compiler), slot 0 the host's one deleting destructor (Destroy), every slot
+// with the host's member calling convention. The plug-in tells a class by its kind code
+// (EntityAs), never by run-time type information.
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "seam/host_geom.h"
+
+#if defined(_WIN32) && defined(__i386__)
+#define HOST_ENTITY_THISCALL __attribute__((thiscall))
+#else
+#define HOST_ENTITY_THISCALL
+#endif
 
 class CQFile;
 
@@ -22,6 +38,10 @@ enum : uint16_t {
   ENT_TEXT3 = 0x0700,
   ENT_REGEN = 0x0800,       // CEntSerialText: content regenerates from part to part
 };
+
+// The flags of slot 0 (CEntity::Destroy): with ENT_DESTROY_FREE the entity's memory is
+// freed after the entity is destroyed.
+constexpr uint32_t ENT_DESTROY_FREE = 1;
 
 // Flag bits (CEntity::GetFlags).
 enum : uint32_t {
@@ -59,14 +79,33 @@ struct HatchParam {
   double m_dReservedK = 0.0;
 };
 
+// Stack entities of the host's own code and tests destroy themselves as what they are; an
+// entity is deleted through a base pointer only by slot 0, which every class overrides, so
+// the classes keep their destructors public and not virtual (a delete of a base pointer
+// still warns).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
+
 class CEntity {
 public:
   static constexpr bool IsKind(uint16_t) { return true; }
 
   explicit CEntity(uint16_t kind);
-  virtual ~CEntity();  // takes itself out of its parent, deletes its children
+  // Takes itself out of its parent, deletes its children. Not virtual: an entity the host
+  // made is deleted through slot 0 (DeleteEntity).
+  ~CEntity();
   CEntity(const CEntity&) = delete;
   CEntity& operator=(const CEntity&) = delete;
+
+  // The host's memory for entities; the bad_alloc of a host out of memory.
+  static void* operator new(size_t size);
+  static void operator delete(void* block) noexcept;
+  static void* operator new(size_t, void* where) noexcept { return where; }
+  static void operator delete(void*, void*) noexcept {}
+
+  // Slot 0: destroys the entity as the class it was made (each class overrides it) and,
+  // when flags has ENT_DESTROY_FREE, frees its memory; -> this.
+  virtual void* HOST_ENTITY_THISCALL Destroy(uint32_t flags);
 
   uint16_t GetKind() const;
   uint32_t GetFlags() const;
@@ -106,9 +145,10 @@ public:
   void Transform(const CMatrix2d& matrix, int flags);
 
 protected:
-  // A node's own geometry, for UpdateBox and Transform (curves override these).
-  virtual void AddOwnPoints(Box2d& box) const;
-  virtual void TransformOwn(const CMatrix2d& matrix, int flags);
+  // Slots 1 and 2: a node's own geometry, for UpdateBox and Transform (curves and texts
+  // override them). The plug-in calls neither.
+  virtual void HOST_ENTITY_THISCALL AddOwnPoints(Box2d& box) const;
+  virtual void HOST_ENTITY_THISCALL TransformOwn(const CMatrix2d& matrix, int flags);
 
 private:
   uint16_t m_nKind;
@@ -127,6 +167,7 @@ class CEntGroup : public CEntity {
 public:
   static constexpr bool IsKind(uint16_t kind) { return kind == ENT_GROUP; }
   CEntGroup() : CEntity(ENT_GROUP) {}
+  void* HOST_ENTITY_THISCALL Destroy(uint32_t flags) override;
 };
 
 // A polyline (kind 0x01).
@@ -137,6 +178,7 @@ public:
   // From count points (none when points is null or count <= 0).
   CEntCurve2d(const Pt2d* points, int count);
   explicit CEntCurve2d(std::vector<Pt2d> points);
+  void* HOST_ENTITY_THISCALL Destroy(uint32_t flags) override;
 
   const std::vector<Pt2d>& GetPoints() const { return m_points; }
   // IsClosed() -> true when there are at least 3 points and the last equals the first.
@@ -145,8 +187,8 @@ public:
   double GetLength() const;
 
 protected:
-  void AddOwnPoints(Box2d& box) const override;
-  void TransformOwn(const CMatrix2d& matrix, int flags) override;
+  void HOST_ENTITY_THISCALL AddOwnPoints(Box2d& box) const override;
+  void HOST_ENTITY_THISCALL TransformOwn(const CMatrix2d& matrix, int flags) override;
 
 private:
   void BoxPoints();  // m_ownBox from m_points, after every change of them
@@ -162,6 +204,7 @@ class CEntHatchGroup : public CEntity {
 public:
   static constexpr bool IsKind(uint16_t kind) { return kind == ENT_HATCH; }
   CEntHatchGroup() : CEntity(ENT_HATCH) {}
+  void* HOST_ENTITY_THISCALL Destroy(uint32_t flags) override;
 
   int m_bContour = 0;  // non-zero: the contours are marked too
   HatchParam m_hatch;
@@ -180,6 +223,7 @@ public:
     return kind == ENT_TEXT || kind == ENT_TEXT2 || kind == ENT_TEXT3 || kind == ENT_REGEN;
   }
   explicit CEntText(uint16_t kind = ENT_TEXT) : CEntity(kind) {}
+  void* HOST_ENTITY_THISCALL Destroy(uint32_t flags) override;
 
   int m_nFont = 0;             // font manager id
   double m_dHeight = 4.0;      // character height
@@ -201,7 +245,7 @@ public:
 
 protected:
   // Keeps the matrix in m_matPlace (after what it held) besides moving the base point.
-  void TransformOwn(const CMatrix2d& matrix, int flags) override;
+  void HOST_ENTITY_THISCALL TransformOwn(const CMatrix2d& matrix, int flags) override;
 };
 
 // A text whose content regenerates from part to part (kind 0x800): a serial number.
@@ -209,6 +253,7 @@ class CEntSerialText : public CEntText {
 public:
   static constexpr bool IsKind(uint16_t kind) { return kind == ENT_REGEN; }
   CEntSerialText();
+  void* HOST_ENTITY_THISCALL Destroy(uint32_t flags) override;
 
   int m_bRegenerate = 1;   // non-zero: RebuildContent is to be called after a part
   int64_t m_nStart = 1;    // first number
@@ -228,6 +273,7 @@ class CEntVectorFile : public CEntity {
 public:
   static constexpr bool IsKind(uint16_t kind) { return kind == ENT_VECTORFILE; }
   CEntVectorFile() : CEntity(ENT_VECTORFILE) {}
+  void* HOST_ENTITY_THISCALL Destroy(uint32_t flags) override;
   // The hatch that the drawing's fills (solid hatches, filled polygons) are marked with
   // when it is enabled; else lines 0.1 mm apart. Set before ImportFile.
   HatchParam m_fillHatch;
@@ -235,6 +281,28 @@ public:
   // children. 0 for a missing or unreadable file or a format the host does not read.
   int ImportFile(const std::u16string& path);
 };
+
+#pragma GCC diagnostic pop
+
+// The host makes an entity, in its own memory and by its own constructor: the caller owns
+// it until it is inserted into a parent, and else frees it with DeleteEntity. A host out of
+// memory throws std::bad_alloc.
+CEntGroup* NewEntGroup();
+CEntCurve2d* NewEntCurve2d(const Pt2d& p0, const Pt2d& p1);
+CEntCurve2d* NewEntCurve2d(const Pt2d* points, int count);
+CEntHatchGroup* NewEntHatchGroup();
+CEntText* NewEntText();
+CEntVectorFile* NewEntVectorFile();
+// DeleteEntity(entity): the host's delete (slot 0 with ENT_DESTROY_FREE) of an entity and
+// its subtree, after taking it out of its parent; null: nothing.
+void DeleteEntity(CEntity* entity);
+
+struct EntityDeleter {
+  void operator()(CEntity* entity) const { DeleteEntity(entity); }
+};
+// An entity the caller owns, deleted by the host.
+template <class T>
+using EntityPtr = std::unique_ptr<T, EntityDeleter>;
 
 // EntityAs<T>(entity) -> entity as a T when its kind code is one of T's (T::IsKind), else
 // null. The host's objects carry no run-time type information that another module could

@@ -70,7 +70,7 @@ void CEntity::InsertToChildHead(CEntity* parent) {
 }
 
 void CEntity::DestroyAllChild() {
-  while (CEntity* c = m_pChild) delete c;  // each child unlinks itself
+  while (CEntity* c = m_pChild) DeleteEntity(c);  // each child unlinks itself
 }
 
 void CEntity::UpdateBox(int flags) {

@@ -5,7 +5,9 @@
 # DataMgr.dll, mathlib.dll and Qtc1.dll is exported by the library of that name in
 # LIBRARY_DIR. Each VENDOR_LIB (e.g. mathlib.dll) is one the host builds with its vendor's
 # compiler: what the plug-in imports from it must be MSVC-decorated ('?...') or plain C,
-# never a GCC name ('_Z...'). Prints every fault; exits 1 when there is one.
+# never a GCC name ('_Z...'). Whatever the list, no import from DataMgr.dll is a member or
+# table of the host's entity classes (CEnt...) in GCC's ABI: the host makes, lays out and
+# frees its entities in its vendor's. Prints every fault; exits 1 when there is one.
 set -euo pipefail
 dll=${1:?usage: import_export.sh TAVREL_DLL LIBRARY_DIR [VENDOR_LIB...]}
 dir=${2:?usage: import_export.sh TAVREL_DLL LIBRARY_DIR [VENDOR_LIB...]}
@@ -48,5 +50,11 @@ for lib in "$@"; do
     faults=1
   fi
 done
+gcc_entities=$(imports "$dll" DataMgr.dll | grep -E '^_Z(T[VIS])?N?K?[0-9]+CEnt' || true)
+if [ -n "$gcc_entities" ]; then
+  echo "Tavrel.dll imports the host's entity classes from DataMgr.dll in GCC's ABI:"
+  sed 's/^/  /' <<<"$gcc_entities"
+  faults=1
+fi
 [ "$faults" -eq 0 ] && echo "every import of Tavrel.dll from the host's libraries is exported by them"
 exit "$faults"
