@@ -50,7 +50,7 @@ bool IsMarkedCurve(const CEntity& curve, const CEntity& group) {
 bool HasPointsToMark(const CEntity& node, const CEntity& group) {
   for (const CEntity* c = node.GetFirstChild(); c; c = c->GetNextSibling()) {
     const auto* curve = EntityAs<CEntCurve2d>(c);
-    if (curve && !curve->GetPoints().empty() && IsMarkedCurve(*curve, group)) return true;
+    if (curve && curve->GetPointCount() > 0 && IsMarkedCurve(*curve, group)) return true;
     if (HasPointsToMark(*c, group)) return true;
   }
   return false;

@@ -39,6 +39,20 @@ void CEntity::Remove() { tva_Entity_Remove(this); }
 void CEntity::DestroyAllChild() { tva_Entity_DestroyAllChild(this); }
 void CEntity::UpdateBox(int flags) { tva_Entity_UpdateBox(this, flags); }
 void CEntity::Transform(const CMatrix2d& matrix, int flags) { tva_Entity_Transform(this, &matrix, flags); }
+void CEntity::SetName(const std::u16string& name) {
+  // A name holding a zero unit would be cut in the host's text type.
+  if (name.find(u'\0') == std::u16string::npos) tva_Entity_SetName(this, name.c_str());
+}
+std::u16string CEntity::GetName() const {
+  const HostChar* name = tva_Entity_GetName(this);
+  return name ? std::u16string(name) : std::u16string();
+}
+Box2d CEntity::GetBox() const {
+  Box2d box;
+  tva_Entity_GetBox(this, &box);
+  return box;
+}
+int CEntCurve2d::GetPointCount() const { return tva_Curve2d_GetPointCount(this); }
 void CEntHatchGroup::ReHatchFill() { tva_HatchGroup_ReHatchFill(this); }
 void CEntText::RebuildAllCurve(int flags, int updateHatch) { tva_Text_RebuildAllCurve(this, flags, updateHatch); }
 void CEntSerialText::RebuildContent(int flags, int reserved) { tva_SerialText_RebuildContent(this, flags, reserved); }

@@ -131,13 +131,16 @@ public:
 
   void SetPen(int pen);
   int GetPen() const;
-  void SetName(const std::u16string& name) { m_strName = name; }
-  const std::u16string& GetName() const { return m_strName; }
+  // SetName(name): the host copies name (one holding a zero unit, which the host's text
+  // type cannot hold, is refused: the name stays as it was). GetName() -> a copy of it.
+  void SetName(const std::u16string& name);
+  std::u16string GetName() const;
 
   // UpdateBox(flags): recomputes the box of this node from its own points and its
   // children's (their boxes recomputed first). flags is reserved (0).
   void UpdateBox(int flags);
-  const Box2d& GetBox() const { return m_box; }
+  // GetBox() -> the box as the last UpdateBox left it.
+  Box2d GetBox() const;
   // Transform(matrix, flags): applies matrix to this node's own geometry and to its whole
   // subtree. flags tells which kind asked (1 a drawing moved as a whole, 8 a text turned
   // as a whole); every kind transforms all its geometry either way, and a text also keeps
@@ -180,6 +183,9 @@ public:
   explicit CEntCurve2d(std::vector<Pt2d> points);
   void* HOST_ENTITY_THISCALL Destroy(uint32_t flags) override;
 
+  // GetPointCount() -> the number of points.
+  int GetPointCount() const;
+  // The points, for the host's own code: the plug-in reads none.
   const std::vector<Pt2d>& GetPoints() const { return m_points; }
   // IsClosed() -> true when there are at least 3 points and the last equals the first.
   bool IsClosed() const;

@@ -36,6 +36,10 @@ public:
   void DestroyAllChild();
   void UpdateBox(int flags);
   void Transform(const CMatrix2d& matrix, int flags);
+  // The name is the host's copy; a name given back lasts until the next GetName.
+  void SetName(const HostChar* name);
+  const HostChar* GetName() const;
+  void GetBox(Box2d& box) const;
 
 protected:
   CEntity() = default;
@@ -53,6 +57,7 @@ class CEntCurve2d : public CEntity {
 public:
   CEntCurve2d(const Pt2d& p0, const Pt2d& p1);
   CEntCurve2d(const Pt2d* points, int count);
+  int GetPointCount() const;
 
 private:
   unsigned char m_body[HOST_SIZE_ENT_CURVE2D - HOST_SIZE_ENTITY];

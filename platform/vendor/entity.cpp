@@ -34,6 +34,10 @@ void CEntity::Remove() { zsim_Entity_Remove(this); }
 void CEntity::DestroyAllChild() { zsim_Entity_DestroyAllChild(this); }
 void CEntity::UpdateBox(int flags) { zsim_Entity_UpdateBox(this, flags); }
 void CEntity::Transform(const CMatrix2d& matrix, int flags) { zsim_Entity_Transform(this, &matrix, flags); }
+void CEntity::SetName(const HostChar* name) { zsim_Entity_SetName(this, name); }
+const HostChar* CEntity::GetName() const { return zsim_Entity_GetName(this); }
+void CEntity::GetBox(Box2d& box) const { zsim_Entity_GetBox(this, &box); }
+int CEntCurve2d::GetPointCount() const { return zsim_Curve2d_GetPointCount(this); }
 void CEntHatchGroup::ReHatchFill() { zsim_HatchGroup_ReHatchFill(this); }
 void CEntText::RebuildAllCurve(int flags, int updateHatch) { zsim_Text_RebuildAllCurve(this, flags, updateHatch); }
 void CEntSerialText::RebuildContent(int flags, int reserved) { zsim_SerialText_RebuildContent(this, flags, reserved); }

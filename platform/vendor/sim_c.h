@@ -83,6 +83,7 @@ const HostChar* zsim_IniFile_GetKeyNames(SimIniFile* ini, const HostChar* sectio
 // did not give is refused), and the simulation's constructors run on it; an entity whose
 // points find no memory is made without them.
 
+struct Box2d;
 class CEntGroup;
 class CEntCurve2d;
 class CEntHatchGroup;
@@ -115,6 +116,12 @@ void zsim_Entity_Remove(CEntity* entity);
 void zsim_Entity_DestroyAllChild(CEntity* entity);
 void zsim_Entity_UpdateBox(CEntity* entity, int flags);
 void zsim_Entity_Transform(CEntity* entity, const CMatrix2d* matrix, int flags);
+// A name given back lasts until the next zsim_Entity_GetName; one that finds no memory is
+// not set.
+void zsim_Entity_SetName(CEntity* entity, const HostChar* name);
+const HostChar* zsim_Entity_GetName(const CEntity* entity);
+void zsim_Entity_GetBox(const CEntity* entity, Box2d* box);
+int zsim_Curve2d_GetPointCount(const CEntCurve2d* curve);
 void zsim_HatchGroup_ReHatchFill(CEntHatchGroup* group);
 void zsim_Text_RebuildAllCurve(CEntText* text, int flags, int updateHatch);
 void zsim_SerialText_RebuildContent(CEntSerialText* text, int flags, int reserved);

@@ -60,6 +60,16 @@ void zsim_Entity_UpdateBox(CEntity* entity, int flags) { entity->UpdateBox(flags
 void zsim_Entity_Transform(CEntity* entity, const CMatrix2d* matrix, int flags) {
   entity->Transform(*matrix, flags);
 }
+void zsim_Entity_SetName(CEntity* entity, const HostChar* name) {
+  Guarded([&] { entity->SetName(name ? name : u""); });
+}
+const HostChar* zsim_Entity_GetName(const CEntity* entity) {
+  static thread_local std::u16string s_name;
+  Guarded([&] { s_name = entity->GetName(); });
+  return s_name.c_str();
+}
+void zsim_Entity_GetBox(const CEntity* entity, Box2d* box) { *box = entity->GetBox(); }
+int zsim_Curve2d_GetPointCount(const CEntCurve2d* curve) { return curve->GetPointCount(); }
 void zsim_HatchGroup_ReHatchFill(CEntHatchGroup* group) {
   Guarded([&] { group->ReHatchFill(); });
 }

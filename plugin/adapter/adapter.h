@@ -84,6 +84,7 @@ const HostChar* tva_IniFile_GetKeyNames(const HostIniFile* ini, const HostChar* 
 // Made by the host (null when it has no memory) and deleted by it, with its subtree; their
 // members are called on the host's objects.
 
+struct Box2d;
 class CEntGroup;
 class CEntCurve2d;
 class CEntHatchGroup;
@@ -112,6 +113,10 @@ void tva_Entity_Remove(CEntity* entity);
 void tva_Entity_DestroyAllChild(CEntity* entity);
 void tva_Entity_UpdateBox(CEntity* entity, int flags);
 void tva_Entity_Transform(CEntity* entity, const CMatrix2d* matrix, int flags);
+void tva_Entity_SetName(CEntity* entity, const HostChar* name);
+const HostChar* tva_Entity_GetName(const CEntity* entity);
+void tva_Entity_GetBox(const CEntity* entity, Box2d* box);
+int tva_Curve2d_GetPointCount(const CEntCurve2d* curve);
 void tva_HatchGroup_ReHatchFill(CEntHatchGroup* group);
 void tva_Text_RebuildAllCurve(CEntText* text, int flags, int updateHatch);
 void tva_SerialText_RebuildContent(CEntSerialText* text, int flags, int reserved);

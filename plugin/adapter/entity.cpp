@@ -29,6 +29,10 @@ void tva_Entity_Remove(CEntity* entity) { entity->Remove(); }
 void tva_Entity_DestroyAllChild(CEntity* entity) { entity->DestroyAllChild(); }
 void tva_Entity_UpdateBox(CEntity* entity, int flags) { entity->UpdateBox(flags); }
 void tva_Entity_Transform(CEntity* entity, const CMatrix2d* matrix, int flags) { entity->Transform(*matrix, flags); }
+void tva_Entity_SetName(CEntity* entity, const HostChar* name) { entity->SetName(name); }
+const HostChar* tva_Entity_GetName(const CEntity* entity) { return entity->GetName(); }
+void tva_Entity_GetBox(const CEntity* entity, Box2d* box) { entity->GetBox(*box); }
+int tva_Curve2d_GetPointCount(const CEntCurve2d* curve) { return curve->GetPointCount(); }
 void tva_HatchGroup_ReHatchFill(CEntHatchGroup* group) { group->ReHatchFill(); }
 void tva_Text_RebuildAllCurve(CEntText* text, int flags, int updateHatch) { text->RebuildAllCurve(flags, updateHatch); }
 void tva_SerialText_RebuildContent(CEntSerialText* text, int flags, int reserved) {

@@ -75,7 +75,10 @@ TEST(VendorEntity, TheHostMakesAndDeletesEachKindInItsOwnHeap) {
   root->UpdateBox(0);
   EXPECT_EQ(root->GetBox().x1, 3);
   EXPECT_EQ(root->GetBox().y1, 4);
-  EXPECT_EQ(EntityAs<CEntCurve2d>(made[1])->GetPoints().size(), 5u);
+  EXPECT_EQ(EntityAs<CEntCurve2d>(made[1])->GetPointCount(), 5);
+  made[4]->SetName(u"dial.dxf");
+  made[4]->SetName(std::u16string(u"a\0b", 3));  // refused, not cut
+  EXPECT_EQ(made[4]->GetName(), u"dial.dxf");
   EXPECT_EQ(EntityAs<CEntHatchGroup>(made[2])->m_hatch.m_dHatchLineDist, 1.0);  // its defaults
   EXPECT_EQ(EntityAs<CEntText>(made[3])->m_dHeight, 4.0);
 
