@@ -21,6 +21,10 @@ CEntCurve2d* NewEntCurve2d(const Pt2d* points, int count) { return Made(tva_Curv
 CEntHatchGroup* NewEntHatchGroup() { return Made(tva_HatchGroup_New()); }
 CEntText* NewEntText() { return Made(tva_Text_New()); }
 CEntVectorFile* NewEntVectorFile() { return Made(tva_VectorFile_New()); }
+void CHostString::Assign(std::u16string_view text) {
+  // The host keeps the text up to its first zero unit, as its text type ends there.
+  tva_HostString_Assign(this, std::u16string(text.substr(0, text.find(u'\0'))).c_str());
+}
 void DeleteEntity(CEntity* entity) {
   if (entity) tva_Entity_Delete(entity);
 }

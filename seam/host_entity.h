@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "seam/host_geom.h"
+#include "seam/host_string.h"
 
 #if defined(_WIN32) && defined(__i386__)
 #define HOST_ENTITY_THISCALL __attribute__((thiscall))
@@ -237,7 +238,7 @@ public:
   double m_dCharSpace = 0.0;   // spacing between characters
   double m_dLineSpace = 0.0;   // extra spacing between lines
   int m_nAlignType = 1;        // alignment code
-  std::u16string m_strText;    // lines separated by LF
+  CHostString m_strText;       // lines separated by LF; the host's copy
   Pt2d m_ptBase;               // base point
   int m_bVarContent = 0;       // non-zero: content changes from part to part
   int m_nVarIndex = 0;         // reserved, 0

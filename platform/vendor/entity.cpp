@@ -10,6 +10,7 @@
 // call, which no entity carries.
 #include "platform/vendor/sim_c.h"
 #include "seam/host_entity_abi.h"
+#include "seam/host_string_abi.h"
 
 void* CEntity::operator new(decltype(sizeof 0) size) noexcept { return zsim_Entity_Alloc(size); }
 void CEntity::operator delete(void* block) noexcept { zsim_Entity_Free(block); }
@@ -20,6 +21,7 @@ CEntCurve2d::CEntCurve2d(const Pt2d* points, int count) { zsim_Curve2d_Construct
 CEntHatchGroup::CEntHatchGroup() { zsim_HatchGroup_Construct(this); }
 CEntText::CEntText() { zsim_Text_Construct(this); }
 CEntVectorFile::CEntVectorFile() { zsim_VectorFile_Construct(this); }
+void CHostString::Assign(const HostChar* text) { zsim_HostString_Assign(this, text); }
 unsigned short CEntity::GetKind() const { return zsim_Entity_GetKind(this); }
 unsigned int CEntity::GetFlags() const { return zsim_Entity_GetFlags(this); }
 void CEntity::SetFlags(unsigned int flags) { zsim_Entity_SetFlags(this, flags); }

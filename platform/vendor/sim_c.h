@@ -99,6 +99,10 @@ void zsim_Curve2d_Construct(void* where, const Pt2d* points, int count);
 void zsim_HatchGroup_Construct(void* where);
 void zsim_Text_Construct(void* where);
 void zsim_VectorFile_Construct(void* where);
+// A text into a string field of the simulation's object; one that finds no memory leaves
+// the old text.
+class CHostString;
+void zsim_HostString_Assign(CHostString* field, const HostChar* text);
 // Members of the host's entities, on the simulation's objects. No exception leaves: an
 // entity that cannot be rebuilt for want of memory is left as it was made so far, and a
 // drawing that cannot be imported is not read (0).

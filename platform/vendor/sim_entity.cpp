@@ -44,6 +44,9 @@ void zsim_Curve2d_Construct(void* where, const Pt2d* points, int count) {
 void zsim_HatchGroup_Construct(void* where) { new (where) CEntHatchGroup(); }
 void zsim_Text_Construct(void* where) { new (where) CEntText(); }
 void zsim_VectorFile_Construct(void* where) { new (where) CEntVectorFile(); }
+void zsim_HostString_Assign(CHostString* field, const HostChar* text) {
+  Guarded([&] { field->Assign(text ? text : u""); });
+}
 uint16_t zsim_Entity_GetKind(const CEntity* entity) { return entity->GetKind(); }
 uint32_t zsim_Entity_GetFlags(const CEntity* entity) { return entity->GetFlags(); }
 void zsim_Entity_SetFlags(CEntity* entity, uint32_t flags) { entity->SetFlags(flags); }

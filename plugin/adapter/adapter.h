@@ -99,6 +99,9 @@ CEntHatchGroup* tva_HatchGroup_New();
 CEntText* tva_Text_New();
 CEntVectorFile* tva_VectorFile_New();
 void tva_Entity_Delete(CEntity* entity);
+// A text into a string field of a host object (CEntText::m_strText): the host copies it.
+class CHostString;
+void tva_HostString_Assign(CHostString* field, const HostChar* text);
 uint16_t tva_Entity_GetKind(const CEntity* entity);
 uint32_t tva_Entity_GetFlags(const CEntity* entity);
 void tva_Entity_SetFlags(CEntity* entity, uint32_t flags);

@@ -5,6 +5,7 @@
 // same allocator: the host's.
 #include "plugin/adapter/adapter.h"
 #include "seam/host_entity_abi.h"
+#include "seam/host_string_abi.h"
 
 extern "C" {
 CEntGroup* tva_EntGroup_New() { return new CEntGroup(); }
@@ -14,6 +15,7 @@ CEntHatchGroup* tva_HatchGroup_New() { return new CEntHatchGroup(); }
 CEntText* tva_Text_New() { return new CEntText(); }
 CEntVectorFile* tva_VectorFile_New() { return new CEntVectorFile(); }
 void tva_Entity_Delete(CEntity* entity) { delete entity; }
+void tva_HostString_Assign(CHostString* field, const HostChar* text) { field->Assign(text); }
 
 uint16_t tva_Entity_GetKind(const CEntity* entity) { return entity->GetKind(); }
 uint32_t tva_Entity_GetFlags(const CEntity* entity) { return entity->GetFlags(); }

@@ -32,7 +32,7 @@ void CEntText::RebuildAllCurve(int, int updateHatch) {
     curve->SetPen(GetPen());
     curve->InsertToChildTail(target);
   }
-  if (report.LeftOut()) host::ReportImport(u"text \"" + m_strText + u"\"", report);
+  if (report.LeftOut()) host::ReportImport(u"text \"" + std::u16string(m_strText.view()) + u"\"", report);
   if (hatch && updateHatch) hatch->ReHatchFill();
   UpdateBox(0);
 }
