@@ -166,6 +166,21 @@ TEST(SerialText, NumberWithItsDigits) {
   }
 }
 
+// A text field keeps the host's own copy: a new text replaces it, a zero unit ends it (the
+// host's text type cannot hold one), and a text made from the field itself survives.
+TEST(HostString, CopiesReplacesAndEndsAtAZeroUnit) {
+  CEntText text;
+  EXPECT_EQ(text.m_strText, u"");
+  std::u16string line = u"12\u00b0";
+  text.m_strText = line;
+  line[0] = u'9';
+  EXPECT_EQ(text.m_strText, u"12\u00b0");
+  text.m_strText = std::u16string(u"ab\0cd", 5);
+  EXPECT_EQ(text.m_strText, u"ab");
+  text.m_strText = text.m_strText.view().substr(1);
+  EXPECT_EQ(text.m_strText, u"b");
+}
+
 TEST(Geometry2d, PointsAndMatrices) {
   Pt2d zero;
   zero.Normalize();
