@@ -4,16 +4,17 @@
 #                by clang in MSVC mode (platform/vendor/), forwarding into ZoratSim.dll;
 #   DataMgr.dll  the host's services, in the host vendor's ABI for the host's state and
 #                managers, the rest forwarded to ZoratHost.dll;
-#   ZoratHost.dll the simulated host services (GCC), with the window toolkit that the host
-#                shell, the controller's dialogs and the plug-in share (one clock, one
-#                session);
+#   ZoratHost.dll the simulated host services (GCC), with the window toolkit of the host
+#                shell and the controller's dialogs;
 #   Qtc1.dll     the marking controller's free functions, in the host vendor's ABI like
 #                mathlib.dll, forwarding into ZoratSim.dll;
 #   ZoratSim.dll the simulated controller (GCC), and the plain-C face of the simulation
 #                that the libraries in the vendor's ABI forward to;
-#   Tavrel.dll   the plug-in, exporting only Zorat2PlugMain (see plugin/Tavrel.def).
+#   Tavrel.dll   the plug-in with its own copy of the window toolkit, exporting
+#                Zorat2PlugMain and the test hosts' Zorat2PlugTestJoin (plugin/Tavrel.def).
 # The host shell and the plug-in reach the same simulation, so both see one device and one
-# document.
+# document; the shell joins the plug-in's toolkit to its own session (one clock, one script).
+# headless-bin/ holds the same over the headless toolkit.
 
 # tavrel_sim_dll(TARGET NAME WHOLE libs... [LINK libs...] [DIR folder])
 # A DLL called NAME.dll that holds the static libraries WHOLE and exports all of their code
@@ -56,9 +57,13 @@ add_subdirectory(platform/vendor)
 tavrel_sim_dll(ZoratHost ZoratHost WHOLE zorat_host zorat_os zorat_toolkit_win32 zorat_sim_host_c
                LINK zorat_math)
 target_link_options(ZoratHost PRIVATE -Wl,--output-def,${TAVREL_HOST_DEF})
+# The toolkit is the plug-in's own: the names its archives define are not forwarded.
+set(TAVREL_TOOLKIT_ARCHIVES $<TARGET_FILE:zorat_toolkit_win32>,$<TARGET_FILE:zorat_toolkit>)
+add_dependencies(ZoratHost zorat_toolkit)
 add_custom_command(TARGET ZoratHost POST_BUILD
   COMMAND ${CMAKE_COMMAND} -DDEF=${TAVREL_HOST_DEF} -DFROM=ZoratHost -DAS=DataMgr.dll
           -DOUT_DEF=${TAVREL_MSVC_DIR}/DataMgr-gcc.def -DOUT_RSP=${DataMgrGcc_FORWARDS}
+          -DNM=${CMAKE_NM} -DLEAVE_OUT=${TAVREL_TOOLKIT_ARCHIVES}
           -P ${CMAKE_SOURCE_DIR}/cmake/gcc_forward.cmake
   COMMAND ${TAVREL_GNU_DLLTOOL} --dllname DataMgr.dll -d ${TAVREL_MSVC_DIR}/DataMgr-gcc.def
           -l ${DataMgrGcc_IMPLIB}
@@ -67,20 +72,31 @@ add_custom_command(TARGET ZoratHost POST_BUILD
 add_library(zorat_sim_dlls INTERFACE)
 target_link_libraries(zorat_sim_dlls INTERFACE ZoratHost ZoratSim zorat_math)
 
-# The plug-in: its own code, the GCC side of the bindings in the vendor's ABI and the
-# adapter's objects; it imports the host's libraries. The parameter password is checked on
-# its side, and the operating system's services are its own.
-add_library(Tavrel SHARED ${CMAKE_SOURCE_DIR}/plugin/Tavrel.def
-  ${CMAKE_SOURCE_DIR}/plugin/host_geom_binding.cpp ${CMAKE_SOURCE_DIR}/plugin/device_binding.cpp
-  ${CMAKE_SOURCE_DIR}/plugin/host_state_binding.cpp ${CMAKE_SOURCE_DIR}/plugin/host_text_binding.cpp
-  ${CMAKE_SOURCE_DIR}/plugin/host_doc_binding.cpp ${CMAKE_SOURCE_DIR}/plugin/host_file_binding.cpp
-  ${CMAKE_SOURCE_DIR}/plugin/host_font_binding.cpp ${CMAKE_SOURCE_DIR}/plugin/host_entity_binding.cpp
-  ${TAVREL_ADAPTER_OBJECTS})
+# The plug-in: its own code, the GCC side of the bindings in the vendor's ABI, the adapter's
+# objects and the window toolkit; it imports the host's libraries. The parameter password is
+# checked on its side, and the operating system's services are its own.
+# tavrel_plugin_dll(TARGET TOOLKIT [DIR folder]): Tavrel.dll with the toolkit backend TOOLKIT.
 set_source_files_properties(${TAVREL_ADAPTER_OBJECTS} PROPERTIES EXTERNAL_OBJECT TRUE GENERATED TRUE)
-target_include_directories(Tavrel PRIVATE ${TAVREL_SEAM_INCLUDE})
-target_link_libraries(Tavrel PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,tavrel_core>" ${mathlib_IMPLIB}
-  ${Qtc1_IMPLIB} ${DataMgr_IMPLIB} zorat_password zorat_os ${DataMgrGcc_IMPLIB})
-add_dependencies(Tavrel mathlib_imports Qtc1_imports DataMgr_imports mathlib Qtc1 DataMgr ZoratHost)
-# The plug-in's own copy of the platform must not be linked in: it imports the host's and
-# the controller's libraries.
-set_target_properties(Tavrel PROPERTIES PREFIX "" OUTPUT_NAME Tavrel LINKER_LANGUAGE CXX)
+function(tavrel_plugin_dll target toolkit)
+  cmake_parse_arguments(D "" "DIR" "" ${ARGN})
+  add_library(${target} SHARED ${CMAKE_SOURCE_DIR}/plugin/Tavrel.def ${CMAKE_SOURCE_DIR}/plugin/test_join.cpp
+    ${CMAKE_SOURCE_DIR}/plugin/host_geom_binding.cpp ${CMAKE_SOURCE_DIR}/plugin/device_binding.cpp
+    ${CMAKE_SOURCE_DIR}/plugin/host_state_binding.cpp ${CMAKE_SOURCE_DIR}/plugin/host_text_binding.cpp
+    ${CMAKE_SOURCE_DIR}/plugin/host_doc_binding.cpp ${CMAKE_SOURCE_DIR}/plugin/host_file_binding.cpp
+    ${CMAKE_SOURCE_DIR}/plugin/host_font_binding.cpp ${CMAKE_SOURCE_DIR}/plugin/host_entity_binding.cpp
+    ${TAVREL_ADAPTER_OBJECTS})
+  target_include_directories(${target} PRIVATE ${TAVREL_SEAM_INCLUDE})
+  target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,tavrel_core>" ${toolkit} ${mathlib_IMPLIB}
+    ${Qtc1_IMPLIB} ${DataMgr_IMPLIB} zorat_password zorat_os ${DataMgrGcc_IMPLIB})
+  add_dependencies(${target} mathlib_imports Qtc1_imports DataMgr_imports mathlib Qtc1 DataMgr ZoratHost)
+  # The plug-in's own copy of the simulated host and device must not be linked in: it
+  # imports the host's and the controller's libraries.
+  set_target_properties(${target} PROPERTIES PREFIX "" OUTPUT_NAME Tavrel LINKER_LANGUAGE CXX)
+  if(D_DIR)
+    set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${D_DIR}
+      LIBRARY_OUTPUT_DIRECTORY ${D_DIR} ARCHIVE_OUTPUT_DIRECTORY ${D_DIR}/lib)
+  endif()
+endfunction()
+set(TAVREL_HEADLESS_BIN ${CMAKE_BINARY_DIR}/headless-bin CACHE INTERNAL "")
+tavrel_plugin_dll(Tavrel zorat_toolkit_win32)
+tavrel_plugin_dll(TavrelHeadless zorat_toolkit DIR ${TAVREL_HEADLESS_BIN}/plug)

@@ -4,8 +4,8 @@
 # controller's libraries, from its import table (objdump -p), one line each, by seam:
 #   seam <TAB> library <TAB> crossing <TAB> name
 # seam      host (seam/host*.h), geometry (seam/host_geom.h), device (seam/device.h),
-#           or toolkit (platform/toolkit/: in this build inside DataMgr.dll; a real host
-#           gives the plug-in Win32, so a real build links the toolkit into the plug-in)
+#           or toolkit (platform/toolkit/: linked into the plug-in, as a real host gives
+#           it Win32 only, so a line of it is a fault that plugin_import_export names)
 # crossing  c:     a free function whose arguments and result are plain C types
 #           std:   a free function that passes a std:: type (string, string_view)
 #           class: a member, constructor, destructor or class table of a C++ class

@@ -7,9 +7,12 @@
 
 namespace cli {
 namespace {
-// The words the command takes in the place after its command name (1) or job (2), as bash
-// case patterns: "2) words='line text file'".
-std::string WordCases(const CommandDef& c, const std::string& commands, const std::string& members) {
+// The words the command takes in the place after its command name (1) or job (2), or from
+// the third on, as bash case patterns: "2) words='line text file'". A word offered with
+// nospace=set is a KEY= that waits for its value.
+std::string WordCases(const CommandDef& c, const std::string& commands, const std::string& members,
+                      const std::string& keys) {
+  if (c.name == "set") return "1|2) ;; *) words='" + keys + "'; nospace=set ;; ";
   if (c.name == "add") return "2) words='" + JoinedWords(Column("kind"), " ", " ") + "' ;; ";
   if (c.name == "device") return "1) words='show set' ;; *) words='" + members + "'; nospace=${COMP_WORDS[2]} ;; ";
   if (c.name == "password") return "1) words='set clear' ;; ";
@@ -20,8 +23,9 @@ std::string WordCases(const CommandDef& c, const std::string& commands, const st
 }  // namespace
 
 std::string BashCompletion() {
-  std::string commands, cases, members;
+  std::string commands, cases, members, keys = "at from to width";
   for (const device::CfgField& f : device::CfgFields()) members += (members.empty() ? "" : " ") + std::string(f.name);
+  for (const CondColumn& column : CondColumns()) keys += " " + std::string(column.name);
   for (const CommandDef& c : Commands()) commands += (commands.empty() ? "" : " ") + c.name;
   for (const CommandDef& c : Commands()) {
     std::string options = "--help";
@@ -30,7 +34,7 @@ std::string BashCompletion() {
                               : c.name == "import"            ? "*.@(csv|json|CSV|JSON)"
                                                               : "*";
     cases += "    " + c.name + ") opts='" + options + "'; files='" + files + "'; case $((COMP_CWORD - 1)) in " +
-             WordCases(c, commands, members) + "esac ;;\n";
+             WordCases(c, commands, members, keys) + "esac ;;\n";
   }
   return "# bash completion for tavrel\n"
          "_tavrel() {\n"

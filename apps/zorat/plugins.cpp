@@ -6,16 +6,25 @@
 
 #include "plugin/entry.h"
 #include "seam/host.h"
+#include "toolkit/shared.h"
 #include "toolkit/utf8.h"
 
 namespace zorat {
 namespace {
 using PlugMain = int32_t(__cdecl*)(PlugMsg*);
+using PlugTestJoin = int(__cdecl*)(const TkShared*);
 constexpr uint32_t kHostVersion = 0x2000000;
 constexpr uint32_t kDriverVersion = 0x2000000;  // the simulated controller's driver
 constexpr int kMaxCommands = 64;
 
 std::vector<HMODULE> s_modules;
+
+// A plug-in's window toolkit joins the shell's session (one clock, one script) through the
+// plug-in's test entry, where it has one, before its first message; null leaves it again.
+void JoinToolkit(HMODULE m, const TkShared* session) {
+  auto join = reinterpret_cast<PlugTestJoin>(reinterpret_cast<void*>(GetProcAddress(m, "Zorat2PlugTestJoin")));
+  if (join) join(session);
+}
 
 struct Plugin {
   std::string file;
@@ -95,6 +104,7 @@ std::vector<PluginCommand> LoadPlugins(const std::u16string& folder, std::vector
       errors.push_back(p.file + ": cannot be loaded (error " + std::to_string(GetLastError()) + ")");
       continue;
     }
+    JoinToolkit(m, tk::OwnSession());
     p.entry = reinterpret_cast<PlugMain>(reinterpret_cast<void*>(GetProcAddress(m, "Zorat2PlugMain")));
     std::string why;
     if (!p.entry) {
@@ -105,6 +115,7 @@ std::vector<PluginCommand> LoadPlugins(const std::u16string& folder, std::vector
       s_modules.push_back(m);
       continue;
     }
+    JoinToolkit(m, nullptr);
     FreeLibrary(m);
   } while (FindNextFileW(find, &fd));
   FindClose(find);
@@ -125,7 +136,10 @@ std::string GuardPluginCall(const std::function<void()>& call) {
 void UnloadPlugins(std::vector<PluginCommand>& commands) {
   for (PluginCommand& c : commands) GuardPluginCall([&] { gf_GetCmdMgr()->Delete(c.cmd); });
   commands.clear();
-  for (HMODULE m : s_modules) FreeLibrary(m);
+  for (HMODULE m : s_modules) {
+    JoinToolkit(m, nullptr);
+    FreeLibrary(m);
+  }
   s_modules.clear();
 }
 }  // namespace zorat

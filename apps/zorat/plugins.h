@@ -2,7 +2,8 @@
 // The plug-ins of the host's plug-in folder, loaded as the host loads them: each DLL through
 // LoadLibraryW and its one entry through GetProcAddress, asked the start-up messages in
 // order (name 1, version 2, compatibility 3, availability 10), then for its commands (11,
-// index 0 up) until it offers no more.
+// index 0 up) until it offers no more. A plug-in with the test entry Zorat2PlugTestJoin is
+// first joined to the shell's toolkit session, so that scripts drive its dialogs.
 
 #include <functional>
 #include <string>

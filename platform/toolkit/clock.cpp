@@ -1,6 +1,7 @@
 // The clock source, the window timers and the waits that are the same on every backend;
 // dispatching window events while the real clock runs is the backend's. The clock and the
 // waits are the session's (toolkit/shared.h): this copy's own, or those of the copy it joined.
+// A wait of the session this copy owns runs the events of every copy that joined it.
 #include "toolkit/clock.h"
 
 #include <algorithm>
@@ -9,7 +10,7 @@
 #include <vector>
 
 #include "toolkit/dispatch.h"
-#include "toolkit/shared.h"
+#include "toolkit/own_session.h"
 #include "toolkit/window_timers.h"
 
 namespace {
@@ -32,7 +33,7 @@ int64_t SteadyMs() {
   return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-int64_t NextDue() {
+int64_t EarliestDue() {
   int64_t next = INT64_MAX;
   for (const Timer& t : s_timers) next = std::min(next, t.due);
   return next;
@@ -76,23 +77,51 @@ void FireDue(int64_t now, ObjectOfFn objectOf) {
 }
 }  // namespace tk::timers
 
-namespace {
-// The session this copy owns: its clock, and the event sources of the copies that joined it
-// (its own first).
-int64_t OwnNowMs() { return s_bVirtual ? s_virtualNow : SteadyMs() + s_realOffset; }
-int OwnIsVirtual() { return s_bVirtual; }
+namespace tk::timers {
+int64_t NextDue() { return EarliestDue(); }
 
-void OwnPump() { tk::PumpMessages(); }
-const TkEventSource kOwnEvents = {&NextDue, &OwnPump};
-std::vector<const TkEventSource*> s_sources = {&kOwnEvents};
+unsigned ShortestPeriod() {
+  unsigned p = 0;
+  for (const Timer& t : s_timers) p = p == 0 ? t.period : std::min(p, t.period);
+  return p;
+}
+}  // namespace tk::timers
+
+namespace {
+// The copies whose events the waits of the session this copy owns run: its own first, then
+// those that joined it.
+std::vector<const TkCopy*> s_copies = {tk::copy::Self()};
 
 int64_t NextDueOfAll() {
   int64_t next = INT64_MAX;
-  for (const TkEventSource* s : s_sources) next = std::min(next, s->next_due());
+  for (const TkCopy* c : s_copies) next = std::min(next, c->next_due());
   return next;
 }
 
-void OwnWait(int64_t ms) {
+// The copy of the top-most modal window first: a key posted for its window meets that
+// window's key pre-filter, which only that copy knows. This copy's own events are
+// dispatched directly, so that a handler's exception passes as without a session.
+void PumpAll() {
+  const TkCopy* top = nullptr;
+  tk::own::ModalTop(&top, nullptr);
+  std::vector<const TkCopy*> copies = s_copies;
+  if (auto it = std::find(copies.begin(), copies.end(), top); it != copies.end()) std::rotate(copies.begin(), it, it + 1);
+  for (const TkCopy* c : copies) {
+    // A copy may leave while another pumps (its module is done with).
+    if (std::find(s_copies.begin(), s_copies.end(), c) == s_copies.end()) continue;
+    if (c == tk::copy::Self())
+      tk::PumpMessages();
+    else
+      c->pump();
+  }
+}
+}  // namespace
+
+namespace tk::own {
+int64_t NowMs() { return s_bVirtual ? s_virtualNow : SteadyMs() + s_realOffset; }
+int IsVirtual() { return s_bVirtual; }
+
+void Wait(int64_t ms) {
   if (s_waitHook && !s_bInWaitHook) {
     struct InHook {
       InHook() { s_bInWaitHook = true; }
@@ -101,22 +130,19 @@ void OwnWait(int64_t ms) {
     s_waitHook();
   }
   if (ms < 0) ms = 0;
-  const int64_t end = OwnNowMs() + ms;
+  const int64_t end = NowMs() + ms;
   for (;;) {
     int64_t next = std::min(NextDueOfAll(), end);
     if (s_bVirtual)
       s_virtualNow = std::max(s_virtualNow, next);
     else
       tk::backend::IdleUntil(next);
-    // A source may leave while it pumps (its window closes, its module is done with).
-    const std::vector<const TkEventSource*> sources = s_sources;
-    for (const TkEventSource* s : sources)
-      if (std::find(s_sources.begin(), s_sources.end(), s) != s_sources.end()) s->pump();
-    if (OwnNowMs() >= end) return;
+    PumpAll();
+    if (NowMs() >= end) return;
   }
 }
 
-void OwnSleep(int64_t ms) {
+void Sleep(int64_t ms) {
   if (ms <= 0) return;
   if (s_bVirtual)
     s_virtualNow += ms;
@@ -124,36 +150,28 @@ void OwnSleep(int64_t ms) {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
-void JoinEvents(const TkEventSource* source) {
-  if (std::find(s_sources.begin(), s_sources.end(), source) == s_sources.end()) s_sources.push_back(source);
+void Join(const TkCopy* copy) {
+  if (std::find(s_copies.begin(), s_copies.end(), copy) == s_copies.end()) s_copies.push_back(copy);
 }
 
-void LeaveEvents(const TkEventSource* source) {
-  if (source != &kOwnEvents) s_sources.erase(std::remove(s_sources.begin(), s_sources.end(), source), s_sources.end());
+void Leave(const TkCopy* copy) {
+  if (copy != tk::copy::Self()) s_copies.erase(std::remove(s_copies.begin(), s_copies.end(), copy), s_copies.end());
 }
 
-const TkShared kOwnSession = {sizeof(TkShared), &OwnNowMs, &OwnIsVirtual, &OwnWait, &OwnSleep, &JoinEvents, &LeaveEvents};
-const TkShared* s_session = &kOwnSession;
-}  // namespace
+unsigned ShortestPeriod() {
+  unsigned p = 0;
+  for (const TkCopy* c : s_copies)
+    if (unsigned q = c->shortest_period(); q) p = p == 0 ? q : std::min(p, q);
+  return p;
+}
+}  // namespace tk::own
 
 namespace tk {
-const TkShared* OwnSession() { return &kOwnSession; }
-
-bool JoinSession(const TkShared* shared) {
-  if (!shared) shared = &kOwnSession;
-  if (shared->size < sizeof(TkShared)) return false;
-  if (shared == s_session) return true;
-  s_session->leave_events(&kOwnEvents);
-  s_session = shared;
-  s_session->join_events(&kOwnEvents);
-  return true;
-}
-
-int64_t NowMs() { return s_session->now_ms(); }
+int64_t NowMs() { return copy::Session().now_ms(); }
 
 void UseVirtualClock(bool bVirtual) {
   if (bVirtual == s_bVirtual) return;
-  int64_t now = OwnNowMs();
+  int64_t now = own::NowMs();
   s_bVirtual = bVirtual;
   if (bVirtual)
     s_virtualNow = now;
@@ -161,17 +179,24 @@ void UseVirtualClock(bool bVirtual) {
     s_realOffset = now - SteadyMs();
 }
 
-bool IsVirtualClock() { return s_session->is_virtual() != 0; }
+bool IsVirtualClock() { return copy::Session().is_virtual() != 0; }
 
 void SetWaitHook(std::function<void()> hook) { s_waitHook = std::move(hook); }
 
-void Wait(int64_t ms) { s_session->wait(ms); }
-
-void Sleep(int64_t ms) { s_session->sleep(ms); }
-
-unsigned ShortestTimerPeriod() {
-  unsigned p = 0;
-  for (const Timer& t : s_timers) p = p == 0 ? t.period : std::min(p, t.period);
-  return p;
+// A wait of a joined copy runs in the owner; what a handler of this copy threw meanwhile
+// passes on here.
+void Wait(int64_t ms) {
+  if (!copy::Joined()) return own::Wait(ms);
+  copy::Session().wait(ms);
+  copy::RethrowHeld();
 }
+
+void Sleep(int64_t ms) {
+  if (!copy::Joined()) return own::Sleep(ms);
+  copy::Session().sleep(ms);
+  copy::RethrowHeld();
+}
+
+unsigned ShortestTimerPeriod() { return copy::Session().shortest_period(); }
+
 }  // namespace tk

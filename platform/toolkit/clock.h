@@ -20,7 +20,8 @@ void Wait(int64_t ms);
 // Waits ms milliseconds without dispatching anything, as a thread's sleep does: the timers
 // that fall due meanwhile run once each at the next dispatch.
 void Sleep(int64_t ms);
-// The shortest period of the running window timers, in ms; 0 when none runs.
+// The shortest period of the running window timers of every copy in the session, in ms; 0
+// when none runs.
 unsigned ShortestTimerPeriod();
 // SetWaitHook(hook): hook runs as each Wait begins, the program waiting inside a handler
 // (a device's wait); it does not run again inside itself. Null: none.

@@ -1,5 +1,6 @@
 #pragma once
-// The stack of modal windows as the backends' modal loops keep it.
+// The stack of modal windows as the backends' modal loops keep it: this copy's windows, on
+// the stack of the session (toolkit/shared.h).
 
 class CWnd;
 
@@ -11,6 +12,8 @@ void Leave(CWnd& wnd);
 // Every open modal window is to end: the driver is done, or the program ends.
 void Abandon();
 bool Abandoned();
+// This copy's open modal window of that handle; null when there is none.
+CWnd* Find(void* handle);
 
 // wnd is the top-most modal window for the scope's life, and off the stack again however the
 // scope ends: an exception of a handler leaves the stack as it was.

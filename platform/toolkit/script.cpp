@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "toolkit/clock.h"
-#include "toolkit/dialog.h"
 #include "toolkit/int_text.h"
+#include "toolkit/own_session.h"
 #include "toolkit/script_line.h"
 #include "toolkit/script_verbs.h"
 #include "toolkit/session.h"
@@ -34,11 +34,15 @@ std::map<std::string, Registered>& Verbs() {
 
 std::string Q16(std::u16string_view t) { return script::Quote(ToUtf8(t)); }
 
-std::string WindowName(CWnd& wnd) {
-  if (auto* d = dynamic_cast<CDialog*>(&wnd))
-    return "dialog " + std::to_string(d->GetTemplateId()) + " " + Q16(wnd.GetWindowText());
-  return "sheet " + Q16(wnd.GetWindowText());
-}
+using script::WindowName;
+
+// The window a line acts on: one of this copy's, or one of a copy that joined the session,
+// which acts the line itself.
+struct Target {
+  CWnd* local;
+  const TkCopy* copy;
+  void* handle;
+};
 
 std::string ResultName(intptr_t r) {
   switch (r) {
@@ -82,17 +86,23 @@ public:
   }
 
   void OnModalOpened(CWnd& wnd) override { Log("open " + WindowName(wnd)); }
-  void OnModalClosed(CWnd& wnd, intptr_t result) override { Log("close " + WindowName(wnd) + " -> " + ResultName(result)); }
+  void OnModalClosed(CWnd& wnd, intptr_t result) override { Closed(WindowName(wnd), result); }
+  bool Step(CWnd& wnd) override { return StepOn({&wnd, nullptr, nullptr}, WindowName(wnd)); }
+  void OnJoinedOpened(const ModalWindow& wnd) override { Log("open " + wnd.name); }
+  void OnJoinedClosed(const ModalWindow& wnd, intptr_t result) override { Closed(wnd.name, result); }
+  bool StepJoined(const ModalWindow& wnd) override { return StepOn({nullptr, wnd.copy, wnd.handle}, wnd.name); }
 
-  bool Step(CWnd& wnd) override {
+  void Closed(const std::string& name, intptr_t result) { Log("close " + name + " -> " + ResultName(result)); }
+
+  bool StepOn(const Target& top, const std::string& name) {
     if (m_failed) return false;
     std::vector<Word> words;
     if (!Next(words)) {
-      Fail("the script ended while " + WindowName(wnd) + " is open");
+      Fail("the script ended while " + name + " is open");
       return false;
     }
     Log("> " + m_lines[m_pos - 1]);
-    std::string why = Act(wnd, words);
+    std::string why = Act(top, words, m_lines[m_pos - 1]);
     if (!why.empty()) {
       Fail(At() + why);
       return false;
@@ -145,14 +155,15 @@ public:
 
   // The program waits inside a handler: the first line kept by meanwhile acts now.
   void OnWait() {
-    CWnd* top = TopModal();
-    if (m_failed || m_bTicking || m_meanwhile.empty() || !top) return;
+    const ModalWindow top = TopModalWindow();
+    if (m_failed || m_bTicking || m_meanwhile.empty() || !top.copy) return;
     const Meanwhile line = std::move(m_meanwhile.front());
     m_meanwhile.erase(m_meanwhile.begin());
     std::string text = m_lines[static_cast<size_t>(line.lineNo) - 1];
     text.erase(0, text.find("meanwhile") + 9);
     Log("> (now)" + text);
-    if (std::string why = Act(*top, line.words); !why.empty())
+    const Target target{top.copy == copy::Self() ? TopModal() : nullptr, top.copy, top.handle};
+    if (std::string why = Act(target, line.words, text); !why.empty())
       Fail("line " + std::to_string(line.lineNo) + ": " + why);
   }
 
@@ -219,7 +230,7 @@ private:
   struct Builtin {
     const char* name;
     size_t minArgs, maxArgs;
-    std::string (ScriptDriver::*act)(CWnd& top, const std::vector<Word>& w);
+    std::string (ScriptDriver::*act)(const Target& top, const std::vector<Word>& w, const std::string& line);
     ScriptVerbUsage usage;
   };
   static const std::vector<Builtin>& Builtins() {
@@ -271,12 +282,12 @@ private:
     return verbs;
   }
 
-  std::string Act(CWnd& top, const std::vector<Word>& w) {
+  std::string Act(const Target& top, const std::vector<Word>& w, const std::string& line) {
     const std::string& verb = w[0].text;
     for (const Builtin& b : Builtins()) {
       if (verb != b.name) continue;
       if (w.size() - 1 < b.minArgs || w.size() - 1 > b.maxArgs) return "usage: " + b.usage.usage;
-      return (this->*b.act)(top, w);
+      return (this->*b.act)(top, w, line);
     }
     std::string names;
     for (const ScriptVerbUsage& u : ScriptVerbUsages()) {
@@ -287,7 +298,7 @@ private:
     return "unknown verb " + script::Quote(verb) + "; the verbs are:" + names;
   }
 
-  std::string DoTick(CWnd&, const std::vector<Word>& w) {
+  std::string DoTick(const Target&, const std::vector<Word>& w, const std::string&) {
     int n = 1;
     if (w.size() == 2 && (!ParseInteger(w[1].text, n) || n < 1 || n > kMaxTicks))
       return "tick takes 1 to " + std::to_string(kMaxTicks) + " periods";
@@ -298,17 +309,30 @@ private:
     m_bTicking = false;
     return {};
   }
-  std::string DoMeanwhile(CWnd&, const std::vector<Word>& w) {
+  std::string DoMeanwhile(const Target&, const std::vector<Word>& w, const std::string&) {
     if (w[1].text == "meanwhile") return "meanwhile takes a line that acts now";
     m_meanwhile.push_back({std::vector<Word>(w.begin() + 1, w.end()), m_lineNo});
     return {};
   }
-  std::string NoBox(CWnd&, const std::vector<Word>& w) { return "no box is open for \"" + w[0].text + "\""; }
-  std::string OnWindow(CWnd& top, const std::vector<Word>& w) {
-    script::WindowActResult r = script::ActOnWindow(top, w);
+  std::string NoBox(const Target&, const std::vector<Word>& w, const std::string&) {
+    return "no box is open for \"" + w[0].text + "\"";
+  }
+  std::string OnWindow(const Target& top, const std::vector<Word>& w, const std::string& line) {
+    script::WindowActResult r;
+    if (top.local)
+      r = script::ActOnWindow(*top.local, w);
+    else
+      top.copy->act(top.handle, line.c_str(), &Collect, &r);
     for (const std::string& what : r.failed) ExpectFailed(what);
     if (!r.dump.empty()) Log(r.dump, false);
     return r.error;
+  }
+  // What a joined copy's line made, as its own acting gives it.
+  static void Collect(void* ctx, int kind, const char* text) {
+    auto& r = *static_cast<script::WindowActResult*>(ctx);
+    if (kind == TK_ACT_ERROR) r.error = text;
+    else if (kind == TK_ACT_EXPECT_FAILED) r.failed.push_back(text);
+    else if (kind == TK_ACT_DUMP) r.dump += text;
   }
 public:
   static std::vector<ScriptVerbUsage> BuiltinUsages() {

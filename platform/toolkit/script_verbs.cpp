@@ -4,6 +4,7 @@
 #include <map>
 
 #include "toolkit/backend.h"
+#include "toolkit/dialog.h"
 #include "toolkit/int_text.h"
 #include "toolkit/text_fit.h"
 #include "toolkit/user_input.h"
@@ -119,6 +120,12 @@ Result DoScreenshot(CWnd& top, const std::vector<Word>& w) {
   return {};
 }
 }  // namespace
+
+std::string WindowName(CWnd& wnd) {
+  const std::string caption = Quote(ToUtf8(wnd.GetWindowText()));
+  if (auto* d = dynamic_cast<CDialog*>(&wnd)) return "dialog " + std::to_string(d->GetTemplateId()) + " " + caption;
+  return "sheet " + caption;
+}
 
 WindowActResult ActOnWindow(CWnd& top, const std::vector<Word>& words) {
   using Act = Result (*)(CWnd&, const std::vector<Word>&);

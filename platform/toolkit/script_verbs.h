@@ -21,4 +21,7 @@ struct WindowActResult {
 // dblclick, select, hover, text, tab, key, expect, expect-state, expect-fit, dump,
 // screenshot) with as many arguments as it takes, which the driver has checked.
 WindowActResult ActOnWindow(CWnd& top, const std::vector<Word>& words);
+
+// A modal window as a transcript names it: `dialog ID "CAPTION"` or `sheet "CAPTION"`.
+std::string WindowName(CWnd& wnd);
 }  // namespace tk::script

@@ -9,8 +9,17 @@
 #include <string>
 
 class CWnd;
+struct TkCopy;
 
 namespace tk {
+
+// A modal window as the session's driver reaches it: by its handle and the copy of the
+// toolkit that made it (toolkit/shared.h), named as a transcript shows it.
+struct ModalWindow {
+  const TkCopy* copy;
+  void* handle;
+  std::string name;
+};
 
 struct MessageBoxInfo {
   CWnd* pOwner;
@@ -47,14 +56,23 @@ public:
   // The chosen path; nothing for Cancel.
   virtual std::optional<std::u16string> AnswerFileDialog(const FileDialogInfo& dlg) = 0;
   virtual std::optional<std::u16string> AnswerInputBox(const InputBoxInfo& box) = 0;
+  // The same for a modal window of another copy of the toolkit that joined this copy's
+  // session. A driver that acts only on its own copy's windows lets them end.
+  virtual void OnJoinedOpened(const ModalWindow&) {}
+  virtual void OnJoinedClosed(const ModalWindow&, intptr_t) {}
+  virtual bool StepJoined(const ModalWindow&) { return false; }
 };
 
 // Installs driver (null: none); -> the previous one.
 SessionDriver* SetSessionDriver(SessionDriver* driver);
+// The driver installed in this copy; else, in a copy that joined another's session, one that
+// asks that session's driver, while it has one.
 SessionDriver* CurrentSessionDriver();
 
-// The open modal windows, outermost first.
+// The open modal windows of the session, whichever copy made them.
 int ModalDepth();
-CWnd* TopModal();  // null when none is open
+CWnd* TopModal();  // null when none is open, or the top-most one is another copy's
+// The top-most one with its copy (copy null when none is open); its name is left empty.
+ModalWindow TopModalWindow();
 
 }  // namespace tk

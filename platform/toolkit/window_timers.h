@@ -16,6 +16,10 @@ bool Stop(WindowKey w, uintptr_t id);
 void StopAll(WindowKey w);
 // Runs each timer due at now once: missed periods fold into one run, as WM_TIMER does.
 void FireDue(int64_t now, ObjectOfFn objectOf);
+// Of this copy's timers: the earliest due time (INT64_MAX when none runs), and the shortest
+// period (0 when none runs).
+int64_t NextDue();
+unsigned ShortestPeriod();
 }  // namespace tk::timers
 
 namespace tk::backend {

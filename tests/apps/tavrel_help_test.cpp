@@ -61,6 +61,8 @@ TEST_F(TavrelCli, CompletionOffersCommandsKindsFormatsAndDeviceMembers) {
            Case{"device set nHome", {"nHomeMode="}, {"nHomeMode"}},
            Case{"device show nHome", {"nHomeMode"}, {"nHomeMode="}},
            Case{"help ", {"csv", "mark", "set"}, {}},
+           Case{"set job.tavrel 2 hei", {"height="}, {"height", "hatch_edge="}},
+           Case{"set job.tavrel 2 pen=3 a", {"at=", "align=", "angle="}, {"pen="}},
            Case{"mark job.tavrel --pa", {"--parts"}, {"--yes"}},
        }) {
     SCOPED_TRACE(c.words);

@@ -1,13 +1,15 @@
-// Loads the built Tavrel.dll as the host does and asks it through its one export.
+// Loads the built Tavrel.dll as the host does and asks it through its entry.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "plugin/entry.h"
+#include "toolkit/shared.h"
 
 namespace {
 
@@ -29,16 +31,28 @@ protected:
   PlugMain entry_ = nullptr;
 };
 
-TEST_F(TavrelDll, ExportsOnlyTheEntry) {
+// The entry, and the test hosts' entry that joins the plug-in's toolkit to theirs.
+TEST_F(TavrelDll, ExportsOnlyTheEntryAndTheTestEntry) {
   auto* base = reinterpret_cast<const uint8_t*>(module_);
   auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
   auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS32*>(base + dos->e_lfanew);
   const auto& dir = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_EXPORT];
   auto* exports = reinterpret_cast<const IMAGE_EXPORT_DIRECTORY*>(base + dir.VirtualAddress);
-  ASSERT_EQ(exports->NumberOfNames, 1u);
-  ASSERT_EQ(exports->NumberOfFunctions, 1u);
+  ASSERT_EQ(exports->NumberOfNames, 2u);
+  ASSERT_EQ(exports->NumberOfFunctions, 2u);
   auto* names = reinterpret_cast<const DWORD*>(base + exports->AddressOfNames);
   EXPECT_STREQ(reinterpret_cast<const char*>(base + names[0]), "Zorat2PlugMain");
+  EXPECT_STREQ(reinterpret_cast<const char*>(base + names[1]), "Zorat2PlugTestJoin");
+}
+
+TEST_F(TavrelDll, TheTestEntryRefusesATableOlderThanItKnows) {
+  using Join = int(__cdecl*)(const TkShared*);
+  auto join = reinterpret_cast<Join>(reinterpret_cast<void*>(GetProcAddress(module_, "Zorat2PlugTestJoin")));
+  ASSERT_NE(join, nullptr);
+  TkShared older{};
+  older.size = offsetof(TkShared, modal_enter);
+  EXPECT_EQ(join(&older), 0);
+  EXPECT_EQ(join(nullptr), int(sizeof(TkShared)));  // its own session again
 }
 
 TEST_F(TavrelDll, AnswersAsTheHostExpects) {

@@ -7,12 +7,16 @@
 # compiler: what the plug-in imports from it must be MSVC-decorated ('?...') or plain C,
 # never a GCC name ('_Z...'). Whatever the list, no import from DataMgr.dll is a member or
 # table of the host's entity classes (CEnt...) in GCC's ABI: the host makes, lays out and
-# frees its entities in its vendor's. Prints every fault; exits 1 when there is one.
+# frees its entities in its vendor's. With TOOLKIT_ARCHIVES (archives separated by ':'), no
+# name it imports from the three is one that the window toolkit's archives define (as NM
+# lists them): a real host gives a plug-in Win32, and the toolkit is linked into the
+# plug-in. Prints every fault; exits 1 when there is one.
 set -euo pipefail
 dll=${1:?usage: import_export.sh TAVREL_DLL LIBRARY_DIR [VENDOR_LIB...]}
 dir=${2:?usage: import_export.sh TAVREL_DLL LIBRARY_DIR [VENDOR_LIB...]}
 shift 2
 objdump=${OBJDUMP:-i686-w64-mingw32-objdump}
+nm=${NM:-i686-w64-mingw32-nm}
 
 # imports DLL LIB: the names DLL imports from LIB, one a line.
 imports() {
@@ -55,6 +59,22 @@ if [ -n "$gcc_entities" ]; then
   echo "Tavrel.dll imports the host's entity classes from DataMgr.dll in GCC's ABI:"
   sed 's/^/  /' <<<"$gcc_entities"
   faults=1
+fi
+if [ -n "${TOOLKIT_ARCHIVES:-}" ]; then
+  IFS=: read -r -a archives <<<"$TOOLKIT_ARCHIVES"
+  # i686 symbols carry one leading underscore that the import table does not.
+  toolkit=$("$nm" -g --defined-only -P "${archives[@]}" | awk '$1 ~ /^_/ { print substr($1, 2) }' | LC_ALL=C sort -u)
+  if [ -z "$toolkit" ]; then
+    echo "the toolkit's archives define no symbol: ${TOOLKIT_ARCHIVES}"; faults=1
+  fi
+  for lib in DataMgr.dll mathlib.dll Qtc1.dll; do
+    named=$(LC_ALL=C comm -12 <(imports "$dll" "$lib" | LC_ALL=C sort -u) <(echo "$toolkit"))
+    if [ -n "$named" ]; then
+      echo "Tavrel.dll imports $(wc -l <<<"$named") names of the window toolkit from $lib:"
+      sed 's/^/  /' <<<"$named"
+      faults=1
+    fi
+  done
 fi
 [ "$faults" -eq 0 ] && echo "every import of Tavrel.dll from the host's libraries is exported by them"
 exit "$faults"

@@ -1,7 +1,7 @@
 # cmake -DOBJDUMP=... -DDLL=Tavrel.dll -DSOURCE_DIR=... [-DIMPORTS=plugin/imports.txt] -P
 # The plug-in's import table as a real host sees it: it names only the host's libraries
 # DataMgr.dll and mathlib.dll, the controller's Qtc1.dll and Windows system DLLs, and the DLL
-# exports exactly one function, Zorat2PlugMain. With IMPORTS, the list of what it imports by
+# exports exactly its entry Zorat2PlugMain and the test hosts' Zorat2PlugTestJoin. With IMPORTS, the list of what it imports by
 # seam (plugin/binding_imports.sh) must be the one kept in the repository.
 cmake_minimum_required(VERSION 3.25)
 set(host_libs datamgr.dll mathlib.dll qtc1.dll)
@@ -33,9 +33,9 @@ endforeach()
 # The export name table: lines "[   0] Name" after "[Ordinal/Name Pointer] Table".
 string(REGEX MATCH "\\[Ordinal/Name Pointer\\] Table[^\n]*\n(([ \t]+\\[[ 0-9]+\\] [^\n]+\n)*)" _ "${dump}")
 string(REGEX MATCHALL "\\] [^\n]+" exports "${CMAKE_MATCH_1}")
-list(TRANSFORM exports REPLACE "^\\] " "")
-if(NOT exports STREQUAL "Zorat2PlugMain")
-  message(SEND_ERROR "Tavrel.dll exports [${exports}]; it must export exactly Zorat2PlugMain")
+list(TRANSFORM exports REPLACE "\\] " "")
+if(NOT exports STREQUAL "Zorat2PlugMain;Zorat2PlugTestJoin")
+  message(SEND_ERROR "Tavrel.dll exports [${exports}]; it must export exactly Zorat2PlugMain and Zorat2PlugTestJoin")
 endif()
 
 if(IMPORTS)

@@ -20,7 +20,7 @@ void CALLBACK SystemTimerProc(HWND, UINT, UINT_PTR, DWORD) {
 
 // The thread timer runs at the shortest period while any timer of ours runs.
 void TuneSystemTimer() {
-  unsigned p = tk::ShortestTimerPeriod();
+  unsigned p = tk::timers::ShortestPeriod();
   if (p == s_systemPeriod) return;
   s_systemPeriod = p;
   if (p == 0) {

@@ -10,6 +10,7 @@
 #include "toolkit/modal_stack.h"
 #include "toolkit/session.h"
 #include "toolkit/user_input.h"
+#include "toolkit/window_timers.h"
 
 namespace {
 bool s_ctrl = false;
@@ -123,7 +124,7 @@ void RunModal(CWnd& wnd, HWND, const std::function<void()>& init, const std::fun
       bool more = driver->Step(wnd);
       RethrowHeld();
       if (!more) tk::modal::Abandon();
-    } else if (unsigned period = tk::ShortestTimerPeriod(); period && !tk::IsVirtualClock()) {
+    } else if (unsigned period = tk::timers::ShortestPeriod(); period && !tk::IsVirtualClock()) {
       MsgWaitForMultipleObjectsEx(0, nullptr, period, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
     } else {
       WaitMessage();

@@ -119,7 +119,9 @@ struct OtherCopy {
     runs.push_back(tk::NowMs());
     due = tk::NowMs() + 70;
   }
-  static constexpr TkEventSource kEvents = {&NextDue, &Pump};
+  static unsigned Period() { return 70; }
+  static void Act(void*, const char*, TkActSink, void*) {}
+  static constexpr TkCopy kCopy = {&NextDue, &Pump, &Period, &Act};
 };
 
 TEST(Clock, AWaitRunsTheEventsOfEveryCopyInTheSession) {
@@ -131,9 +133,10 @@ TEST(Clock, AWaitRunsTheEventsOfEveryCopyInTheSession) {
   OtherCopy::due = t0 + 70;
   OtherCopy::runs.clear();
   const TkShared* session = tk::OwnSession();
-  session->join_events(&OtherCopy::kEvents);
+  session->join(&OtherCopy::kCopy);
+  EXPECT_EQ(tk::ShortestTimerPeriod(), 70u);  // the session's, over every copy
   session->wait(250);
-  session->leave_events(&OtherCopy::kEvents);
+  session->leave(&OtherCopy::kCopy);
   EXPECT_EQ(OtherCopy::runs, (std::vector<int64_t>{t0 + 70, t0 + 140, t0 + 210}));
   EXPECT_EQ(w.ticks, (std::vector<std::pair<uintptr_t, int64_t>>{{1, t0 + 100}, {1, t0 + 200}}));
   tk::Wait(100);  // left: no longer run
