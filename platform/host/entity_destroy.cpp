@@ -5,7 +5,7 @@
 namespace {
 template <class T>
 void* DestroyAs(T* self, uint32_t flags) {
-  self->~T();
+  self->T::~T();
   if (flags & ENT_DESTROY_FREE) CEntity::operator delete(self);
   return self;
 }

@@ -24,7 +24,7 @@ struct Counted final : CEntGroup {
   explicit Counted(int& deaths) : m_deaths(deaths) {}
   ~Counted() { ++m_deaths; }
   void* HOST_ENTITY_THISCALL Destroy(uint32_t flags) override {
-    this->~Counted();
+    this->Counted::~Counted();
     if (flags & ENT_DESTROY_FREE) CEntity::operator delete(this);
     return this;
   }
