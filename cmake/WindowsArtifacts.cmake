@@ -39,13 +39,14 @@ include(cmake/ClangMsvc.cmake)
 tavrel_msvc_object(plugin/adapter/mathlib.cpp adapter_mathlib)
 tavrel_msvc_object(plugin/adapter/qtc1.cpp adapter_qtc1)
 tavrel_msvc_object(plugin/adapter/datamgr.cpp adapter_datamgr)
+tavrel_msvc_object(plugin/adapter/entity.cpp adapter_entity)
 tavrel_msvc_object(plugin/adapter/command.cpp adapter_command)
 tavrel_msvc_object(plugin/adapter/font_file.cpp adapter_font_file)
 tavrel_msvc_imports(mathlib ${adapter_mathlib})
 tavrel_msvc_imports(Qtc1 ${adapter_qtc1})
-tavrel_msvc_imports(DataMgr ${adapter_datamgr} ${adapter_command} ${adapter_font_file})
-set(TAVREL_ADAPTER_OBJECTS ${adapter_mathlib} ${adapter_qtc1} ${adapter_datamgr} ${adapter_command}
-    ${adapter_font_file})
+tavrel_msvc_imports(DataMgr ${adapter_datamgr} ${adapter_entity} ${adapter_command} ${adapter_font_file})
+set(TAVREL_ADAPTER_OBJECTS ${adapter_mathlib} ${adapter_qtc1} ${adapter_datamgr} ${adapter_entity}
+    ${adapter_command} ${adapter_font_file})
 
 # The simulated host in GCC's ABI, ZoratHost.dll, with its own copy of the stateless
 # geometry. What the plug-in still imports from DataMgr.dll in GCC's ABI is forwarded there

@@ -2,28 +2,18 @@
 // The members of the host's font manager that the plug-in calls by name, as the host's
 // DataMgr library declares them, for the code built in the host vendor's ABI
 // (plugin/adapter/, platform/vendor/): only what decides their decorated names, and the
-// layout of the font record, whose fields the plug-in reads. A name the host gives back is
-// its own and stays valid until the next call of GetFontName; a record stays valid until the
-// host registers its fonts again. The plug-in's code sees the classes as seam/host_font.h
-// declares them.
+// layout of the font record, whose fields the plug-in reads (its texts in the host's string
+// class, seam/host_string_abi.h). A name the host gives back is its own and stays valid
+// until the next call of GetFontName; a record stays valid until the host registers its
+// fonts again. The plug-in's code sees the classes as seam/host_font.h declares them.
 
 #include "seam/host_char.h"
-
-// The host's string class, as a record of the host holds it: one pointer to its
-// zero-terminated text, which its inline accessor gives (compiled into the caller, as the
-// host's header has it).
-class HostString {
-public:
-  const HostChar* GetText() const { return m_pszText; }
-
-private:
-  const HostChar* m_pszText;
-};
+#include "seam/host_string_abi.h"
 
 struct FontRecord {
-  HostString m_strName;
+  CHostString m_strName;
   unsigned int m_nAttrib;
-  HostString m_strFile;
+  CHostString m_strFile;
   unsigned char m_nCharSet;
 };
 

@@ -5,10 +5,8 @@
 # DataMgr.dll, mathlib.dll and Qtc1.dll is exported by the library of that name in
 # LIBRARY_DIR. Each VENDOR_LIB (e.g. mathlib.dll) is one the host builds with its vendor's
 # compiler: what the plug-in imports from it must be MSVC-decorated ('?...') or plain C,
-# never a GCC name ('_Z...'). DataMgr.dll is held to that too, but for the making, freeing
-# and tables of the host's entities (CEntity and its kinds), which have still to move, as
-# plugin/binding_imports.sh tells them. With TOOLKIT_ARCHIVES (archives separated by ':'),
-# no name it imports from the three is one that the window toolkit's archives define (as NM
+# never a GCC name ('_Z...'). With TOOLKIT_ARCHIVES (archives separated by ':'), no
+# name it imports from the three is one that the window toolkit's archives define (as NM
 # lists them): a real host gives a plug-in Win32, and the toolkit is linked into the
 # plug-in. Prints every fault; exits 1 when there is one.
 set -euo pipefail
@@ -54,14 +52,6 @@ for lib in "$@"; do
     faults=1
   fi
 done
-src=$(cd "$(dirname "$0")/../.." && pwd)
-gcc_host=$(bash "$src/plugin/binding_imports.sh" "$dll" "$src" |
-  awk -F'\t' '$2 == "DataMgr.dll" && $3 != "msvc" && $4 !~ /^(vtable for )?CEnt/ { print $4 }')
-if [ -n "$gcc_host" ]; then
-  echo "Tavrel.dll imports host names from DataMgr.dll in GCC's ABI:"
-  sed 's/^/  /' <<<"$gcc_host"
-  faults=1
-fi
 if [ -n "${TOOLKIT_ARCHIVES:-}" ]; then
   IFS=: read -r -a archives <<<"$TOOLKIT_ARCHIVES"
   # i686 symbols carry one leading underscore that the import table does not.
