@@ -33,17 +33,20 @@ function(tavrel_msvc_object source out_var)
     COMMENT "clang (MSVC ABI) ${source}" VERBATIM)
 endfunction()
 
-# tavrel_msvc_imports(LIB OBJECT): LIB.def, the names that OBJECT (the adapter's part for
-# the host library LIB.dll, compiled from the seam's declarations) needs from LIB.dll,
-# and from it the import library LIB.imp.a (llvm-dlltool). Sets LIB_DEF and LIB_IMPLIB.
-function(tavrel_msvc_imports lib object)
+# tavrel_msvc_imports(LIB OBJECT...): LIB.def, the names that the OBJECTs (the adapter's
+# parts for the host library LIB.dll, compiled from the seam's declarations) need from
+# LIB.dll, and from it the import library LIB.imp.a (llvm-dlltool). Sets LIB_DEF and
+# LIB_IMPLIB.
+function(tavrel_msvc_imports lib)
+  set(objects ${ARGN})
+  list(JOIN objects "|" object_arg)
   set(def ${TAVREL_MSVC_DIR}/${lib}.def)
   set(implib ${TAVREL_MSVC_DIR}/${lib}.imp.a)
   add_custom_command(OUTPUT ${def} ${implib}
-    COMMAND ${CMAKE_COMMAND} -DNM=${TAVREL_LLVM_NM} -DOBJECT=${object} -DLIB=${lib}.dll
+    COMMAND ${CMAKE_COMMAND} -DNM=${TAVREL_LLVM_NM} -DOBJECTS=${object_arg} -DLIB=${lib}.dll
             -DDEF=${def} -P ${CMAKE_SOURCE_DIR}/cmake/msvc_def.cmake
     COMMAND ${TAVREL_DLLTOOL} -m i386 -D ${lib}.dll -d ${def} -l ${implib}
-    DEPENDS ${object} ${CMAKE_SOURCE_DIR}/cmake/msvc_def.cmake
+    DEPENDS ${objects} ${CMAKE_SOURCE_DIR}/cmake/msvc_def.cmake
     COMMENT "imports of ${lib}.dll in the vendor's ABI" VERBATIM)
   add_custom_target(${lib}_imports DEPENDS ${def} ${implib})
   set(${lib}_DEF ${def} PARENT_SCOPE)

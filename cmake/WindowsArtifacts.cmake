@@ -39,10 +39,11 @@ include(cmake/ClangMsvc.cmake)
 tavrel_msvc_object(plugin/adapter/mathlib.cpp adapter_mathlib)
 tavrel_msvc_object(plugin/adapter/qtc1.cpp adapter_qtc1)
 tavrel_msvc_object(plugin/adapter/datamgr.cpp adapter_datamgr)
+tavrel_msvc_object(plugin/adapter/entity.cpp adapter_entity)
 tavrel_msvc_imports(mathlib ${adapter_mathlib})
 tavrel_msvc_imports(Qtc1 ${adapter_qtc1})
-tavrel_msvc_imports(DataMgr ${adapter_datamgr})
-set(TAVREL_ADAPTER_OBJECTS ${adapter_mathlib} ${adapter_qtc1} ${adapter_datamgr})
+tavrel_msvc_imports(DataMgr ${adapter_datamgr} ${adapter_entity})
+set(TAVREL_ADAPTER_OBJECTS ${adapter_mathlib} ${adapter_qtc1} ${adapter_datamgr} ${adapter_entity})
 
 # The simulated host in GCC's ABI, ZoratHost.dll, with its own copy of the stateless
 # geometry. What the plug-in still imports from DataMgr.dll in GCC's ABI is forwarded there

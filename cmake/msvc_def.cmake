@@ -1,15 +1,31 @@
-# cmake -DNM=llvm-nm -DOBJECT=obj -DLIB=NAME.dll -DDEF=out.def -P msvc_def.cmake
-# Writes the module-definition file of what OBJECT imports from LIB: every symbol it leaves
-# undefined, as the compiler decorated it from the declarations it was built with, but the
-# compiler's own floating-point marker.
+# cmake -DNM=llvm-nm -DOBJECTS=a.obj|b.obj -DLIB=NAME.dll -DDEF=out.def -P msvc_def.cmake
+# Writes the module-definition file of what the OBJECTS import from LIB: every symbol they
+# leave undefined and none of them defines, as the compiler decorated it from the
+# declarations it was built with, but the compiler's own floating-point marker.
 cmake_minimum_required(VERSION 3.25)
-execute_process(COMMAND ${NM} --undefined-only --format=just-symbols ${OBJECT}
-                OUTPUT_VARIABLE names RESULT_VARIABLE rc)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "${NM} ${OBJECT} failed")
-endif()
-string(REPLACE "\n" ";" names "${names}")
+string(REPLACE "|" ";" objects "${OBJECTS}")
+set(names "")
+set(defined "")
+foreach(object IN LISTS objects)
+  foreach(kind IN ITEMS undefined defined)
+    execute_process(COMMAND ${NM} --${kind}-only --format=just-symbols ${object}
+                    OUTPUT_VARIABLE found RESULT_VARIABLE rc)
+    if(NOT rc EQUAL 0)
+      message(FATAL_ERROR "${NM} ${object} failed")
+    endif()
+    string(REPLACE "\n" ";" found "${found}")
+    if(kind STREQUAL "undefined")
+      list(APPEND names ${found})
+    else()
+      list(APPEND defined ${found})
+    endif()
+  endforeach()
+endforeach()
 list(FILTER names EXCLUDE REGEX "^(__fltused)?$")
+list(REMOVE_DUPLICATES names)
+if(defined)
+  list(REMOVE_ITEM names ${defined})
+endif()
 list(SORT names)
 set(text "LIBRARY ${LIB}\nEXPORTS\n")
 foreach(name IN LISTS names)

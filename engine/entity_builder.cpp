@@ -1,7 +1,6 @@
 // BuildCondEntities: one graduation condition into host entities in m_entGroup.
 
 #include <cmath>
-#include <memory>
 #include <string>
 
 #include "seam/host.h"
@@ -17,8 +16,8 @@ constexpr double kMinWideLine = 0.01;
 constexpr double kMinTextTurn = 0.01;
 
 // A new hatch group carrying the condition's contour flag and its whole hatch record.
-std::unique_ptr<CEntHatchGroup> NewHatchGroup(const GradCond& cond) {
-  auto hatch = std::make_unique<CEntHatchGroup>();
+EntityPtr<CEntHatchGroup> NewHatchGroup(const GradCond& cond) {
+  EntityPtr<CEntHatchGroup> hatch(NewEntHatchGroup());
   hatch->SetPen(0);
   hatch->m_bContour = cond.m_bContour;
   hatch->m_hatch = cond.m_hatch;
@@ -28,7 +27,7 @@ std::unique_ptr<CEntHatchGroup> NewHatchGroup(const GradCond& cond) {
 void BuildLine(const GradCond& cond, CEntGroup& group) {
   // NaN compares false, so it takes the single-stroke branch too.
   if (!(cond.m_dLineWidth >= kMinWideLine)) {
-    auto* line = new CEntCurve2d(cond.m_ptBase, cond.m_ptEnd);
+    CEntCurve2d* line = NewEntCurve2d(cond.m_ptBase, cond.m_ptEnd);
     line->SetPen(cond.m_nPen);
     line->InsertToChildTail(&group);
     return;
@@ -39,7 +38,7 @@ void BuildLine(const GradCond& cond, CEntGroup& group) {
   const Pt2d h = d * cond.m_dLineWidth * 0.5;
   const Pt2d p0 = cond.m_ptBase + h;
   const Pt2d pts[5] = {p0, cond.m_ptBase - h, cond.m_ptEnd - h, cond.m_ptEnd + h, p0};
-  auto curve = std::make_unique<CEntCurve2d>(pts, 5);
+  EntityPtr<CEntCurve2d> curve(NewEntCurve2d(pts, 5));
   curve->SetPen(cond.m_nPen);
 
   if (cond.m_hatch.m_bHatchEnable) {
@@ -56,7 +55,7 @@ void BuildText(const GradCond& cond, CEntGroup& group) {
   int font = gf_GetFontMgr()->GetFontID(GetCondText(cond.m_strFontName));
   if (font < 0) font = 0;
 
-  auto text = std::make_unique<CEntText>();
+  EntityPtr<CEntText> text(NewEntText());
   text->m_nFont = font;
   text->m_dHeight = cond.m_dTextHeight;
   text->m_dWidth = cond.m_dTextWidth;
@@ -111,7 +110,7 @@ std::u16string AsciiUpper(std::u16string text) {
 }
 
 // Moves an imported drawing by the condition's base point and adds it to the group.
-void PlaceImported(std::unique_ptr<CEntity> drawing, const GradCond& cond, CEntGroup& group) {
+void PlaceImported(EntityPtr<CEntity> drawing, const GradCond& cond, CEntGroup& group) {
   CMatrix2d move;
   move.Identity();
   move.Move(cond.m_ptBase.x, cond.m_ptBase.y);
@@ -128,7 +127,7 @@ void BuildVectorFile(const GradCond& cond, CEntGroup& group, CWnd& owner) {
   if (AsciiUpper(ext) == u"ZRD") {
     CQFile file;
     if (!file.Open(path)) return;
-    auto doc = std::make_unique<CEntGroup>();
+    EntityPtr<CEntGroup> doc(NewEntGroup());
     doc->SetPen(cond.m_nPen);
     doc->SetName(path);
     if (ImportZrdFileToEnt(file, doc.get()) != 0) {
@@ -139,7 +138,7 @@ void BuildVectorFile(const GradCond& cond, CEntGroup& group, CWnd& owner) {
     return;
   }
 
-  auto drawing = std::make_unique<CEntVectorFile>();
+  EntityPtr<CEntVectorFile> drawing(NewEntVectorFile());
   drawing->SetPen(cond.m_nPen);
   drawing->SetName(path);
   drawing->m_fillHatch = cond.m_hatch;
@@ -155,16 +154,16 @@ void BuildVectorFile(const GradCond& cond, CEntGroup& group, CWnd& owner) {
 }  // namespace
 
 void CMarkDlg::BuildCondEntities(GradCond cond) {
-  m_entGroup.DestroyAllChild();
+  m_entGroup->DestroyAllChild();
   switch (cond.m_nType) {
     case kCondLine:
-      BuildLine(cond, m_entGroup);
+      BuildLine(cond, *m_entGroup);
       break;
     case kCondText:
-      BuildText(cond, m_entGroup);
+      BuildText(cond, *m_entGroup);
       break;
     case kCondVectorFile:
-      BuildVectorFile(cond, m_entGroup, *this);
+      BuildVectorFile(cond, *m_entGroup, *this);
       break;
     default:
       break;  // other kinds build nothing

@@ -41,7 +41,7 @@ public:
 bool IsMarkedCurve(const CEntity& curve, const CEntity& group) {
   if (curve.GetFlags() & ENT_FLAG_HATCHLINE) return true;
   for (const CEntity* p = curve.GetParent(); p && p != &group; p = p->GetParent())
-    if (const auto* hatch = dynamic_cast<const CEntHatchGroup*>(p)) return hatch->m_bContour != 0;
+    if (const auto* hatch = EntityAs<CEntHatchGroup>(p)) return hatch->m_bContour != 0;
   return true;
 }
 
@@ -49,8 +49,8 @@ bool IsMarkedCurve(const CEntity& curve, const CEntity& group) {
 // height, a hatch left out without its contour) is skipped, never counted as marked.
 bool HasPointsToMark(const CEntity& node, const CEntity& group) {
   for (const CEntity* c = node.GetFirstChild(); c; c = c->GetNextSibling()) {
-    const auto* curve = dynamic_cast<const CEntCurve2d*>(c);
-    if (curve && !curve->GetPoints().empty() && IsMarkedCurve(*curve, group)) return true;
+    const auto* curve = EntityAs<CEntCurve2d>(c);
+    if (curve && curve->GetPointCount() > 0 && IsMarkedCurve(*curve, group)) return true;
     if (HasPointsToMark(*c, group)) return true;
   }
   return false;
@@ -67,7 +67,7 @@ int MarkCond(CMarkDlg& dlg, const GradCond& cond) {
     if ((code = dev.listDelayTime(dev.cfg.nListDelay))) return code;
   }
   dlg.m_pClockPart->Start();
-  for (CEntity* ent = dlg.m_entGroup.GetFirstChild(); ent; ent = ent->GetNextSibling()) {
+  for (CEntity* ent = dlg.m_entGroup->GetFirstChild(); ent; ent = ent->GetNextSibling()) {
     if ((code = dev.MarkEntArray(ent, 0, 0.0, 0.0, nullptr))) return code;
   }
   if (dev.cfg.bJumpAfterCond) {
@@ -86,7 +86,7 @@ int MarkOnePass(CMarkDlg& dlg, bool& bMarked) {
     const GradCond cond = dlg.m_condArray.ElementAt(i);
     Tell(MarkEvent::Kind::CondBegin, i);
     dlg.BuildCondEntities(cond);
-    if (!HasPointsToMark(dlg.m_entGroup, dlg.m_entGroup)) {
+    if (!HasPointsToMark(*dlg.m_entGroup, *dlg.m_entGroup)) {
       Tell(MarkEvent::Kind::CondSkipped, i);
       continue;
     }
@@ -268,15 +268,15 @@ void CMarkDlg::RefreshEntity(CEntity* pEnt) {
       break;
     case ENT_HATCH:
       for (CEntity* child = pEnt->GetFirstChild(); child; child = child->GetNextSibling()) RefreshEntity(child);
-      if (auto* hatch = dynamic_cast<CEntHatchGroup*>(pEnt)) hatch->ReHatchFill();
+      static_cast<CEntHatchGroup*>(pEnt)->ReHatchFill();
       break;
     case ENT_TEXT:
     case ENT_TEXT2:
     case ENT_TEXT3:
-      if (auto* text = dynamic_cast<CEntText*>(pEnt); text && text->m_bVarContent) text->RebuildAllCurve(0, 1);
+      if (auto* text = static_cast<CEntText*>(pEnt); text->m_bVarContent) text->RebuildAllCurve(0, 1);
       break;
     case ENT_REGEN:
-      if (auto* serial = dynamic_cast<CEntSerialText*>(pEnt); serial && serial->m_bRegenerate) {
+      if (auto* serial = static_cast<CEntSerialText*>(pEnt); serial->m_bRegenerate) {
         serial->RebuildContent(0, 0);
       }
       break;

@@ -2,12 +2,29 @@
 // The host's drawing entities: a tree of nodes (first child, next sibling, parent), each
 // with a 16-bit kind code, flags, a pen and a name. A node owns its children: deleting a
 // node deletes its subtree, after taking it out of its parent.
+//
+// The host makes and frees its entities: the plug-in makes one with a New* function below
+// and frees one it still owns with DeleteEntity, never with its own new and delete, as the
+// memory is the host's. An entity's table of virtual slots is laid out alike by every
+// compiler of the 32-bit target: no virtual destructor (it takes two slots with GCC, one
+// with the host's compiler), slot 0 the host's one deleting destructor (Destroy), every slot
+// with the host's member calling convention. The plug-in tells a class by its kind code
+// (EntityAs), never by run-time type information.
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "seam/host_geom.h"
+#include "seam/host_string.h"
+
+#if defined(_WIN32) && defined(__i386__)
+#define HOST_ENTITY_THISCALL __attribute__((thiscall))
+#else
+#define HOST_ENTITY_THISCALL
+#endif
 
 class CQFile;
 
@@ -22,6 +39,10 @@ enum : uint16_t {
   ENT_TEXT3 = 0x0700,
   ENT_REGEN = 0x0800,       // CEntSerialText: content regenerates from part to part
 };
+
+// The flags of slot 0 (CEntity::Destroy): with ENT_DESTROY_FREE the entity's memory is
+// freed after the entity is destroyed.
+constexpr uint32_t ENT_DESTROY_FREE = 1;
 
 // Flag bits (CEntity::GetFlags).
 enum : uint32_t {
@@ -59,12 +80,33 @@ struct HatchParam {
   double m_dReservedK = 0.0;
 };
 
+// Stack entities of the host's own code and tests destroy themselves as what they are; an
+// entity is deleted through a base pointer only by slot 0, which every class overrides, so
+// the classes keep their destructors public and not virtual (a delete of a base pointer
+// still warns).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
+
 class CEntity {
 public:
+  static constexpr bool IsKind(uint16_t) { return true; }
+
   explicit CEntity(uint16_t kind);
-  virtual ~CEntity();  // takes itself out of its parent, deletes its children
+  // Takes itself out of its parent, deletes its children. Not virtual: an entity the host
+  // made is deleted through slot 0 (DeleteEntity).
+  ~CEntity();
   CEntity(const CEntity&) = delete;
   CEntity& operator=(const CEntity&) = delete;
+
+  // The host's memory for entities; the bad_alloc of a host out of memory.
+  static void* operator new(size_t size);
+  static void operator delete(void* block) noexcept;
+  static void* operator new(size_t, void* where) noexcept { return where; }
+  static void operator delete(void*, void*) noexcept {}
+
+  // Slot 0: destroys the entity as the class it was made (each class overrides it) and,
+  // when flags has ENT_DESTROY_FREE, frees its memory; -> this.
+  virtual void* HOST_ENTITY_THISCALL Destroy(uint32_t flags);
 
   uint16_t GetKind() const;
   uint32_t GetFlags() const;
@@ -90,13 +132,16 @@ public:
 
   void SetPen(int pen);
   int GetPen() const;
-  void SetName(const std::u16string& name) { m_strName = name; }
-  const std::u16string& GetName() const { return m_strName; }
+  // SetName(name): the host copies name (one holding a zero unit, which the host's text
+  // type cannot hold, is refused: the name stays as it was). GetName() -> a copy of it.
+  void SetName(const std::u16string& name);
+  std::u16string GetName() const;
 
   // UpdateBox(flags): recomputes the box of this node from its own points and its
   // children's (their boxes recomputed first). flags is reserved (0).
   void UpdateBox(int flags);
-  const Box2d& GetBox() const { return m_box; }
+  // GetBox() -> the box as the last UpdateBox left it.
+  Box2d GetBox() const;
   // Transform(matrix, flags): applies matrix to this node's own geometry and to its whole
   // subtree. flags tells which kind asked (1 a drawing moved as a whole, 8 a text turned
   // as a whole); every kind transforms all its geometry either way, and a text also keeps
@@ -104,9 +149,10 @@ public:
   void Transform(const CMatrix2d& matrix, int flags);
 
 protected:
-  // A node's own geometry, for UpdateBox and Transform (curves override these).
-  virtual void AddOwnPoints(Box2d& box) const;
-  virtual void TransformOwn(const CMatrix2d& matrix, int flags);
+  // Slots 1 and 2: a node's own geometry, for UpdateBox and Transform (curves and texts
+  // override them). The plug-in calls neither.
+  virtual void HOST_ENTITY_THISCALL AddOwnPoints(Box2d& box) const;
+  virtual void HOST_ENTITY_THISCALL TransformOwn(const CMatrix2d& matrix, int flags);
 
 private:
   uint16_t m_nKind;
@@ -123,17 +169,24 @@ private:
 // A group of entities (kind 0x10); also the document's and the plug-in's containers.
 class CEntGroup : public CEntity {
 public:
+  static constexpr bool IsKind(uint16_t kind) { return kind == ENT_GROUP; }
   CEntGroup() : CEntity(ENT_GROUP) {}
+  void* HOST_ENTITY_THISCALL Destroy(uint32_t flags) override;
 };
 
 // A polyline (kind 0x01).
 class CEntCurve2d : public CEntity {
 public:
+  static constexpr bool IsKind(uint16_t kind) { return kind == ENT_CURVE; }
   CEntCurve2d(const Pt2d& p0, const Pt2d& p1);
   // From count points (none when points is null or count <= 0).
   CEntCurve2d(const Pt2d* points, int count);
   explicit CEntCurve2d(std::vector<Pt2d> points);
+  void* HOST_ENTITY_THISCALL Destroy(uint32_t flags) override;
 
+  // GetPointCount() -> the number of points.
+  int GetPointCount() const;
+  // The points, for the host's own code: the plug-in reads none.
   const std::vector<Pt2d>& GetPoints() const { return m_points; }
   // IsClosed() -> true when there are at least 3 points and the last equals the first.
   bool IsClosed() const;
@@ -141,8 +194,8 @@ public:
   double GetLength() const;
 
 protected:
-  void AddOwnPoints(Box2d& box) const override;
-  void TransformOwn(const CMatrix2d& matrix, int flags) override;
+  void HOST_ENTITY_THISCALL AddOwnPoints(Box2d& box) const override;
+  void HOST_ENTITY_THISCALL TransformOwn(const CMatrix2d& matrix, int flags) override;
 
 private:
   void BoxPoints();  // m_ownBox from m_points, after every change of them
@@ -156,7 +209,9 @@ private:
 // m_hatch.m_nHatchPen).
 class CEntHatchGroup : public CEntity {
 public:
+  static constexpr bool IsKind(uint16_t kind) { return kind == ENT_HATCH; }
   CEntHatchGroup() : CEntity(ENT_HATCH) {}
+  void* HOST_ENTITY_THISCALL Destroy(uint32_t flags) override;
 
   int m_bContour = 0;  // non-zero: the contours are marked too
   HatchParam m_hatch;
@@ -170,7 +225,12 @@ public:
 // turns them into character curves.
 class CEntText : public CEntity {
 public:
+  // A serial text is a text too.
+  static constexpr bool IsKind(uint16_t kind) {
+    return kind == ENT_TEXT || kind == ENT_TEXT2 || kind == ENT_TEXT3 || kind == ENT_REGEN;
+  }
   explicit CEntText(uint16_t kind = ENT_TEXT) : CEntity(kind) {}
+  void* HOST_ENTITY_THISCALL Destroy(uint32_t flags) override;
 
   int m_nFont = 0;             // font manager id
   double m_dHeight = 4.0;      // character height
@@ -178,7 +238,7 @@ public:
   double m_dCharSpace = 0.0;   // spacing between characters
   double m_dLineSpace = 0.0;   // extra spacing between lines
   int m_nAlignType = 1;        // alignment code
-  std::u16string m_strText;    // lines separated by LF
+  CHostString m_strText;       // lines separated by LF; the host's copy
   Pt2d m_ptBase;               // base point
   int m_bVarContent = 0;       // non-zero: content changes from part to part
   int m_nVarIndex = 0;         // reserved, 0
@@ -192,13 +252,15 @@ public:
 
 protected:
   // Keeps the matrix in m_matPlace (after what it held) besides moving the base point.
-  void TransformOwn(const CMatrix2d& matrix, int flags) override;
+  void HOST_ENTITY_THISCALL TransformOwn(const CMatrix2d& matrix, int flags) override;
 };
 
 // A text whose content regenerates from part to part (kind 0x800): a serial number.
 class CEntSerialText : public CEntText {
 public:
+  static constexpr bool IsKind(uint16_t kind) { return kind == ENT_REGEN; }
   CEntSerialText();
+  void* HOST_ENTITY_THISCALL Destroy(uint32_t flags) override;
 
   int m_bRegenerate = 1;   // non-zero: RebuildContent is to be called after a part
   int64_t m_nStart = 1;    // first number
@@ -216,7 +278,9 @@ public:
 // An imported vector drawing (kind 0x40).
 class CEntVectorFile : public CEntity {
 public:
+  static constexpr bool IsKind(uint16_t kind) { return kind == ENT_VECTORFILE; }
   CEntVectorFile() : CEntity(ENT_VECTORFILE) {}
+  void* HOST_ENTITY_THISCALL Destroy(uint32_t flags) override;
   // The hatch that the drawing's fills (solid hatches, filled polygons) are marked with
   // when it is enabled; else lines 0.1 mm apart. Set before ImportFile.
   HatchParam m_fillHatch;
@@ -224,6 +288,40 @@ public:
   // children. 0 for a missing or unreadable file or a format the host does not read.
   int ImportFile(const std::u16string& path);
 };
+
+#pragma GCC diagnostic pop
+
+// The host makes an entity, in its own memory and by its own constructor: the caller owns
+// it until it is inserted into a parent, and else frees it with DeleteEntity. A host out of
+// memory throws std::bad_alloc.
+CEntGroup* NewEntGroup();
+CEntCurve2d* NewEntCurve2d(const Pt2d& p0, const Pt2d& p1);
+CEntCurve2d* NewEntCurve2d(const Pt2d* points, int count);
+CEntHatchGroup* NewEntHatchGroup();
+CEntText* NewEntText();
+CEntVectorFile* NewEntVectorFile();
+// DeleteEntity(entity): the host's delete (slot 0 with ENT_DESTROY_FREE) of an entity and
+// its subtree, after taking it out of its parent; null: nothing.
+void DeleteEntity(CEntity* entity);
+
+struct EntityDeleter {
+  void operator()(CEntity* entity) const { DeleteEntity(entity); }
+};
+// An entity the caller owns, deleted by the host.
+template <class T>
+using EntityPtr = std::unique_ptr<T, EntityDeleter>;
+
+// EntityAs<T>(entity) -> entity as a T when its kind code is one of T's (T::IsKind), else
+// null. The host's objects carry no run-time type information that another module could
+// share, so the kind code decides, as the host's own code does.
+template <class T>
+T* EntityAs(CEntity* entity) {
+  return entity && T::IsKind(entity->GetKind()) ? static_cast<T*>(entity) : nullptr;
+}
+template <class T>
+const T* EntityAs(const CEntity* entity) {
+  return entity && T::IsKind(entity->GetKind()) ? static_cast<const T*>(entity) : nullptr;
+}
 
 // ImportZrdFileToEnt(file, group) -> 0 when the host document in the open file was
 // imported into group (appended to its children); non-zero on failure, with group's

@@ -191,7 +191,7 @@ void CMarkDlg::OnDestroy() {
   }
   WriteSettings();
   KillTimer(kMarkTimerId);
-  m_entGroup.DestroyAllChild();
+  m_entGroup->DestroyAllChild();
   s_bContinuous = m_bContinuous;
   m_pDev = nullptr;
   delete m_pClockPart;

@@ -46,7 +46,8 @@ public:
   int m_bInvertLongLat = 0;         // longitude and latitude swapped between the axes
   int m_nLongAxis = 0;              // 1 when m_bInvertLongLat is set, else 0
   int m_nLatAxis = 1;               // 0 when m_bInvertLongLat is set, else 1
-  CEntGroup m_entGroup;             // the condition being marked, built by BuildCondEntities
+  EntityPtr<CEntGroup> m_entGroup{NewEntGroup()};  // the condition being marked, built by
+                                                  // BuildCondEntities; the host's group
   CListBox m_listCond;              // 17087
   int m_bContinuous = 0;            // check box 17008
   int m_nTotalParts = 0;            // edit 17007

@@ -24,6 +24,11 @@ CEntity* CEntity::GetFirstChild() const { return m_pChild; }
 CEntity* CEntity::GetNextSibling() const { return m_pNext; }
 void CEntity::SetPen(int pen) { m_nPen = pen; }
 int CEntity::GetPen() const { return m_nPen; }
+void CEntity::SetName(const std::u16string& name) {
+  if (name.find(u'\0') == std::u16string::npos) m_strName = name;
+}
+std::u16string CEntity::GetName() const { return m_strName; }
+Box2d CEntity::GetBox() const { return m_box; }
 
 int CEntity::GetChildCount() const {
   int n = 0;
@@ -70,7 +75,7 @@ void CEntity::InsertToChildHead(CEntity* parent) {
 }
 
 void CEntity::DestroyAllChild() {
-  while (CEntity* c = m_pChild) delete c;  // each child unlinks itself
+  while (CEntity* c = m_pChild) DeleteEntity(c);  // each child unlinks itself
 }
 
 void CEntity::UpdateBox(int flags) {

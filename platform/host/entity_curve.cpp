@@ -20,6 +20,8 @@ void CEntCurve2d::BoxPoints() {
   for (const Pt2d& p : m_points) host::AddToBox(m_ownBox, p);
 }
 
+int CEntCurve2d::GetPointCount() const { return static_cast<int>(m_points.size()); }
+
 bool CEntCurve2d::IsClosed() const {
   return m_points.size() >= 3 && m_points.front() == m_points.back();
 }

@@ -40,4 +40,8 @@ void SetImportObserver(ImportObserver observer);
 // ReportImport(path, report): tells the observer of a read that is not a vector file's (a
 // text whose font lacks characters: path names the text).
 void ReportImport(const std::u16string& path, const geo::ImportReport& report);
+// ForeignEntityFrees() -> how many blocks the host was asked to free as entities that its
+// entity heap did not give (each refused, not freed). Always 0 where the host is linked
+// into the program.
+int ForeignEntityFrees();
 }  // namespace host

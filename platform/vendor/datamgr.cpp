@@ -1,5 +1,6 @@
 // The stand-in of the host's DataMgr.dll, in the host vendor's ABI: the host's state,
-// managers, entities, stopwatch, texts, fonts and INI files as the seam declares them, exported under their
+// managers, stopwatch, texts, fonts and INI files as the seam declares them (the entities:
+// platform/vendor/entity.cpp), exported under their
 // decorated names (the module-definition file comes from what the plug-in's adapter
 // imports), each forwarding
 // through plain C into the simulated host, ZoratHost.dll. Every other name the plug-in
@@ -7,7 +8,6 @@
 // (cmake/gcc_forward.cmake).
 #include "platform/vendor/sim_c.h"
 #include "seam/host_doc_abi.h"
-#include "seam/host_entity_abi.h"
 #include "seam/host_file_abi.h"
 #include "seam/host_font_abi.h"
 #include "seam/host_text_abi.h"
@@ -42,24 +42,6 @@ CMakeClock::CMakeClock(int start) { zsim_MakeClock_Construct(this, start); }
 void CMakeClock::Start() { zsim_MakeClock_Start(this); }
 int64_t CMakeClock::GetTotalTime() const { return zsim_MakeClock_GetTotalTime(this); }
 void CMakeClock::GetUseTime(int& h, int& m, int& s, int& ms) const { zsim_MakeClock_GetUseTime(this, &h, &m, &s, &ms); }
-unsigned short CEntity::GetKind() const { return zsim_Entity_GetKind(this); }
-unsigned int CEntity::GetFlags() const { return zsim_Entity_GetFlags(this); }
-void CEntity::SetFlags(unsigned int flags) { zsim_Entity_SetFlags(this, flags); }
-CEntity* CEntity::GetParent() const { return zsim_Entity_GetParent(this); }
-CEntity* CEntity::GetFirstChild() const { return zsim_Entity_GetFirstChild(this); }
-CEntity* CEntity::GetNextSibling() const { return zsim_Entity_GetNextSibling(this); }
-void CEntity::SetPen(int pen) { zsim_Entity_SetPen(this, pen); }
-int CEntity::GetPen() const { return zsim_Entity_GetPen(this); }
-void CEntity::InsertToChildTail(CEntity* parent) { zsim_Entity_InsertToChildTail(this, parent); }
-void CEntity::InsertToChildHead(CEntity* parent) { zsim_Entity_InsertToChildHead(this, parent); }
-void CEntity::Remove() { zsim_Entity_Remove(this); }
-void CEntity::DestroyAllChild() { zsim_Entity_DestroyAllChild(this); }
-void CEntity::UpdateBox(int flags) { zsim_Entity_UpdateBox(this, flags); }
-void CEntity::Transform(const CMatrix2d& matrix, int flags) { zsim_Entity_Transform(this, &matrix, flags); }
-void CEntHatchGroup::ReHatchFill() { zsim_HatchGroup_ReHatchFill(this); }
-void CEntText::RebuildAllCurve(int flags, int updateHatch) { zsim_Text_RebuildAllCurve(this, flags, updateHatch); }
-void CEntSerialText::RebuildContent(int flags, int reserved) { zsim_SerialText_RebuildContent(this, flags, reserved); }
-int CEntVectorFile::ImportFile(const HostChar* path) { return zsim_VectorFile_ImportFile(this, path); }
 CMarkPen* CPenBox::GetPen(int n) { return zsim_PenBox_GetPen(this, n); }
 int CFontMgr::GetFontNumber() const { return zsim_FontMgr_GetFontNumber(this); }
 int CFontMgr::GetFontID(const HostChar* name) const { return zsim_FontMgr_GetFontID(this, name); }

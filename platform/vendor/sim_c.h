@@ -21,10 +21,6 @@ void zsim_CMatrix2d_Move(CMatrix2d* m, double dx, double dy);
 
 // ---- The host's state and managers, for the stand-in DataMgr.dll (in ZoratHost.dll) -----
 
-class CEntHatchGroup;
-class CEntText;
-class CEntSerialText;
-class CEntVectorFile;
 class CPenBox;
 struct CMarkPen;
 
@@ -58,27 +54,7 @@ const HostChar* zsim_GetCurFileName();
 const HostChar* zsim_GetFloatStr(double value, int decimals);
 double zsim_ATOF(const HostChar* text);
 int zsim_AsciiToDoubleByte(const HostChar* text, uint16_t* codes, int size);
-// Members of the host's entities and pen box, on the simulation's objects. No exception
-// leaves: an entity that cannot be rebuilt for want of memory is left as it was made so
-// far, and a drawing that cannot be imported is not read (0).
-uint16_t zsim_Entity_GetKind(const CEntity* entity);
-uint32_t zsim_Entity_GetFlags(const CEntity* entity);
-void zsim_Entity_SetFlags(CEntity* entity, uint32_t flags);
-CEntity* zsim_Entity_GetParent(const CEntity* entity);
-CEntity* zsim_Entity_GetFirstChild(const CEntity* entity);
-CEntity* zsim_Entity_GetNextSibling(const CEntity* entity);
-void zsim_Entity_SetPen(CEntity* entity, int pen);
-int zsim_Entity_GetPen(const CEntity* entity);
-void zsim_Entity_InsertToChildTail(CEntity* entity, CEntity* parent);
-void zsim_Entity_InsertToChildHead(CEntity* entity, CEntity* parent);
-void zsim_Entity_Remove(CEntity* entity);
-void zsim_Entity_DestroyAllChild(CEntity* entity);
-void zsim_Entity_UpdateBox(CEntity* entity, int flags);
-void zsim_Entity_Transform(CEntity* entity, const CMatrix2d* matrix, int flags);
-void zsim_HatchGroup_ReHatchFill(CEntHatchGroup* group);
-void zsim_Text_RebuildAllCurve(CEntText* text, int flags, int updateHatch);
-void zsim_SerialText_RebuildContent(CEntSerialText* text, int flags, int reserved);
-int zsim_VectorFile_ImportFile(CEntVectorFile* file, const HostChar* path);
+// The host's pen box, on the simulation's object.
 CMarkPen* zsim_PenBox_GetPen(CPenBox* box, int n);
 // The host's font manager, by name; a name given back lasts until the next GetFontName.
 int zsim_FontMgr_GetFontNumber(const CFontMgr* mgr);
@@ -101,6 +77,59 @@ int zsim_IniFile_SetValueI(SimIniFile* ini, const HostChar* section, const HostC
 int zsim_IniFile_SetValueF(SimIniFile* ini, const HostChar* section, const HostChar* key, double value);
 const HostChar* zsim_IniFile_GetSectionNames(SimIniFile* ini);
 const HostChar* zsim_IniFile_GetKeyNames(SimIniFile* ini, const HostChar* section);
+
+// ---- The host's entities, for the stand-in DataMgr.dll (in ZoratHost.dll) -------------
+// Memory from the simulation's entity heap (null when it has none; a free of a block it
+// did not give is refused), and the simulation's constructors run on it; an entity whose
+// points find no memory is made without them.
+
+struct Box2d;
+class CEntGroup;
+class CEntCurve2d;
+class CEntHatchGroup;
+class CEntText;
+class CEntSerialText;
+class CEntVectorFile;
+
+void* zsim_Entity_Alloc(unsigned size);
+void zsim_Entity_Free(void* block);
+void zsim_EntGroup_Construct(void* where);
+void zsim_Curve2d_ConstructLine(void* where, const Pt2d* p0, const Pt2d* p1);
+void zsim_Curve2d_Construct(void* where, const Pt2d* points, int count);
+void zsim_HatchGroup_Construct(void* where);
+void zsim_Text_Construct(void* where);
+void zsim_VectorFile_Construct(void* where);
+// A text into a string field of the simulation's object; one that finds no memory leaves
+// the old text.
+class CHostString;
+void zsim_HostString_Assign(CHostString* field, const HostChar* text);
+// Members of the host's entities, on the simulation's objects. No exception leaves: an
+// entity that cannot be rebuilt for want of memory is left as it was made so far, and a
+// drawing that cannot be imported is not read (0).
+uint16_t zsim_Entity_GetKind(const CEntity* entity);
+uint32_t zsim_Entity_GetFlags(const CEntity* entity);
+void zsim_Entity_SetFlags(CEntity* entity, uint32_t flags);
+CEntity* zsim_Entity_GetParent(const CEntity* entity);
+CEntity* zsim_Entity_GetFirstChild(const CEntity* entity);
+CEntity* zsim_Entity_GetNextSibling(const CEntity* entity);
+void zsim_Entity_SetPen(CEntity* entity, int pen);
+int zsim_Entity_GetPen(const CEntity* entity);
+void zsim_Entity_InsertToChildTail(CEntity* entity, CEntity* parent);
+void zsim_Entity_InsertToChildHead(CEntity* entity, CEntity* parent);
+void zsim_Entity_Remove(CEntity* entity);
+void zsim_Entity_DestroyAllChild(CEntity* entity);
+void zsim_Entity_UpdateBox(CEntity* entity, int flags);
+void zsim_Entity_Transform(CEntity* entity, const CMatrix2d* matrix, int flags);
+// A name given back lasts until the next zsim_Entity_GetName; one that finds no memory is
+// not set.
+void zsim_Entity_SetName(CEntity* entity, const HostChar* name);
+const HostChar* zsim_Entity_GetName(const CEntity* entity);
+void zsim_Entity_GetBox(const CEntity* entity, Box2d* box);
+int zsim_Curve2d_GetPointCount(const CEntCurve2d* curve);
+void zsim_HatchGroup_ReHatchFill(CEntHatchGroup* group);
+void zsim_Text_RebuildAllCurve(CEntText* text, int flags, int updateHatch);
+void zsim_SerialText_RebuildContent(CEntSerialText* text, int flags, int reserved);
+int zsim_VectorFile_ImportFile(CEntVectorFile* file, const HostChar* path);
 
 // ---- The marking controller, for the stand-in Qtc1.dll -------------------------------
 // The device object is the simulation's; its operations are called through its own table,

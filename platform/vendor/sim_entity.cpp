@@ -1,5 +1,6 @@
-// The simulated host's entities and pen box through plain C, for the stand-in DataMgr.dll.
-// No exception leaves, as none may cross the stand-in.
+// The simulated host's entities and pen box through plain C, for the stand-in DataMgr.dll:
+// made in the memory the stand-in's allocator gave, and called on. No exception leaves, as
+// none may cross the stand-in.
 #include <new>
 
 #include "platform/vendor/sim_c.h"
@@ -16,6 +17,36 @@ void Guarded(F&& call) {
 }  // namespace
 
 extern "C" {
+void* zsim_Entity_Alloc(unsigned size) {
+  try {
+    return CEntity::operator new(size);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
+void zsim_Entity_Free(void* block) { CEntity::operator delete(block); }
+void zsim_EntGroup_Construct(void* where) { new (where) CEntGroup(); }
+// A curve whose points find no memory is made without them (which allocates nothing).
+void zsim_Curve2d_ConstructLine(void* where, const Pt2d* p0, const Pt2d* p1) {
+  try {
+    new (where) CEntCurve2d(*p0, *p1);
+  } catch (const std::bad_alloc&) {
+    new (where) CEntCurve2d(nullptr, 0);
+  }
+}
+void zsim_Curve2d_Construct(void* where, const Pt2d* points, int count) {
+  try {
+    new (where) CEntCurve2d(points, count);
+  } catch (const std::bad_alloc&) {
+    new (where) CEntCurve2d(nullptr, 0);
+  }
+}
+void zsim_HatchGroup_Construct(void* where) { new (where) CEntHatchGroup(); }
+void zsim_Text_Construct(void* where) { new (where) CEntText(); }
+void zsim_VectorFile_Construct(void* where) { new (where) CEntVectorFile(); }
+void zsim_HostString_Assign(CHostString* field, const HostChar* text) {
+  Guarded([&] { field->Assign(text ? text : u""); });
+}
 uint16_t zsim_Entity_GetKind(const CEntity* entity) { return entity->GetKind(); }
 uint32_t zsim_Entity_GetFlags(const CEntity* entity) { return entity->GetFlags(); }
 void zsim_Entity_SetFlags(CEntity* entity, uint32_t flags) { entity->SetFlags(flags); }
@@ -32,6 +63,16 @@ void zsim_Entity_UpdateBox(CEntity* entity, int flags) { entity->UpdateBox(flags
 void zsim_Entity_Transform(CEntity* entity, const CMatrix2d* matrix, int flags) {
   entity->Transform(*matrix, flags);
 }
+void zsim_Entity_SetName(CEntity* entity, const HostChar* name) {
+  Guarded([&] { entity->SetName(name ? name : u""); });
+}
+const HostChar* zsim_Entity_GetName(const CEntity* entity) {
+  static thread_local std::u16string s_name;
+  Guarded([&] { s_name = entity->GetName(); });
+  return s_name.c_str();
+}
+void zsim_Entity_GetBox(const CEntity* entity, Box2d* box) { *box = entity->GetBox(); }
+int zsim_Curve2d_GetPointCount(const CEntCurve2d* curve) { return curve->GetPointCount(); }
 void zsim_HatchGroup_ReHatchFill(CEntHatchGroup* group) {
   Guarded([&] { group->ReHatchFill(); });
 }

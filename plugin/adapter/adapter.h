@@ -21,10 +21,6 @@ void tva_CMatrix2d_Move(CMatrix2d* m, double dx, double dy);
 
 // ---- DataMgr.dll: the host's state and managers, passed on as the host gives them --------
 
-class CEntHatchGroup;
-class CEntText;
-class CEntSerialText;
-class CEntVectorFile;
 class CPenBox;
 struct CMarkPen;
 
@@ -59,25 +55,7 @@ const HostChar* tva_GetCurFileName();
 const HostChar* tva_GetFloatStr(double value, int decimals);
 double tva_ATOF(const HostChar* text);
 int tva_AsciiToDoubleByte(const HostChar* text, uint16_t* codes, int size);
-// Members of the host's entities and pen box, on the host's objects.
-uint16_t tva_Entity_GetKind(const CEntity* entity);
-uint32_t tva_Entity_GetFlags(const CEntity* entity);
-void tva_Entity_SetFlags(CEntity* entity, uint32_t flags);
-CEntity* tva_Entity_GetParent(const CEntity* entity);
-CEntity* tva_Entity_GetFirstChild(const CEntity* entity);
-CEntity* tva_Entity_GetNextSibling(const CEntity* entity);
-void tva_Entity_SetPen(CEntity* entity, int pen);
-int tva_Entity_GetPen(const CEntity* entity);
-void tva_Entity_InsertToChildTail(CEntity* entity, CEntity* parent);
-void tva_Entity_InsertToChildHead(CEntity* entity, CEntity* parent);
-void tva_Entity_Remove(CEntity* entity);
-void tva_Entity_DestroyAllChild(CEntity* entity);
-void tva_Entity_UpdateBox(CEntity* entity, int flags);
-void tva_Entity_Transform(CEntity* entity, const CMatrix2d* matrix, int flags);
-void tva_HatchGroup_ReHatchFill(CEntHatchGroup* group);
-void tva_Text_RebuildAllCurve(CEntText* text, int flags, int updateHatch);
-void tva_SerialText_RebuildContent(CEntSerialText* text, int flags, int reserved);
-int tva_VectorFile_ImportFile(CEntVectorFile* file, const HostChar* path);
+// The host's pen box, on the host's object.
 CMarkPen* tva_PenBox_GetPen(CPenBox* box, int n);
 // The host's font manager, by name: a name given back lasts until the next GetFontName.
 int tva_FontMgr_GetFontNumber(const CFontMgr* mgr);
@@ -101,6 +79,51 @@ int tva_IniFile_SetValueI(HostIniFile* ini, const HostChar* section, const HostC
 int tva_IniFile_SetValueF(HostIniFile* ini, const HostChar* section, const HostChar* key, double value);
 const HostChar* tva_IniFile_GetSectionNames(const HostIniFile* ini);
 const HostChar* tva_IniFile_GetKeyNames(const HostIniFile* ini, const HostChar* section);
+
+// ---- DataMgr.dll: the host's entities --------------------------------------------------
+// Made by the host (null when it has no memory) and deleted by it, with its subtree; their
+// members are called on the host's objects.
+
+struct Box2d;
+class CEntGroup;
+class CEntCurve2d;
+class CEntHatchGroup;
+class CEntText;
+class CEntSerialText;
+class CEntVectorFile;
+
+CEntGroup* tva_EntGroup_New();
+CEntCurve2d* tva_Curve2d_NewLine(const Pt2d* p0, const Pt2d* p1);
+CEntCurve2d* tva_Curve2d_New(const Pt2d* points, int count);
+CEntHatchGroup* tva_HatchGroup_New();
+CEntText* tva_Text_New();
+CEntVectorFile* tva_VectorFile_New();
+void tva_Entity_Delete(CEntity* entity);
+// A text into a string field of a host object (CEntText::m_strText): the host copies it.
+class CHostString;
+void tva_HostString_Assign(CHostString* field, const HostChar* text);
+uint16_t tva_Entity_GetKind(const CEntity* entity);
+uint32_t tva_Entity_GetFlags(const CEntity* entity);
+void tva_Entity_SetFlags(CEntity* entity, uint32_t flags);
+CEntity* tva_Entity_GetParent(const CEntity* entity);
+CEntity* tva_Entity_GetFirstChild(const CEntity* entity);
+CEntity* tva_Entity_GetNextSibling(const CEntity* entity);
+void tva_Entity_SetPen(CEntity* entity, int pen);
+int tva_Entity_GetPen(const CEntity* entity);
+void tva_Entity_InsertToChildTail(CEntity* entity, CEntity* parent);
+void tva_Entity_InsertToChildHead(CEntity* entity, CEntity* parent);
+void tva_Entity_Remove(CEntity* entity);
+void tva_Entity_DestroyAllChild(CEntity* entity);
+void tva_Entity_UpdateBox(CEntity* entity, int flags);
+void tva_Entity_Transform(CEntity* entity, const CMatrix2d* matrix, int flags);
+void tva_Entity_SetName(CEntity* entity, const HostChar* name);
+const HostChar* tva_Entity_GetName(const CEntity* entity);
+void tva_Entity_GetBox(const CEntity* entity, Box2d* box);
+int tva_Curve2d_GetPointCount(const CEntCurve2d* curve);
+void tva_HatchGroup_ReHatchFill(CEntHatchGroup* group);
+void tva_Text_RebuildAllCurve(CEntText* text, int flags, int updateHatch);
+void tva_SerialText_RebuildContent(CEntSerialText* text, int flags, int reserved);
+int tva_VectorFile_ImportFile(CEntVectorFile* file, const HostChar* path);
 
 // ---- Qtc1.dll: the controller's free functions; texts as zero-terminated UTF-16 -------
 // The device object it gives is the controller's, called through its own table.

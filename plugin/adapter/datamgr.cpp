@@ -3,7 +3,6 @@
 // name (the import library comes from this object's references).
 #include "plugin/adapter/adapter.h"
 #include "seam/host_doc_abi.h"
-#include "seam/host_entity_abi.h"
 #include "seam/host_file_abi.h"
 #include "seam/host_font_abi.h"
 #include "seam/host_text_abi.h"
@@ -50,26 +49,6 @@ int tva_AsciiToDoubleByte(const HostChar* text, uint16_t* codes, int size) {
   return gf_AsciiToDoubleByte(text, codes, size);
 }
 
-uint16_t tva_Entity_GetKind(const CEntity* entity) { return entity->GetKind(); }
-uint32_t tva_Entity_GetFlags(const CEntity* entity) { return entity->GetFlags(); }
-void tva_Entity_SetFlags(CEntity* entity, uint32_t flags) { entity->SetFlags(flags); }
-CEntity* tva_Entity_GetParent(const CEntity* entity) { return entity->GetParent(); }
-CEntity* tva_Entity_GetFirstChild(const CEntity* entity) { return entity->GetFirstChild(); }
-CEntity* tva_Entity_GetNextSibling(const CEntity* entity) { return entity->GetNextSibling(); }
-void tva_Entity_SetPen(CEntity* entity, int pen) { entity->SetPen(pen); }
-int tva_Entity_GetPen(const CEntity* entity) { return entity->GetPen(); }
-void tva_Entity_InsertToChildTail(CEntity* entity, CEntity* parent) { entity->InsertToChildTail(parent); }
-void tva_Entity_InsertToChildHead(CEntity* entity, CEntity* parent) { entity->InsertToChildHead(parent); }
-void tva_Entity_Remove(CEntity* entity) { entity->Remove(); }
-void tva_Entity_DestroyAllChild(CEntity* entity) { entity->DestroyAllChild(); }
-void tva_Entity_UpdateBox(CEntity* entity, int flags) { entity->UpdateBox(flags); }
-void tva_Entity_Transform(CEntity* entity, const CMatrix2d* matrix, int flags) { entity->Transform(*matrix, flags); }
-void tva_HatchGroup_ReHatchFill(CEntHatchGroup* group) { group->ReHatchFill(); }
-void tva_Text_RebuildAllCurve(CEntText* text, int flags, int updateHatch) { text->RebuildAllCurve(flags, updateHatch); }
-void tva_SerialText_RebuildContent(CEntSerialText* text, int flags, int reserved) {
-  text->RebuildContent(flags, reserved);
-}
-int tva_VectorFile_ImportFile(CEntVectorFile* file, const HostChar* path) { return file->ImportFile(path); }
 CMarkPen* tva_PenBox_GetPen(CPenBox* box, int n) { return box->GetPen(n); }
 int tva_FontMgr_GetFontNumber(const CFontMgr* mgr) { return mgr->GetFontNumber(); }
 int tva_FontMgr_GetFontID(const CFontMgr* mgr, const HostChar* name) { return mgr->GetFontID(name); }

@@ -13,8 +13,8 @@ protected:
   // The builder needs no open window: only the group, the host and the user's boxes.
   CMarkDlg builder{nullptr};
 
-  CEntity* Top() const { return builder.m_entGroup.GetFirstChild(); }
-  int TopCount() const { return builder.m_entGroup.GetChildCount(); }
+  CEntity* Top() const { return builder.m_entGroup->GetFirstChild(); }
+  int TopCount() const { return builder.m_entGroup->GetChildCount(); }
 
   // The host's stroke fonts in this test's work folder.
   void UseHostFonts() {

@@ -80,9 +80,9 @@ TEST_F(ExampleEntities, EachConditionBuildsWhatItBuiltBefore) {
         if (!file.empty() && file.find(u'/') == std::u16string::npos && file.find(u'\\') == std::u16string::npos)
           SetCondText(cond.m_strVectorFile, (examples / std::filesystem::path(file)).u16string());
         builder.BuildCondEntities(cond);
-        EXPECT_NE(nullptr, builder.m_entGroup.GetFirstChild()) << "condition " << i << " built nothing";
+        EXPECT_NE(nullptr, builder.m_entGroup->GetFirstChild()) << "condition " << i << " built nothing";
         std::string dump;
-        Dump(builder.m_entGroup, dump);
+        Dump(*builder.m_entGroup, dump);
         char line[40];
         std::snprintf(line, sizeof line, "%d %016llx\n", i, static_cast<unsigned long long>(Fnv(dump)));
         *out += line;
@@ -100,7 +100,7 @@ TEST_F(ExampleEntities, EachConditionBuildsWhatItBuiltBefore) {
     want << in.rdbuf();
     EXPECT_EQ(want.str(), hashes) << "each line: a condition and the hash of its entities";
   }
-  builder.m_entGroup.DestroyAllChild();
+  builder.m_entGroup->DestroyAllChild();
 }
 
 }  // namespace

@@ -523,7 +523,7 @@ TEST_F(MarkingRunTest, RefreshEntityRebuildsEachKindThatChanges) {
   int hatchLines = 0;
   for (CEntity* c = hatch->GetFirstChild(); c; c = c->GetNextSibling()) hatchLines += (c->GetFlags() & ENT_FLAG_HATCHLINE) != 0;
   EXPECT_GT(hatchLines, 0);
-  delete group;
+  DeleteEntity(group);
 }
 
 TEST_F(MarkingRunTest, TheTimerShowsThePartTimeDuringARunUnlessTheDeviceHoldsIt) {

@@ -5,7 +5,11 @@
 // passed by value) shows in the tree, the fields or the box.
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "host/sim_host.h"
 #include "seam/host.h"
+#include "seam/host_entity_size.h"
 
 namespace {
 
@@ -17,8 +21,8 @@ std::vector<const CEntity*> Children(const CEntity& parent) {
 
 TEST(VendorEntity, TreeFieldsBoxAndTransformCrossOnTheHostsObjects) {
   CEntGroup group;
-  auto* a = new CEntCurve2d(Pt2d{0, 0}, Pt2d{1, 2});
-  auto* b = new CEntCurve2d(Pt2d{-1, 0}, Pt2d{0, 1});
+  CEntCurve2d* a = NewEntCurve2d(Pt2d{0, 0}, Pt2d{1, 2});
+  CEntCurve2d* b = NewEntCurve2d(Pt2d{-1, 0}, Pt2d{0, 1});
   a->InsertToChildTail(&group);
   b->InsertToChildHead(&group);
   EXPECT_EQ(Children(group), (std::vector<const CEntity*>{b, a}));
@@ -47,9 +51,51 @@ TEST(VendorEntity, TreeFieldsBoxAndTransformCrossOnTheHostsObjects) {
   b->Remove();
   EXPECT_EQ(Children(group), (std::vector<const CEntity*>{a}));
   EXPECT_EQ(b->GetParent(), nullptr);
-  delete b;
+  DeleteEntity(b);
   group.DestroyAllChild();
   EXPECT_TRUE(Children(group).empty());
+}
+
+// Each kind the plug-in makes is made by the host's constructor in the host's memory, with
+// the simulation's table, and is deleted through slot 0 into the heap it came from, its
+// subtree with it; a block the host's entity heap did not give is refused, not freed.
+TEST(VendorEntity, TheHostMakesAndDeletesEachKindInItsOwnHeap) {
+  const int foreign = host::ForeignEntityFrees();
+  const Pt2d square[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0}};
+  EntityPtr<CEntGroup> root(NewEntGroup());
+  CEntity* made[] = {NewEntCurve2d(Pt2d{0, 0}, Pt2d{3, 4}), NewEntCurve2d(square, 5), NewEntHatchGroup(),
+                     NewEntText(), NewEntVectorFile()};
+  const uint16_t kinds[] = {ENT_CURVE, ENT_CURVE, ENT_HATCH, ENT_TEXT, ENT_VECTORFILE};
+  EXPECT_EQ(root->GetKind(), ENT_GROUP);
+  for (int i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(made[i]->GetKind(), kinds[i]);
+    made[i]->InsertToChildTail(root.get());
+  }
+  root->UpdateBox(0);
+  EXPECT_EQ(root->GetBox().x1, 3);
+  EXPECT_EQ(root->GetBox().y1, 4);
+  EXPECT_EQ(EntityAs<CEntCurve2d>(made[1])->GetPointCount(), 5);
+  made[4]->SetName(u"dial.dxf");
+  made[4]->SetName(std::u16string(u"a\0b", 3));  // refused, not cut
+  EXPECT_EQ(made[4]->GetName(), u"dial.dxf");
+  EXPECT_EQ(EntityAs<CEntHatchGroup>(made[2])->m_hatch.m_dHatchLineDist, 1.0);  // its defaults
+  EXPECT_EQ(EntityAs<CEntText>(made[3])->m_dHeight, 4.0);
+
+  CEntCurve2d* curve = EntityAs<CEntCurve2d>(made[0]);
+  curve->InsertToChildTail(made[2]);
+  DeleteEntity(made[2]);  // out of the root, the curve in it too
+  EXPECT_EQ(Children(*root), (std::vector<const CEntity*>{made[1], made[3], made[4]}));
+  root.reset();
+  EXPECT_EQ(host::ForeignEntityFrees(), foreign);
+
+  // A block the host did not give, freed as an entity on purpose.
+  static double stray[HOST_SIZE_ENTITY / sizeof(double)];
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wfree-nonheap-object"
+  CEntity::operator delete(stray);
+#pragma GCC diagnostic pop
+  EXPECT_EQ(host::ForeignEntityFrees(), foreign + 1);
 }
 
 TEST(VendorEntity, TextsRebuildPensAndFilesImportOnTheHostsSide) {

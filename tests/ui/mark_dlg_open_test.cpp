@@ -70,14 +70,14 @@ TEST_F(MarkDlgTest, OpensWithDefaultsWithoutSettingsFileAndWritesItAtClosing) {
     EXPECT_FALSE(Exists(SettingsPath()));
     EXPECT_TRUE(user.boxes.empty());  // nothing to say of a settings file that is not there
 
-    (new CEntGroup)->InsertToChildTail(&dlg->m_entGroup);
+    NewEntGroup()->InsertToChildTail(dlg->m_entGroup.get());
   });
   EXPECT_EQ(IDCANCEL, Open());
 
   EXPECT_EQ(nullptr, dlg->m_pDev);
   EXPECT_EQ(nullptr, dlg->m_pClockPart);
   EXPECT_EQ(nullptr, dlg->m_pClockTotal);
-  EXPECT_EQ(nullptr, dlg->m_entGroup.GetFirstChild());
+  EXPECT_EQ(nullptr, dlg->m_entGroup->GetFirstChild());
   EXPECT_EQ(nullptr, dev.pStatusWnd);
   EXPECT_EQ(nullptr, dev.pOwnerWnd);  // the device does not keep the closed dialog
 

@@ -34,7 +34,7 @@ void CollectRings(const CEntity* e, std::vector<Ring>& rings) {
 void CEntHatchGroup::ReHatchFill() {
   for (CEntity* c = GetFirstChild(); c;) {
     CEntity* next = c->GetNextSibling();
-    if (IsHatchLine(c)) delete c;
+    if (IsHatchLine(c)) DeleteEntity(c);
     c = next;
   }
   std::vector<std::vector<Ring>> regions;

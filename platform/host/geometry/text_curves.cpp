@@ -14,12 +14,12 @@ void CEntText::RebuildAllCurve(int, int updateHatch) {
     // group is filled again.
     for (CEntity* c = GetFirstChild(); c;) {
       CEntity* next = c->GetNextSibling();
-      if (c != hatch) delete c;
+      if (c != hatch) DeleteEntity(c);
       c = next;
     }
     for (CEntity* c = hatch->GetFirstChild(); c;) {
       CEntity* next = c->GetNextSibling();
-      if (!(c->GetKind() == ENT_CURVE && (c->GetFlags() & ENT_FLAG_HATCHLINE))) delete c;
+      if (!(c->GetKind() == ENT_CURVE && (c->GetFlags() & ENT_FLAG_HATCHLINE))) DeleteEntity(c);
       c = next;
     }
     target = hatch;
@@ -32,7 +32,7 @@ void CEntText::RebuildAllCurve(int, int updateHatch) {
     curve->SetPen(GetPen());
     curve->InsertToChildTail(target);
   }
-  if (report.LeftOut()) host::ReportImport(u"text \"" + m_strText + u"\"", report);
+  if (report.LeftOut()) host::ReportImport(u"text \"" + std::u16string(m_strText.view()) + u"\"", report);
   if (hatch && updateHatch) hatch->ReHatchFill();
   UpdateBox(0);
 }

@@ -22,7 +22,7 @@ std::unique_ptr<GlyphSource> OpenFont(int id) {
 
 double Finite(double v) { return std::isfinite(v) ? v : 0.0; }
 
-std::vector<std::u16string_view> Lines(const std::u16string& text) {
+std::vector<std::u16string_view> Lines(std::u16string_view text) {
   std::vector<std::u16string_view> lines;
   std::u16string_view rest(text);
   while (true) {

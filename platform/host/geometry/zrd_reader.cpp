@@ -22,7 +22,7 @@ public:
     const uint32_t count = m_in.U32();
     if (!m_in.Fits(count, kMinEntityBytes)) return ZRD_ERR_FORMAT;
     for (uint32_t i = 0; i < count; ++i) {
-      std::unique_ptr<CEntity> e = Entity(1);
+      EntityPtr<CEntity> e = Entity(1);
       if (!e) return m_nError;
       e->UpdateBox(0);  // the whole subtree's boxes
       e.release()->InsertToChildTail(&into);
@@ -31,7 +31,7 @@ public:
   }
 
 private:
-  std::unique_ptr<CEntity> Fail(int error) {
+  EntityPtr<CEntity> Fail(int error) {
     m_nError = error;
     return nullptr;
   }
@@ -71,7 +71,7 @@ private:
     for (double* d : {&m.a, &m.b, &m.c, &m.d, &m.e, &m.f}) *d = m_in.F64();
   }
 
-  std::unique_ptr<CEntity> Make(uint16_t kind) {
+  EntityPtr<CEntity> Make(uint16_t kind) {
     switch (kind) {
       case ENT_CURVE: {
         const uint32_t n = m_in.U32();
@@ -81,22 +81,22 @@ private:
           p.x = m_in.F64();
           p.y = m_in.F64();
         }
-        return std::make_unique<CEntCurve2d>(std::move(pts));
+        return EntityPtr<CEntCurve2d>(new CEntCurve2d(std::move(pts)));
       }
-      case ENT_GROUP: return std::make_unique<CEntGroup>();
-      case ENT_VECTORFILE: return std::make_unique<CEntVectorFile>();
+      case ENT_GROUP: return EntityPtr<CEntGroup>(new CEntGroup());
+      case ENT_VECTORFILE: return EntityPtr<CEntVectorFile>(new CEntVectorFile());
       case ENT_HATCH: {
-        auto h = std::make_unique<CEntHatchGroup>();
+        auto h = EntityPtr<CEntHatchGroup>(new CEntHatchGroup());
         Hatch(*h);
         return h;
       }
       case ENT_TEXT: case 0x500: case 0x700: {
-        auto t = std::make_unique<CEntText>(kind);
+        auto t = EntityPtr<CEntText>(new CEntText(kind));
         Text(*t);
         return t;
       }
       case ENT_REGEN: {
-        auto s = std::make_unique<CEntSerialText>();
+        auto s = EntityPtr<CEntSerialText>(new CEntSerialText());
         Text(*s);
         s->m_bRegenerate = m_in.I32();
         s->m_nStart = m_in.I64();
@@ -109,14 +109,14 @@ private:
     }
   }
 
-  std::unique_ptr<CEntity> Entity(int depth) {
+  EntityPtr<CEntity> Entity(int depth) {
     if (depth > kMaxZrdDepth || ++m_nEntities > kMaxZrdEntities) return Fail(ZRD_ERR_LIMIT);
     const uint16_t kind = m_in.U16();
     const uint32_t flags = m_in.U32();
     const int32_t pen = m_in.I32();
     std::u16string name = m_in.Str();
     if (!m_in.Ok()) return Fail(ZRD_ERR_FORMAT);
-    std::unique_ptr<CEntity> e = Make(kind);
+    EntityPtr<CEntity> e = Make(kind);
     if (!e || !m_in.Ok()) return Fail(ZRD_ERR_FORMAT);
     e->SetFlags(flags);
     e->SetPen(pen);
@@ -124,7 +124,7 @@ private:
     const uint32_t children = m_in.U32();
     if (!m_in.Fits(children, kMinEntityBytes)) return Fail(ZRD_ERR_FORMAT);
     for (uint32_t i = 0; i < children; ++i) {
-      std::unique_ptr<CEntity> c = Entity(depth + 1);
+      EntityPtr<CEntity> c = Entity(depth + 1);
       if (!c) return nullptr;
       c.release()->InsertToChildTail(e.get());
     }

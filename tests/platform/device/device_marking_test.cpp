@@ -53,7 +53,7 @@ TEST_F(DeviceMarkingTest, KeepsACopyOfTheGeometryMovedAndTurned) {
   turn.Rotate(0, 0, std::acos(-1.0) / 2);
   ASSERT_EQ(dev.PrepareList(1), 0);
   ASSERT_EQ(dev.MarkEntArray(&m_group, 0, 1.0, 2.0, &turn), 0);
-  delete line;  // the controller's copy stays
+  DeleteEntity(line);  // the controller's copy stays
   ASSERT_EQ(dev.WaitForMarkFinish(), 0);
   const device::MarkedCurve& c = sim.Marked().at(0).curves.at(0);
   ASSERT_EQ(c.points.size(), 2u);

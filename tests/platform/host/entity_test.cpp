@@ -16,12 +16,21 @@ std::vector<CEntity*> Children(const CEntity& parent) {
   return out;
 }
 
-// A node that counts its deletions, to see that a tree frees every node exactly once.
-struct Counted : CEntGroup {
+// A node that counts its deletions, to see that a tree frees every node exactly once, each
+// through its own slot 0 (an entity class's destructor is not virtual, as seam/host_entity.h says).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
+struct Counted final : CEntGroup {
   explicit Counted(int& deaths) : m_deaths(deaths) {}
-  ~Counted() override { ++m_deaths; }
+  ~Counted() { ++m_deaths; }
+  void* HOST_ENTITY_THISCALL Destroy(uint32_t flags) override {
+    this->Counted::~Counted();
+    if (flags & ENT_DESTROY_FREE) CEntity::operator delete(this);
+    return this;
+  }
   int& m_deaths;
 };
+#pragma GCC diagnostic pop
 
 TEST(EntityTree, InsertAtEitherEndAndMoveBetweenParents) {
   CEntGroup a, b;
@@ -44,7 +53,7 @@ TEST(EntityTree, InsertAtEitherEndAndMoveBetweenParents) {
   EXPECT_EQ(Children(a), (std::vector<CEntity*>{z, w}));
   EXPECT_EQ(y->GetParent(), nullptr);
   EXPECT_EQ(y->GetNextSibling(), nullptr);
-  delete y;
+  DeleteEntity(y);
 }
 
 TEST(EntityTree, RefusesToMakeACycle) {
@@ -70,7 +79,7 @@ TEST(EntityTree, DeletingFreesTheSubtreeAndUnlinksFromTheParent) {
   auto* b = new Counted(deaths);
   b->InsertToChildTail(&root);
 
-  delete a;
+  DeleteEntity(a);
   EXPECT_EQ(deaths, 4);
   EXPECT_EQ(Children(root), std::vector<CEntity*>{b});
   root.DestroyAllChild();
@@ -155,6 +164,21 @@ TEST(SerialText, NumberWithItsDigits) {
     serial.m_nDigits = c.digits;
     EXPECT_EQ(serial.FormatNumber(), c.text);
   }
+}
+
+// A text field keeps the host's own copy: a new text replaces it, a zero unit ends it (the
+// host's text type cannot hold one), and a text made from the field itself survives.
+TEST(HostString, CopiesReplacesAndEndsAtAZeroUnit) {
+  CEntText text;
+  EXPECT_EQ(text.m_strText, u"");
+  std::u16string line = u"12\u00b0";
+  text.m_strText = line;
+  line[0] = u'9';
+  EXPECT_EQ(text.m_strText, u"12\u00b0");
+  text.m_strText = std::u16string(u"ab\0cd", 5);
+  EXPECT_EQ(text.m_strText, u"ab");
+  text.m_strText = text.m_strText.view().substr(1);
+  EXPECT_EQ(text.m_strText, u"b");
 }
 
 TEST(Geometry2d, PointsAndMatrices) {

@@ -14,3 +14,8 @@ message("${out}")
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "${name} ended with ${rc}\n${err}")
 endif()
+# The host's entity heap refuses, and reports, a block it did not give: a session in which
+# the plug-in freed into the wrong heap fails even though the heaps stayed whole.
+if(err MATCHES "not of the host's entity heap")
+  message(FATAL_ERROR "${name}: an entity was freed into a heap that did not give it\n${err}")
+endif()
