@@ -83,7 +83,6 @@ SettingsCheck CheckSettingsImage(const std::u16string& path) {
 }  // namespace
 
 SettingsCheck ReadSettingsIni(const std::u16string& path, CQIniFile& ini) {
-  ini.SetPath(path);
   if (!gf_FileExists(path)) return {};
   if (const SettingsCheck check = CheckSettingsImage(path); check.IsDamaged()) return check;
   try {
@@ -97,7 +96,7 @@ SettingsCheck ReadSettingsIni(const std::u16string& path, CQIniFile& ini) {
 PlugSettings ReadPlugSettings(const std::u16string& path, const std::u16string& docName) {
   PlugSettings s;
   try {
-    CQIniFile ini;
+    CQIniFile ini(path);
     // A settings file that cannot be read, or is not one, gives the missing values.
     s.m_check = ReadSettingsIni(path, ini);
     if (s.m_check.IsDamaged()) return s;
@@ -116,7 +115,7 @@ PlugSettings ReadPlugSettings(const std::u16string& path, const std::u16string& 
 bool WritePlugSettings(const std::u16string& path, const std::u16string& jobFile,
                        int bInvertLongLat) {
   try {
-    CQIniFile ini;
+    CQIniFile ini(path);
     // Everything the file holds is written back with the two entries. A file that is there
     // but damaged is left alone: rewriting it would lose the origins, which only a person
     // or another program puts there.

@@ -41,8 +41,8 @@ std::u16string SettingsFilePath(const std::u16string& plugPath);
 // for a document without one.
 std::u16string OriginSection(const std::u16string& docName);
 
-// ReadSettingsIni(path, ini) -> what is wrong with the settings file at path, which it binds
-// ini to and reads into it. A settings file's lines (UTF-16LE after a BOM, else 8-bit or UTF-8) are each
+// ReadSettingsIni(path, ini) -> what is wrong with the settings file at path, which it reads
+// into ini, made on path. A settings file's lines (UTF-16LE after a BOM, else 8-bit or UTF-8) are each
 // blank, a "[section]", a "key=value" or a ';' comment, at least one is not blank, and none
 // holds a NUL. An absent file is no fault and leaves ini as it was; after a fault ini holds
 // nothing to use. The one check of every reader and writer of the file.

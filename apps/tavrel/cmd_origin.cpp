@@ -52,7 +52,7 @@ int CmdOrigin(const Args& args) {
   const std::u16string path = SettingsFilePath(tk::FromUtf8(PlugFolder(home).string() + "/"));
   if (show) return ShowOrigin(home, path, args.Value("--document"));
   const std::u16string section = OriginSection(tk::FromUtf8(args.Value("--document")));
-  CQIniFile ini;
+  CQIniFile ini(path);
   // Every other section and key of the file is kept; one that cannot be read, or is not a
   // settings file, is not replaced: the other documents' origins would be lost.
   if (ReadSettingsIni(path, ini).IsDamaged())
