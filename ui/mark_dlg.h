@@ -115,8 +115,8 @@ public:
   // not read is said, and kept in m_strSettingsFault.
   void ReadSettings();
   void WriteSettings();  // m_strJobFile and m_bInvertLongLat into home.par
-  // -> true, after saying why again, when home.par did not read at opening: the origin is
-  // then unknown, and Mark refuses rather than mark every condition at 0,0.
+  // -> true, after saying why, when home.par did not read at opening: the origin is then
+  // unknown, and Mark refuses rather than mark every condition at 0,0.
   bool ShowSettingsFault();
   std::u16string m_strSettingsFault;  // what is wrong with home.par; empty when it read
   std::u16string DeviceCfgPath() const;  // the plug-in folder's markcfg<device index>
