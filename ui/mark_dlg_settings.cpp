@@ -79,10 +79,9 @@ void CMarkDlg::LoadDeviceCfg() {
   std::u16string kept;
   switch (ReadOrResetDeviceCfg(m_pDev->cfg, path, &kept)) {
     case DeviceCfgLoad::kKept:
-      MessageBox(WithPath(WithPath(gf_Str(u"CFGKEPTBAD", u"The parameters in %s could not be read. The file was "
-                                                         u"kept as %s, and the default parameters are used."),
-                                   path),
-                          kept),
+      MessageBox(WithPath(gf_Str(u"CFGKEPTBAD", u"The parameters in %s could not be read. The file was "
+                                                u"kept as %s, and the default parameters are used."),
+                          path, kept),
                  nullptr, MB_OK | MB_ICONEXCLAMATION);
       break;
     case DeviceCfgLoad::kNotKept:

@@ -11,6 +11,7 @@
 #include "model/device_cfg_file.h"
 #include "seam/host_file.h"
 #include "tests/ui/mark_dlg_fixture.h"
+#include "ui/path_message.h"
 
 namespace {
 
@@ -175,6 +176,23 @@ TEST_F(MarkDlgSettings, AnUnreadableDeviceConfigurationIsKeptAndShown) {
     EXPECT_EQ(ReadBytes(std::filesystem::path(PlugPath(keptAs))), std::string("broken ") + keptAs);
     QtcCfg saved;
     EXPECT_TRUE(gf_ReadQtcCfg(saved, PlugPath("markcfg2")));
+  }
+}
+
+// A message names its files where its %s stand, even when a path holds a %s of its own.
+TEST(PathMessage, FillsEachPlaceholderOnceInOrder) {
+  struct Case {
+    std::u16string text, path, second, expected;
+  };
+  for (const Case& c : {
+           Case{u"in %s, kept as %s.", u"C:\\plug\\markcfg0", u"C:\\plug\\markcfg0.bad",
+                u"in C:\\plug\\markcfg0, kept as C:\\plug\\markcfg0.bad."},
+           Case{u"in %s, kept as %s.", u"C:\\100%s\\markcfg0", u"C:\\100%s\\markcfg0.bad",
+                u"in C:\\100%s\\markcfg0, kept as C:\\100%s\\markcfg0.bad."},
+           Case{u"no place", u"a", u"b", u"no place"},
+           Case{u"only %s", u"%s", u"b", u"only %s"},
+       }) {
+    EXPECT_EQ(WithPath(c.text, c.path, c.second), c.expected) << std::string(c.path.begin(), c.path.end());
   }
 }
 
