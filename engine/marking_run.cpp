@@ -133,6 +133,8 @@ void CMarkDlg::OnMark() {
 
   CZoratCfg* hostCfg = gf_GetCfg();
   if (hostCfg->m_nMode == kHostModeNoMark) return;
+  // Without the settings file the origin is unknown: every condition would go to 0,0.
+  if (ShowSettingsFault()) return;
   if (!CheckAxisHomed(m_nLongAxis) || !CheckAxisHomed(m_nLatAxis)) return;
   if (m_pDev->cfg.bAskBeforeMark &&
       gf_StartMarkDlg(gf_Str(u"PROMPT", u"Prompt"),

@@ -111,8 +111,14 @@ public:
   void OnSaveAsToFile();
 
   // ---- ui/mark_dlg_settings.cpp: the settings file and the device configuration file --
-  void ReadSettings();   // home.par into the origin, m_strJobFile, m_bInvertLongLat
+  // home.par into the origin, m_strJobFile, m_bInvertLongLat; one that is there but did
+  // not read is said, and kept in m_strSettingsFault.
+  void ReadSettings();
   void WriteSettings();  // m_strJobFile and m_bInvertLongLat into home.par
+  // -> true, after saying why, when home.par did not read at opening: the origin is then
+  // unknown, and Mark refuses rather than mark every condition at 0,0.
+  bool ShowSettingsFault();
+  std::u16string m_strSettingsFault;  // what is wrong with home.par; empty when it read
   std::u16string DeviceCfgPath() const;  // the plug-in folder's markcfg<device index>
   // Reads it into m_pDev->cfg, or resets and saves the defaults; a file that did not read
   // is kept aside first, and the user is told where.

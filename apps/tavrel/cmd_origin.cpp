@@ -9,7 +9,6 @@
 #include "apps/tavrel/device_cfg_io.h"
 #include "apps/tavrel/home.h"
 #include "apps/tavrel/text_out.h"
-#include "host/host_state.h"
 #include "model/settings_file.h"
 #include "seam/device.h"
 #include "seam/host_file.h"
@@ -28,7 +27,7 @@ void NoteHoming(const std::filesystem::path& home) {
 
 int ShowOrigin(const std::filesystem::path& home, const std::u16string& path, const std::string& document) {
   const PlugSettings s = ReadPlugSettings(path, tk::FromUtf8(document));
-  if (s.m_bUnreadable) return Fail("origin: " + tk::ToUtf8(path) + " cannot be read as a settings file", kExitFailed);
+  if (s.m_check.IsDamaged()) return Fail("origin: " + tk::ToUtf8(path) + " cannot be read as a settings file", kExitFailed);
   char line[128];
   std::snprintf(line, sizeof line, "%.3f,%.3f", s.m_dHomeLong, s.m_dHomeLat);
   std::cout << "origin of [" << TerminalText(OriginSection(tk::FromUtf8(document))) << "]: " << line
@@ -54,11 +53,9 @@ int CmdOrigin(const Args& args) {
   if (show) return ShowOrigin(home, path, args.Value("--document"));
   const std::u16string section = OriginSection(tk::FromUtf8(args.Value("--document")));
   CQIniFile ini(path);
-  std::error_code ec;
   // Every other section and key of the file is kept; one that cannot be read, or is not a
   // settings file, is not replaced: the other documents' origins would be lost.
-  if (std::filesystem::exists(std::filesystem::path(tk::ToUtf8(path)), ec) &&
-      (!host::ReadIniOrNone(ini) || !IsSettingsImage(path)))
+  if (ReadSettingsIni(path, ini).IsDamaged())
     return Fail("origin: " + tk::ToUtf8(path) + " cannot be read as a settings file; nothing was changed",
                 kExitFailed);
   if (!ini.SetValueF(section, u"HOMELONG", lon) || !ini.SetValueF(section, u"HOMELAT", lat))

@@ -101,7 +101,7 @@ std::u16string ShippedFolder() {
 
 std::string CheckSettingsFile(const fs::path& dir) {
   const std::u16string path = SettingsFilePath(tk::FromUtf8(PlugFolder(dir).string() + "/"));
-  if (!ReadPlugSettings(path, u"").m_bUnreadable) return "";
+  if (!ReadPlugSettings(path, u"").m_check.IsDamaged()) return "";
   return tk::ToUtf8(path) + " cannot be read as a settings file, so the origin of the axes is unknown: nothing was marked "
                             "(give it read access or repair it; it is never replaced)";
 }

@@ -106,7 +106,7 @@ TEST_F(SettingsFile, FileThatCannotBeReadIsNotReplaced) {
   for (char ch : std::string("[NOTITLE]\r\nHOMELONG=12.5\r\n")) broken += {ch, '\0'};
   broken += 'H';
   WriteBytes(Path("home.par"), broken);
-  EXPECT_TRUE(ReadPlugSettings(Path("home.par"), u"").m_bUnreadable);
+  EXPECT_EQ(SettingsFault::kCutShort, ReadPlugSettings(Path("home.par"), u"").m_check.m_fault);
   EXPECT_FALSE(WritePlugSettings(Path("home.par"), u"C:\\jobs\\a.tavrel", 1));
   EXPECT_EQ(ReadBytes(Path("home.par")), broken);
 }
@@ -118,32 +118,37 @@ std::string Utf16(const std::string& ascii) {
 }
 
 // Content the INI reader would take as a file without origins, which is not one: it is as
-// unreadable as a file that cannot be read, and never replaced.
+// unreadable as a file that cannot be read, says what is wrong and where, and is never
+// replaced.
 TEST_F(SettingsFile, ContentThatIsNoSettingsFileIsNotReadAsEmpty) {
   const std::string good = "[NOTITLE]\r\nHOMELONG=12\r\nHOMELAT=3\r\n";
   struct Case {
     const char* what;
     std::string bytes;
-    bool bImage;
+    SettingsFault fault;
+    int line;
   } cases[] = {
-      {"UTF-16 as the plug-in writes it", Utf16(good), true},
-      {"8-bit text, comments, blank lines", "; origins\r\n\r\n  [NOTITLE]\nHOMELONG=12\nHOMELAT=3\n", true},
-      {"UTF-8 with its BOM", "\xEF\xBB\xBF" + good, true},
-      {"random bytes before UTF-16 text", std::string("\x13\x9A\x55\x02\xC4\x7E\x21\x80\x44\x19\xE3\x6B\x0F\x91\x3C\xD7", 16) + Utf16(good), false},
-      {"all NUL", std::string(64, '\0'), false},
-      {"empty", "", false},
-      {"only blank lines", "\r\n  \r\n", false},
-      {"a line that is none of a settings file's", good + "garbage\r\n", false},
+      {"UTF-16 as the plug-in writes it", Utf16(good), SettingsFault::kNone, 0},
+      {"8-bit text, comments, blank lines", "; origins\r\n\r\n  [NOTITLE]\nHOMELONG=12\nHOMELAT=3\n", SettingsFault::kNone, 0},
+      {"UTF-8 with its BOM", "\xEF\xBB\xBF" + good, SettingsFault::kNone, 0},
+      {"random bytes before UTF-16 text", std::string("\x13\x9A\x55\x02\xC4\x7E\x21\x80\x44\x19\xE3\x6B\x0F\x91\x3C\xD7", 16) + Utf16(good), SettingsFault::kNul, 1},
+      {"all NUL", std::string(64, '\0'), SettingsFault::kNul, 1},
+      {"empty", "", SettingsFault::kNoSettings, 0},
+      {"only blank lines", "\r\n  \r\n", SettingsFault::kNoSettings, 0},
+      {"a line that is none of a settings file's", good + "garbage\r\n", SettingsFault::kBadLine, 4},
+      {"such a line after lone CRs and LFs, in UTF-16", Utf16("[A]\rX=1\n\n\r\nHOMELONG 12"), SettingsFault::kBadLine, 5},
+      {"a NUL in the third line of UTF-16", Utf16("[A]\r\nX=1\r\nY=") + std::string(2, '\0'), SettingsFault::kNul, 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     WriteBytes(Path("home.par"), c.bytes);
-    EXPECT_EQ(c.bImage, IsSettingsImage(Path("home.par")));
     const PlugSettings read = ReadPlugSettings(Path("home.par"), u"");
-    EXPECT_EQ(!c.bImage, read.m_bUnreadable);
-    EXPECT_EQ(c.bImage ? 12.0 : 0.0, read.m_dHomeLong);
-    EXPECT_EQ(c.bImage, WritePlugSettings(Path("home.par"), u"a.tavrel", 0));
-    if (!c.bImage) {
+    EXPECT_EQ(c.fault, read.m_check.m_fault);
+    EXPECT_EQ(c.line, read.m_check.m_nLine);
+    const bool bGood = c.fault == SettingsFault::kNone;
+    EXPECT_EQ(bGood ? 12.0 : 0.0, read.m_dHomeLong);
+    EXPECT_EQ(bGood, WritePlugSettings(Path("home.par"), u"a.tavrel", 0));
+    if (!bGood) {
       EXPECT_EQ(c.bytes, ReadBytes(Path("home.par")));
     }
   }
@@ -152,10 +157,10 @@ TEST_F(SettingsFile, ContentThatIsNoSettingsFileIsNotReadAsEmpty) {
 TEST_F(SettingsFile, SomethingThatCannotBeOpenedIsNotReplaced) {
   // A folder in the file's place cannot be opened, as a file without read access cannot.
   std::filesystem::create_directories(m_dir / "home.par" / "inside");
-  EXPECT_TRUE(ReadPlugSettings(Path("home.par"), u"").m_bUnreadable);
+  EXPECT_EQ(SettingsFault::kCannotOpen, ReadPlugSettings(Path("home.par"), u"").m_check.m_fault);
   EXPECT_FALSE(WritePlugSettings(Path("home.par"), u"a.tavrel", 1));
   EXPECT_TRUE(std::filesystem::is_directory(m_dir / "home.par" / "inside"));
-  EXPECT_FALSE(ReadPlugSettings(Path("absent.par"), u"").m_bUnreadable);
+  EXPECT_FALSE(ReadPlugSettings(Path("absent.par"), u"").m_check.IsDamaged());
 }
 
 }  // namespace

@@ -68,6 +68,7 @@ TEST_F(MarkDlgTest, OpensWithDefaultsWithoutSettingsFileAndWritesItAtClosing) {
     // The missing device configuration was replaced by the defaults, and saved.
     EXPECT_TRUE(Exists(DeviceCfgFileName(gf_GetPlugPath(), 0)));
     EXPECT_FALSE(Exists(SettingsPath()));
+    EXPECT_TRUE(user.boxes.empty());  // nothing to say of a settings file that is not there
 
     NewEntGroup()->InsertToChildTail(dlg->m_entGroup.get());
   });

@@ -2,9 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
 
+#include "device/sim_device.h"
+#include "model/device_cfg_file.h"
 #include "seam/host_file.h"
 #include "tests/ui/mark_dlg_fixture.h"
+#include "ui/path_message.h"
 
 namespace {
 
@@ -81,6 +88,55 @@ TEST_F(MarkDlgSettings, CloseWritesTheJobFileAndInvertAndKeepsTheRest) {
   Open();
 }
 
+// A home.par that is there but no settings file (bytes before its text): the opening says
+// so once, naming the file and what is wrong, and Mark by its button, by F2 and by the start
+// input refuses with the same words, so nothing moves or marks at an origin that is not
+// known. The rest of the dialog works, and closing leaves the file's bytes as they were.
+TEST_F(MarkDlgSettings, ADamagedFileIsSaidAndMarkRefusesAndTheFileIsKept) {
+  QtcCfg cfg;
+  gf_InitQtcCfg(cfg);
+  cfg.nStartInBit = 2;
+  ASSERT_TRUE(gf_SaveQtcCfg(cfg, DeviceCfgFileName(gf_GetPlugPath(), 0)));
+  const std::string damaged = std::string("\x13\x9A\x55\x02", 4) + kOrigins;
+  WriteBytes(SettingsPath(), damaged);
+  host::SetCurFileName(u"D:\\parts\\globe.zrd");
+  const std::u16string said = u"The settings in " + gf_GetPlugPath() +
+                              u"home.par cannot be read: line 1 is neither blank, a [section], a key=value nor a ; "
+                              u"comment. The origin of the axes is unknown, so nothing will be marked. The file is "
+                              u"left as it was; repair it and open this dialog again.";
+  Then([&] {
+    ASSERT_EQ(1u, user.boxes.size());
+    EXPECT_EQ(said, user.boxes[0].text);
+    EXPECT_EQ(u"0.000,0.000", Text(IDC_ORIGIN_POS));
+  });
+  Click(IDC_ADD);  // a condition Mark would mark
+  Click(IDOK);
+  Click(IDC_MARK);
+  Key(VK_F2);
+  Then([&] {
+    EXPECT_EQ(1, dlg->m_listCond.GetCount());
+    gf_SetMarkWnd(dlg.get());
+    CQtcDevSim(dev).SetInput(2, true);
+    tk::Wait(100);
+    CQtcDevSim(dev).SetInput(2, false);
+    const std::set<std::string_view> moveOrMark = {"AxisMoveToGoal", "AxisGotoOrigin", "PrepareList",
+                                                   "MarkEntArray", "WritePort"};
+    std::vector<std::string> sent;
+    for (const device::TraceEntry& e : CQtcDevSim(dev).Trace())
+      if (moveOrMark.count(e.op)) sent.emplace_back(e.op);
+    EXPECT_TRUE(sent.empty()) << testing::PrintToString(sent);
+    EXPECT_EQ(u"0", Text(IDC_PART_COUNT));
+    EXPECT_EQ(u"Ready", Text(IDC_STATUS));
+    ASSERT_EQ(4u, user.boxes.size());
+    for (const tk::MessageBoxInfo& box : user.boxes) EXPECT_EQ(said, box.text);
+  });
+  Click(IDC_QUIT);
+  EXPECT_EQ(IDOK, Open());
+  gf_SetMarkWnd(nullptr);
+  EXPECT_EQ(4u, user.boxes.size());
+  EXPECT_EQ(damaged, ReadBytes(SettingsPath()));
+}
+
 TEST_F(MarkDlgSettings, DeviceConfigurationFileIsNamedByTheDeviceNumber) {
   dev.nDevIndex = 1;
   Then([&] { EXPECT_EQ(dlg->DeviceCfgPath(), gf_GetPlugPath() + u"markcfg1"); });
@@ -120,6 +176,23 @@ TEST_F(MarkDlgSettings, AnUnreadableDeviceConfigurationIsKeptAndShown) {
     EXPECT_EQ(ReadBytes(std::filesystem::path(PlugPath(keptAs))), std::string("broken ") + keptAs);
     QtcCfg saved;
     EXPECT_TRUE(gf_ReadQtcCfg(saved, PlugPath("markcfg2")));
+  }
+}
+
+// A message names its files where its %s stand, even when a path holds a %s of its own.
+TEST(PathMessage, FillsEachPlaceholderOnceInOrder) {
+  struct Case {
+    std::u16string text, path, second, expected;
+  };
+  for (const Case& c : {
+           Case{u"in %s, kept as %s.", u"C:\\plug\\markcfg0", u"C:\\plug\\markcfg0.bad",
+                u"in C:\\plug\\markcfg0, kept as C:\\plug\\markcfg0.bad."},
+           Case{u"in %s, kept as %s.", u"C:\\100%s\\markcfg0", u"C:\\100%s\\markcfg0.bad",
+                u"in C:\\100%s\\markcfg0, kept as C:\\100%s\\markcfg0.bad."},
+           Case{u"no place", u"a", u"b", u"no place"},
+           Case{u"only %s", u"%s", u"b", u"only %s"},
+       }) {
+    EXPECT_EQ(WithPath(c.text, c.path, c.second), c.expected) << std::string(c.path.begin(), c.path.end());
   }
 }
 

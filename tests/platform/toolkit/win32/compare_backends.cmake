@@ -1,11 +1,12 @@
 # cmake -DEMULATOR=wine -DFIRST=exe -DSECOND=exe -DSCRIPT=file -DOUT=dir [-DARGS=...]
-#       [-DPREPARE="exe args..."] [-DLANGUAGE=name] -P compare_backends.cmake
+#       [-DPREPARE="exe args..."] [-DLANGUAGE=name] [-DHOME_FILES=dir] -P compare_backends.cmake
 # Runs one script on two builds of a program (headless toolkit first, win32 second), each in
 # a work folder of its own under OUT ("@WORK@" in ARGS names it) where its output and its
 # screenshots stay, and fails unless the outputs are the same, byte for byte (the folder's
 # name read as "<script>.@SIDE@" in both), and the script passed on both. PREPARE, when
 # given, runs first in each work folder; LANGUAGE, when given, is the host's language in the
-# home folder "home" of each work folder.
+# home folder "home" of each work folder; HOME_FILES, when given, is a folder whose files are
+# copied into that home first.
 get_filename_component(name ${SCRIPT} NAME_WE)
 file(MAKE_DIRECTORY ${OUT})
 set(label_FIRST headless)
@@ -16,6 +17,9 @@ foreach(side FIRST SECOND)
   file(MAKE_DIRECTORY ${work})
   if(LANGUAGE)
     file(WRITE ${work}/home/zorat.ini "[CONFIG]\nLANGUAGE=${LANGUAGE}\n")
+  endif()
+  if(HOME_FILES)
+    file(COPY ${HOME_FILES}/ DESTINATION ${work}/home)
   endif()
   if(PREPARE)
     separate_arguments(prep UNIX_COMMAND "${PREPARE}")
