@@ -76,16 +76,14 @@ function(tavrel_msvc_link target file)
   endif()
 endfunction()
 
-# tavrel_msvc_dll(TARGET NAME DEF def SOURCES sources... LINK libs... DEPENDS targets...
-# [FLAGS flags...] [FILE_DEPENDS files...]): NAME.dll in bin/, exporting exactly the names
-# of def and what FLAGS add, linked again whenever one of FILE_DEPENDS changes (its
-# TAVREL_DLL property names it).
+# tavrel_msvc_dll(TARGET NAME DEF def SOURCES sources... LINK libs... DEPENDS targets...):
+# NAME.dll in bin/, exporting exactly the names of def (its TAVREL_DLL property names it).
 function(tavrel_msvc_dll target name)
-  cmake_parse_arguments(D "" "DEF" "SOURCES;LINK;DEPENDS;FLAGS;FILE_DEPENDS" ${ARGN})
+  cmake_parse_arguments(D "" "DEF" "SOURCES;LINK;DEPENDS" ${ARGN})
   set(dll ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${name}.dll)
   tavrel_msvc_link(${target} ${dll} SOURCES ${D_SOURCES} LINK ${D_LINK} DEPENDS ${D_DEPENDS}
-    FLAGS /dll /noentry /def:${D_DEF} /implib:${TAVREL_MSVC_DIR}/${name}.lib ${D_FLAGS}
-    FILE_DEPENDS ${D_DEF} ${D_FILE_DEPENDS})
+    FLAGS /dll /noentry /def:${D_DEF} /implib:${TAVREL_MSVC_DIR}/${name}.lib
+    FILE_DEPENDS ${D_DEF})
   set_target_properties(${target} PROPERTIES TAVREL_DLL ${dll})
 endfunction()
 

@@ -2,8 +2,8 @@
 # host and controller ship, so that the plug-in's import table is the one a real build has:
 #   mathlib.dll  the host's 2-D geometry (Pt2d, CMatrix2d), in the host vendor's ABI: built
 #                by clang in MSVC mode (platform/vendor/), forwarding into ZoratSim.dll;
-#   DataMgr.dll  the host's services, in the host vendor's ABI for the host's state and
-#                managers, the rest forwarded to ZoratHost.dll;
+#   DataMgr.dll  the host's services, in the host vendor's ABI like mathlib.dll,
+#                forwarding into ZoratHost.dll;
 #   ZoratHost.dll the simulated host services (GCC), with the window toolkit of the host
 #                shell and the controller's dialogs;
 #   Qtc1.dll     the marking controller's free functions, in the host vendor's ABI like
@@ -40,34 +40,19 @@ tavrel_msvc_object(plugin/adapter/mathlib.cpp adapter_mathlib)
 tavrel_msvc_object(plugin/adapter/qtc1.cpp adapter_qtc1)
 tavrel_msvc_object(plugin/adapter/datamgr.cpp adapter_datamgr)
 tavrel_msvc_object(plugin/adapter/entity.cpp adapter_entity)
+tavrel_msvc_object(plugin/adapter/command.cpp adapter_command)
+tavrel_msvc_object(plugin/adapter/font_file.cpp adapter_font_file)
 tavrel_msvc_imports(mathlib ${adapter_mathlib})
 tavrel_msvc_imports(Qtc1 ${adapter_qtc1})
-tavrel_msvc_imports(DataMgr ${adapter_datamgr} ${adapter_entity})
-set(TAVREL_ADAPTER_OBJECTS ${adapter_mathlib} ${adapter_qtc1} ${adapter_datamgr} ${adapter_entity})
+tavrel_msvc_imports(DataMgr ${adapter_datamgr} ${adapter_entity} ${adapter_command} ${adapter_font_file})
+set(TAVREL_ADAPTER_OBJECTS ${adapter_mathlib} ${adapter_qtc1} ${adapter_datamgr} ${adapter_entity}
+    ${adapter_command} ${adapter_font_file})
 
 # The simulated host in GCC's ABI, ZoratHost.dll, with its own copy of the stateless
-# geometry. What the plug-in still imports from DataMgr.dll in GCC's ABI is forwarded there
-# name by name: from the exports its link writes come the import library of those names
-# under DataMgr.dll and the stand-in's forwarders.
-set(TAVREL_HOST_DEF ${TAVREL_MSVC_DIR}/ZoratHost.def)
-set(DataMgrGcc_IMPLIB ${TAVREL_MSVC_DIR}/DataMgr-gcc.imp.a)
-set(DataMgrGcc_FORWARDS ${TAVREL_MSVC_DIR}/DataMgr-forward.rsp)
-find_program(TAVREL_GNU_DLLTOOL i686-w64-mingw32-dlltool REQUIRED)
+# geometry; the stand-ins in the vendor's ABI forward into it through plain C.
 add_subdirectory(platform/vendor)
 tavrel_sim_dll(ZoratHost ZoratHost WHOLE zorat_host zorat_os zorat_toolkit_win32 zorat_sim_host_c
                LINK zorat_math)
-target_link_options(ZoratHost PRIVATE -Wl,--output-def,${TAVREL_HOST_DEF})
-# The toolkit is the plug-in's own: the names its archives define are not forwarded.
-set(TAVREL_TOOLKIT_ARCHIVES $<TARGET_FILE:zorat_toolkit_win32>,$<TARGET_FILE:zorat_toolkit>)
-add_dependencies(ZoratHost zorat_toolkit)
-add_custom_command(TARGET ZoratHost POST_BUILD
-  COMMAND ${CMAKE_COMMAND} -DDEF=${TAVREL_HOST_DEF} -DFROM=ZoratHost -DAS=DataMgr.dll
-          -DOUT_DEF=${TAVREL_MSVC_DIR}/DataMgr-gcc.def -DOUT_RSP=${DataMgrGcc_FORWARDS}
-          -DNM=${CMAKE_NM} -DLEAVE_OUT=${TAVREL_TOOLKIT_ARCHIVES}
-          -P ${CMAKE_SOURCE_DIR}/cmake/gcc_forward.cmake
-  COMMAND ${TAVREL_GNU_DLLTOOL} --dllname DataMgr.dll -d ${TAVREL_MSVC_DIR}/DataMgr-gcc.def
-          -l ${DataMgrGcc_IMPLIB}
-  BYPRODUCTS ${DataMgrGcc_IMPLIB} ${DataMgrGcc_FORWARDS} VERBATIM)
 # What the host shell links: the simulation itself.
 add_library(zorat_sim_dlls INTERFACE)
 target_link_libraries(zorat_sim_dlls INTERFACE ZoratHost ZoratSim zorat_math)
@@ -84,10 +69,11 @@ function(tavrel_plugin_dll target toolkit)
     ${CMAKE_SOURCE_DIR}/plugin/host_state_binding.cpp ${CMAKE_SOURCE_DIR}/plugin/host_text_binding.cpp
     ${CMAKE_SOURCE_DIR}/plugin/host_doc_binding.cpp ${CMAKE_SOURCE_DIR}/plugin/host_file_binding.cpp
     ${CMAKE_SOURCE_DIR}/plugin/host_font_binding.cpp ${CMAKE_SOURCE_DIR}/plugin/host_entity_binding.cpp
+    ${CMAKE_SOURCE_DIR}/plugin/host_command_binding.cpp ${CMAKE_SOURCE_DIR}/plugin/host_read_binding.cpp
     ${TAVREL_ADAPTER_OBJECTS})
   target_include_directories(${target} PRIVATE ${TAVREL_SEAM_INCLUDE})
   target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,tavrel_core>" ${toolkit} ${mathlib_IMPLIB}
-    ${Qtc1_IMPLIB} ${DataMgr_IMPLIB} zorat_password zorat_os ${DataMgrGcc_IMPLIB})
+    ${Qtc1_IMPLIB} ${DataMgr_IMPLIB} zorat_password zorat_os)
   add_dependencies(${target} mathlib_imports Qtc1_imports DataMgr_imports mathlib Qtc1 DataMgr ZoratHost)
   # The plug-in's own copy of the simulated host and device must not be linked in: it
   # imports the host's and the controller's libraries.

@@ -1,6 +1,7 @@
 #include "plugin/mark_command.h"
 
 #include <memory>
+#include <new>
 
 #include "plugin/boundary.h"
 #include "seam/device.h"
@@ -34,6 +35,9 @@ void RunMarkDlg(CWnd* parent) {
 }  // namespace
 
 CMarkCommand::CMarkCommand(const char16_t* name, CCmdMgr* mgr) : CCommand(name, mgr) {
+  // The host's base keeps no name when it found no memory for one; the command is then not
+  // made, as when its own allocation fails.
+  if (!GetName()) throw std::bad_alloc();
   m_nCmdType = 4;
   m_nCmdFlags = 5;
 }

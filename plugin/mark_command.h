@@ -7,6 +7,7 @@
 
 class CMarkCommand final : public CCommand {
 public:
+  // Throws std::bad_alloc when the host's base could not keep the name.
   CMarkCommand(const char16_t* name, CCmdMgr* mgr);
   ~CMarkCommand() = default;
 

@@ -51,7 +51,9 @@ class CCommand;
 class CCmdMgr {
 public:
   explicit CCmdMgr(CWnd* wnd = nullptr) : m_pWnd(wnd) {}
-  CWnd* GetWnd() const { return m_pWnd; }
+  // GetWnd() -> the window that parents the dialogs of the commands (a host function, as
+  // the manager's layout is the host's).
+  CWnd* GetWnd() const;
   void SetWnd(CWnd* wnd) { m_pWnd = wnd; }
 
   // GetSubCmdState(cmd, index) -> slot 2 of cmd; 0 for a null command or one that fails.
@@ -79,7 +81,8 @@ private:
 // The host's command base.
 class CCommand {
 public:
-  // name is copied; mgr is not owned.
+  // name is copied (no name is kept when there is no memory for it: GetSubCmdName then
+  // gives null); mgr is not owned.
   CCommand(const char16_t* name, CCmdMgr* mgr);
 
   // Slot 0: destroys a plain CCommand (a command class overrides it with DestroyAs);

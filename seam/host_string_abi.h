@@ -9,6 +9,9 @@ class CHostString {
 public:
   // The host's copy of text, which ends at its first zero unit.
   void Assign(const HostChar* text);
+  // The text, where a record of the host holds one for its reader (FontRecord): inline, so
+  // compiled into the caller, as the host's header has it; null when none was assigned.
+  const HostChar* GetText() const { return m_pszText; }
 
 private:
   HostChar* m_pszText;

@@ -56,6 +56,15 @@ public:
   // Read(buffer, count) -> bytes read into buffer from the position (fewer at the end of
   // the file, 0 when closed); the position advances by that many.
   uint32_t Read(void* buffer, uint32_t count);
+#if defined(_WIN32)
+  // How an open file crosses to the host's functions that read one (seam/host_read_abi.h):
+  // GetHandle() -> the operating system's handle of the file, at this file's position, or
+  // null when closed. It stays this file's; a read through it moves the position, so Seek
+  // before reading here again. OpenHandle(handle) -> nonzero when this file now reads the
+  // file of another's handle, over a duplicate of it; the other keeps its own.
+  void* GetHandle();
+  int OpenHandle(void* handle);
+#endif
 
 private:
   struct Impl;

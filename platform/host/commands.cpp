@@ -1,14 +1,22 @@
 #include <cstring>
+#include <new>
 
 #include "host/command_slots.h"
 #include "seam/host.h"
 
 namespace {
+// -> a copy of name, or null when there is no memory for one: the base's constructor is
+// called by plug-ins built by other compilers, which no exception may reach.
 char16_t* CopyName(const char16_t* name) {
   size_t n = 0;
   if (name)
     while (name[n]) ++n;
-  auto* copy = new char16_t[n + 1];
+  char16_t* copy = nullptr;
+  try {
+    copy = new char16_t[n + 1];
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
   if (n) std::memcpy(copy, name, n * sizeof(char16_t));
   copy[n] = 0;
   return copy;
@@ -19,6 +27,8 @@ CCmdMgr* gf_GetCmdMgr() {
   static CCmdMgr s_cmdMgr;
   return &s_cmdMgr;
 }
+
+CWnd* CCmdMgr::GetWnd() const { return m_pWnd; }
 
 // A command that throws breaks the host's contract; the manager survives it and treats the
 // command as failed.
@@ -59,12 +69,14 @@ void* CCommand::Destroy(uint32_t flags) { return DestroyAs(this, flags); }
 
 const char16_t* CCommand::GetSubCmdName(int32_t index) { return index <= 0 ? m_pszName : nullptr; }
 int32_t CCommand::GetSubCmdState(int32_t index) { return index <= 0 ? m_nSubCmdState : 0; }
-void CCommand::StartSubCmd(int32_t, int32_t) { StopBySelf(); }
+// The base ends a command through the command's own slot, by number, as the host calls
+// a command built by another compiler.
+void CCommand::StartSubCmd(int32_t, int32_t) { host::CallSlot<void>(this, CMD_SLOT_STOP_BY_SELF); }
 void CCommand::StopBySelf() {
   if (m_pCmdMgr) m_pCmdMgr->OnCmdStopped(this);
 }
-void CCommand::StopByOther() { StopBySelf(); }
-void CCommand::BreakByOther() { StopBySelf(); }
+void CCommand::StopByOther() { host::CallSlot<void>(this, CMD_SLOT_STOP_BY_SELF); }
+void CCommand::BreakByOther() { host::CallSlot<void>(this, CMD_SLOT_STOP_BY_SELF); }
 void CCommand::Continue() {}
 void CCommand::OnLButtonDown(uint32_t, int32_t, int32_t) {}
 void CCommand::OnLButtonUp(uint32_t, int32_t, int32_t) {}

@@ -25,6 +25,16 @@ std::u16string FromNative(const NativeString& path);
 // OpenForRead(path) -> the file opened for reading as raw bytes, or null. Anything but a
 // regular file (a folder, a FIFO, a device) is refused at once, never waited for.
 std::FILE* OpenForRead(std::u16string_view path);
+#ifdef _WIN32
+// ReadStream(handle) -> a stream reading the file of a Win32 handle that it takes over (and
+// closes), or null (the handle closed) when the handle is not of a file on a disk.
+std::FILE* ReadStream(void* handle);
+// OpenDuplicateForRead(handle) -> a stream reading the file of another's Win32 handle, over
+// a duplicate of it (which shares the file's position), or null; the caller keeps its own.
+std::FILE* OpenDuplicateForRead(void* handle);
+// OsHandle(f) -> the Win32 handle under the stream f.
+void* OsHandle(std::FILE* f);
+#endif
 // NotRegularFile(path) -> what path names when it exists and is not a regular file, for a
 // message ("a folder", "a FIFO (named pipe)", "a device"...); empty for a regular file and
 // for a path where nothing is.

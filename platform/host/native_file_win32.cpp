@@ -46,6 +46,11 @@ std::FILE* OpenForRead(std::u16string_view path) {
   HANDLE h = ::CreateFileW(NativePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
                            nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (h == INVALID_HANDLE_VALUE) return nullptr;
+  return ReadStream(h);
+}
+
+std::FILE* ReadStream(void* handle) {
+  HANDLE h = static_cast<HANDLE>(handle);
   if (::GetFileType(h) != FILE_TYPE_DISK) {
     ::CloseHandle(h);
     return nullptr;
@@ -59,6 +64,16 @@ std::FILE* OpenForRead(std::u16string_view path) {
   if (!f) ::_close(fd);
   return f;
 }
+
+std::FILE* OpenDuplicateForRead(void* handle) {
+  HANDLE dup = nullptr;
+  if (!handle || !::DuplicateHandle(::GetCurrentProcess(), static_cast<HANDLE>(handle), ::GetCurrentProcess(),
+                                    &dup, 0, FALSE, DUPLICATE_SAME_ACCESS))
+    return nullptr;
+  return ReadStream(dup);
+}
+
+void* OsHandle(std::FILE* f) { return reinterpret_cast<void*>(::_get_osfhandle(::_fileno(f))); }
 
 std::string NotRegularFile(std::u16string_view path) {
   if (path.empty()) return "";

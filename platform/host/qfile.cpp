@@ -11,18 +11,42 @@ struct CQFile::Impl {
 
 CQFile::~CQFile() { Close(); }
 
+namespace {
+// -> the stream f (taken over; null: none) when its length is known, with the length;
+// else null, the stream closed.
+std::FILE* WithLength(std::FILE* f, uint64_t& length) {
+  if (f && !host::FileLength(f, length)) {
+    std::fclose(f);
+    return nullptr;
+  }
+  return f;
+}
+}  // namespace
+
 int CQFile::Open(const std::u16string& path) {
   Close();
-  std::FILE* f = host::OpenForRead(path);
-  if (!f) return 0;
   uint64_t length = 0;
-  if (!host::FileLength(f, length)) {
-    std::fclose(f);
-    return 0;
-  }
+  std::FILE* f = WithLength(host::OpenForRead(path), length);
+  if (!f) return 0;
   m_pImpl = new Impl{f, length, 0};
   return 1;
 }
+
+#ifdef _WIN32
+void* CQFile::GetHandle() {
+  if (!m_pImpl || !host::Seek64(m_pImpl->file, m_pImpl->pos)) return nullptr;
+  return host::OsHandle(m_pImpl->file);
+}
+
+int CQFile::OpenHandle(void* handle) {
+  Close();
+  uint64_t length = 0;
+  std::FILE* f = WithLength(host::OpenDuplicateForRead(handle), length);
+  if (!f) return 0;
+  m_pImpl = new Impl{f, length, 0};
+  return 1;
+}
+#endif
 
 void CQFile::Close() {
   if (!m_pImpl) return;

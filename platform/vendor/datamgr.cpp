@@ -1,11 +1,9 @@
 // The stand-in of the host's DataMgr.dll, in the host vendor's ABI: the host's state,
 // managers, stopwatch, texts, fonts and INI files as the seam declares them (the entities:
-// platform/vendor/entity.cpp), exported under their
-// decorated names (the module-definition file comes from what the plug-in's adapter
-// imports), each forwarding
-// through plain C into the simulated host, ZoratHost.dll. Every other name the plug-in
-// still imports in GCC's ABI is forwarded to ZoratHost.dll by the loader
-// (cmake/gcc_forward.cmake).
+// platform/vendor/entity.cpp; the command base: command.cpp; the font record and the file
+// readers: font_file.cpp), exported under their decorated names (the module-definition
+// file comes from what the plug-in's adapter imports), each forwarding through plain C into
+// the simulated host, ZoratHost.dll.
 #include "platform/vendor/sim_c.h"
 #include "seam/host_doc_abi.h"
 #include "seam/host_file_abi.h"

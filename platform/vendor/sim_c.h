@@ -131,6 +131,63 @@ void zsim_Text_RebuildAllCurve(CEntText* text, int flags, int updateHatch);
 void zsim_SerialText_RebuildContent(CEntSerialText* text, int flags, int reserved);
 int zsim_VectorFile_ImportFile(CEntVectorFile* file, const HostChar* path);
 
+// ---- The host's command base, for the stand-in DataMgr.dll (in ZoratHost.dll) -----------
+// The simulated host's base behaviour on a command object that is not its own (the
+// plug-in's, whose base fields sit at the host's offsets): each slot member runs non-
+// virtually, and what it calls of the command itself goes through the object's table.
+
+class CCommand;
+void zsim_Command_Construct(CCommand* cmd, const HostChar* name, CCmdMgr* mgr);
+void zsim_Command_Destruct(CCommand* cmd);
+const HostChar* zsim_Command_GetSubCmdName(CCommand* cmd, int index);
+int zsim_Command_GetSubCmdState(CCommand* cmd, int index);
+void zsim_Command_StartSubCmd(CCommand* cmd, int index, int arg);
+void zsim_Command_StopBySelf(CCommand* cmd);
+void zsim_Command_StopByOther(CCommand* cmd);
+void zsim_Command_BreakByOther(CCommand* cmd);
+void zsim_Command_Continue(CCommand* cmd);
+void zsim_Command_OnLButtonDown(CCommand* cmd, unsigned int flags, int x, int y);
+void zsim_Command_OnLButtonUp(CCommand* cmd, unsigned int flags, int x, int y);
+void zsim_Command_OnLButtonDblClk(CCommand* cmd, unsigned int flags, int x, int y);
+void zsim_Command_OnRButtonDown(CCommand* cmd, unsigned int flags, int x, int y);
+void zsim_Command_OnRButtonUp(CCommand* cmd, unsigned int flags, int x, int y);
+void zsim_Command_OnRButtonDblClk(CCommand* cmd, unsigned int flags, int x, int y);
+void zsim_Command_OnMouseMove(CCommand* cmd, unsigned int flags, int x, int y);
+void zsim_Command_OnMButtonDown(CCommand* cmd, unsigned int flags, int x, int y);
+void zsim_Command_OnMButtonUp(CCommand* cmd, unsigned int flags, int x, int y);
+int zsim_Command_OnMouseWheel(CCommand* cmd, unsigned int flags, int delta, int x, int y);
+void zsim_Command_OnChar(CCommand* cmd, unsigned int ch, unsigned int repeat, unsigned int flags);
+void zsim_Command_OnKeyDown(CCommand* cmd, unsigned int key, unsigned int repeat, unsigned int flags);
+void zsim_Command_OnKeyUp(CCommand* cmd, unsigned int key, unsigned int repeat, unsigned int flags);
+int zsim_Command_OnMessage(CCommand* cmd, unsigned int msg, unsigned int wparam, int lparam);
+int zsim_Command_OnCtrlMessage(CCommand* cmd, unsigned int id);
+int zsim_Command_OnUpdateCtrlMessage(CCommand* cmd, unsigned int id);
+const HostChar* zsim_Command_OnGetCtrlMessageString(CCommand* cmd, unsigned int id);
+void zsim_Command_ShowPromptMsg(CCommand* cmd);
+void zsim_Command_Draw(CCommand* cmd, void* dc);
+void zsim_Command_ShowNavWindow(CCommand* cmd);
+void zsim_Command_HideNavWindow(CCommand* cmd);
+void zsim_Command_AttachNavWindow(CCommand* cmd);
+void zsim_Command_DetachNavWindow(CCommand* cmd);
+CWnd* zsim_CmdMgr_GetWnd(const CCmdMgr* mgr);
+
+// ---- The host's font records and file readers, for the stand-in DataMgr.dll -------------
+// A record in the layout of the host's (seam/host_font_abi.h): its texts are the
+// simulation's, valid, like the record, until the fonts are registered again. A file comes
+// as the operating system's handle of the caller's open file, which the caller keeps.
+
+class CEntGroup;
+struct VXT_FontHeader;
+typedef struct SimFontRecord {
+  const HostChar* name;
+  uint32_t attrib;
+  const HostChar* file;
+  uint8_t charSet;
+} SimFontRecord;
+const SimFontRecord* zsim_FontMgr_GetFontRecord(const CFontMgr* mgr, int id);
+int zsim_IsVxtFont(void* file, VXT_FontHeader* header);
+int zsim_ImportZrdFileToEnt(void* file, CEntGroup* group);
+
 // ---- The marking controller, for the stand-in Qtc1.dll -------------------------------
 // The device object is the simulation's; its operations are called through its own table,
 // whose slots the host's compiler lays out alike (seam/device.h).

@@ -125,6 +125,63 @@ void tva_Text_RebuildAllCurve(CEntText* text, int flags, int updateHatch);
 void tva_SerialText_RebuildContent(CEntSerialText* text, int flags, int reserved);
 int tva_VectorFile_ImportFile(CEntVectorFile* file, const HostChar* path);
 
+// ---- DataMgr.dll: the host's command base, run on the plug-in's command object ----------
+// The object is the plug-in's (its memory and its table); the base's fields sit at the
+// host's offsets. Each slot member is the host's base implementation, called non-virtually.
+
+class CCommand;
+void tva_Command_Construct(CCommand* cmd, const HostChar* name, CCmdMgr* mgr);
+void tva_Command_Destruct(CCommand* cmd);
+const HostChar* tva_Command_GetSubCmdName(CCommand* cmd, int index);
+int tva_Command_GetSubCmdState(CCommand* cmd, int index);
+void tva_Command_StartSubCmd(CCommand* cmd, int index, int arg);
+void tva_Command_StopBySelf(CCommand* cmd);
+void tva_Command_StopByOther(CCommand* cmd);
+void tva_Command_BreakByOther(CCommand* cmd);
+void tva_Command_Continue(CCommand* cmd);
+void tva_Command_OnLButtonDown(CCommand* cmd, unsigned int flags, int x, int y);
+void tva_Command_OnLButtonUp(CCommand* cmd, unsigned int flags, int x, int y);
+void tva_Command_OnLButtonDblClk(CCommand* cmd, unsigned int flags, int x, int y);
+void tva_Command_OnRButtonDown(CCommand* cmd, unsigned int flags, int x, int y);
+void tva_Command_OnRButtonUp(CCommand* cmd, unsigned int flags, int x, int y);
+void tva_Command_OnRButtonDblClk(CCommand* cmd, unsigned int flags, int x, int y);
+void tva_Command_OnMouseMove(CCommand* cmd, unsigned int flags, int x, int y);
+void tva_Command_OnMButtonDown(CCommand* cmd, unsigned int flags, int x, int y);
+void tva_Command_OnMButtonUp(CCommand* cmd, unsigned int flags, int x, int y);
+int tva_Command_OnMouseWheel(CCommand* cmd, unsigned int flags, int delta, int x, int y);
+void tva_Command_OnChar(CCommand* cmd, unsigned int ch, unsigned int repeat, unsigned int flags);
+void tva_Command_OnKeyDown(CCommand* cmd, unsigned int key, unsigned int repeat, unsigned int flags);
+void tva_Command_OnKeyUp(CCommand* cmd, unsigned int key, unsigned int repeat, unsigned int flags);
+int tva_Command_OnMessage(CCommand* cmd, unsigned int msg, unsigned int wparam, int lparam);
+int tva_Command_OnCtrlMessage(CCommand* cmd, unsigned int id);
+int tva_Command_OnUpdateCtrlMessage(CCommand* cmd, unsigned int id);
+const HostChar* tva_Command_OnGetCtrlMessageString(CCommand* cmd, unsigned int id);
+void tva_Command_ShowPromptMsg(CCommand* cmd);
+void tva_Command_Draw(CCommand* cmd, void* dc);
+void tva_Command_ShowNavWindow(CCommand* cmd);
+void tva_Command_HideNavWindow(CCommand* cmd);
+void tva_Command_AttachNavWindow(CCommand* cmd);
+void tva_Command_DetachNavWindow(CCommand* cmd);
+CWnd* tva_CmdMgr_GetWnd(const CCmdMgr* mgr);
+
+// ---- DataMgr.dll: the host's font record, and its functions that read an open file -------
+// A file crosses as the operating system's handle of the open file (seam/host_read_abi.h).
+
+class CEntGroup;
+struct VXT_FontHeader;
+// What the plug-in reads of a font record; the texts are the host's, valid until it
+// registers its fonts again.
+typedef struct TvaFontRecord {
+  const HostChar* name;
+  uint32_t attrib;
+  const HostChar* file;
+  uint8_t charSet;
+} TvaFontRecord;
+// -> nonzero when the host has a record for id, then read into out.
+int tva_FontMgr_GetFontRecord(const CFontMgr* mgr, int id, TvaFontRecord* out);
+int tva_IsVxtFont(void* file, VXT_FontHeader* header);
+int tva_ImportZrdFileToEnt(void* file, CEntGroup* group);
+
 // ---- Qtc1.dll: the controller's free functions; texts as zero-terminated UTF-16 -------
 // The device object it gives is the controller's, called through its own table.
 

@@ -5,9 +5,7 @@
 # DataMgr.dll, mathlib.dll and Qtc1.dll is exported by the library of that name in
 # LIBRARY_DIR. Each VENDOR_LIB (e.g. mathlib.dll) is one the host builds with its vendor's
 # compiler: what the plug-in imports from it must be MSVC-decorated ('?...') or plain C,
-# never a GCC name ('_Z...'). Whatever the list, no import from DataMgr.dll is a member or
-# table of the host's entity classes (CEnt...) in GCC's ABI: the host makes, lays out and
-# frees its entities in its vendor's. With TOOLKIT_ARCHIVES (archives separated by ':'), no
+# never a GCC name ('_Z...'). With TOOLKIT_ARCHIVES (archives separated by ':'), no
 # name it imports from the three is one that the window toolkit's archives define (as NM
 # lists them): a real host gives a plug-in Win32, and the toolkit is linked into the
 # plug-in. Prints every fault; exits 1 when there is one.
@@ -54,12 +52,6 @@ for lib in "$@"; do
     faults=1
   fi
 done
-gcc_entities=$(imports "$dll" DataMgr.dll | grep -E '^_Z(T[VIS])?N?K?[0-9]+CEnt' || true)
-if [ -n "$gcc_entities" ]; then
-  echo "Tavrel.dll imports the host's entity classes from DataMgr.dll in GCC's ABI:"
-  sed 's/^/  /' <<<"$gcc_entities"
-  faults=1
-fi
 if [ -n "${TOOLKIT_ARCHIVES:-}" ]; then
   IFS=: read -r -a archives <<<"$TOOLKIT_ARCHIVES"
   # i686 symbols carry one leading underscore that the import table does not.

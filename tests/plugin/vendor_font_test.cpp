@@ -28,4 +28,25 @@ TEST(VendorFont, NamesAndIdsCrossBothWays) {
   EXPECT_EQ(fonts->GetFontName(before + 2), u"");
 }
 
+// The record's texts come through the host's string class; the plug-in's copy outlives the
+// host's next call.
+TEST(VendorFont, RecordsCrossInTheHostsLayout) {
+  CFontMgr* fonts = gf_GetFontMgr();
+  const int sans = fonts->AddFont({u"Vendor Sans \u00e9", FONT_ATTRIB_TRUETYPE, u"fonts\\sans.ttf", 1});
+  const int bar = fonts->AddFont({u"Vendor Bars", FONT_ATTRIB_BARCODE, u"", 0});
+  const FontRecord* a = fonts->GetFontRecord(sans);
+  const FontRecord* b = fonts->GetFontRecord(bar);
+  ASSERT_NE(a, nullptr);
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(a->m_strName, u"Vendor Sans \u00e9");
+  EXPECT_EQ(a->m_nAttrib, uint32_t{FONT_ATTRIB_TRUETYPE});
+  EXPECT_EQ(a->m_strFile, u"fonts\\sans.ttf");
+  EXPECT_EQ(a->m_nCharSet, 1);
+  EXPECT_EQ(b->m_strName, u"Vendor Bars");
+  EXPECT_EQ(b->m_nAttrib, uint32_t{FONT_ATTRIB_BARCODE});
+  EXPECT_EQ(b->m_strFile, u"");
+  EXPECT_EQ(fonts->GetFontRecord(-1), nullptr);
+  EXPECT_EQ(fonts->GetFontRecord(fonts->GetFontNumber()), nullptr);
+}
+
 }  // namespace

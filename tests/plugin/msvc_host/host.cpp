@@ -255,6 +255,14 @@ void Run() {
   Check(state == 0, "GetSubCmdState(1) is 0");
   Balanced("GetSubCmdState(0) keeps the stack", [&] { state = cmd->GetSubCmdState(0); });
   Check(state == fields[6], "GetSubCmdState(0) is the base field at byte 24");
+  // The host's defaults, which the command's table points at and which run the host's base.
+  const wchar_t* kept = nullptr;
+  Balanced("GetSubCmdName(0) keeps the stack", [&] { kept = cmd->GetSubCmdName(0); });
+  Check(kept && kept == *reinterpret_cast<const wchar_t* const*>(fields + 3) && SameText(kept, L"Tavrel"),
+        "GetSubCmdName(0) is the name Tavrel that the base keeps at byte 12");
+  Balanced("OnMouseWheel keeps the stack", [&] { cmd->OnMouseWheel(0, 120, 5, 6); });
+  Balanced("OnMessage keeps the stack", [&] { cmd->OnMessage(0x0111, 1, 2); });
+  Balanced("Draw keeps the stack", [&] { cmd->Draw(nullptr); });
   // Sub-command 1 opens no dialog and ends the command.
   Balanced("StartSubCmd(1, 0) keeps the stack", [&] { cmd->StartSubCmd(1, 0); });
   Balanced("delete keeps the stack", [&] { delete cmd; });
