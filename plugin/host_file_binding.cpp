@@ -8,9 +8,13 @@
 #include "plugin/adapter/adapter.h"
 #include "seam/host_file.h"
 
+// The host's image, made as the host makes one and then bound to its path. A path holding a
+// zero unit would name another file once cut in the host's text type, so such an image is
+// bound to none: it reads and writes nothing.
 struct CQIniFile::Image {
   explicit Image(const std::u16string& path) : storage(new unsigned char[tva_IniFile_Size()]) {
-    tva_IniFile_Construct(Host(), path.c_str());
+    tva_IniFile_Construct(Host());
+    if (path.find(u'\0') == std::u16string::npos) tva_IniFile_SetPath(Host(), path.c_str());
   }
   ~Image() { tva_IniFile_Destruct(Host()); }
   Image(const Image&) = delete;

@@ -9,8 +9,9 @@
 
 class CQIniFile {
 public:
-  explicit CQIniFile(const HostChar* path);
+  CQIniFile();
   ~CQIniFile();
+  void SetPath(const HostChar* path);
   int ReadFile();
   int WriteFile();
   const HostChar* GetValue(const HostChar* section, const HostChar* key) const;

@@ -47,8 +47,9 @@ const HostChar* CFontMgr::GetFontName(int id) const { return zsim_FontMgr_GetFon
 namespace {
 SimIniFile* Sim(void* image) { return static_cast<SimIniFile*>(image); }
 }  // namespace
-CQIniFile::CQIniFile(const HostChar* path) : m_pImage(zsim_IniFile_New(path)) {}
+CQIniFile::CQIniFile() : m_pImage(zsim_IniFile_New()) {}
 CQIniFile::~CQIniFile() { zsim_IniFile_Delete(Sim(m_pImage)); }
+void CQIniFile::SetPath(const HostChar* path) { zsim_IniFile_SetPath(Sim(m_pImage), path); }
 int CQIniFile::ReadFile() { return zsim_IniFile_ReadFile(Sim(m_pImage)); }
 int CQIniFile::WriteFile() { return zsim_IniFile_WriteFile(Sim(m_pImage)); }
 const HostChar* CQIniFile::GetValue(const HostChar* section, const HostChar* key) const {

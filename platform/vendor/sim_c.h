@@ -64,7 +64,8 @@ const HostChar* zsim_FontMgr_GetFontName(const CFontMgr* mgr, int id);
 // then every call fails as on an empty image. Each text result stays valid until the next
 // call on the same object; the name lists end with a second zero unit.
 typedef struct SimIniFile SimIniFile;
-SimIniFile* zsim_IniFile_New(const HostChar* path);
+SimIniFile* zsim_IniFile_New();
+void zsim_IniFile_SetPath(SimIniFile* ini, const HostChar* path);
 void zsim_IniFile_Delete(SimIniFile* ini);
 int zsim_IniFile_ReadFile(SimIniFile* ini);
 int zsim_IniFile_WriteFile(SimIniFile* ini);

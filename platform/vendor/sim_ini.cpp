@@ -8,7 +8,6 @@
 #include "seam/host_file.h"
 
 struct SimIniFile {
-  explicit SimIniFile(const HostChar* path) : ini(path ? path : u"") {}
   CQIniFile ini;
   std::u16string kept;  // the last text given back, until the next call
 };
@@ -44,12 +43,20 @@ R Guarded(SimIniFile* sim, R failed, F&& call) {
 }  // namespace
 
 extern "C" {
-SimIniFile* zsim_IniFile_New(const HostChar* path) {
+SimIniFile* zsim_IniFile_New() {
   try {
-    return new SimIniFile(path);
+    return new SimIniFile;
   } catch (const std::bad_alloc&) {
     return nullptr;
   }
+}
+// A path that cannot be kept for want of memory leaves the old one, so the image reads and
+// writes nothing it was not bound to.
+void zsim_IniFile_SetPath(SimIniFile* ini, const HostChar* path) {
+  Guarded(ini, 0, [path](CQIniFile& f) {
+    f.SetPath(path ? path : u"");
+    return 0;
+  });
 }
 void zsim_IniFile_Delete(SimIniFile* ini) { delete ini; }
 int zsim_IniFile_ReadFile(SimIniFile* ini) {

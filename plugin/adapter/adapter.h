@@ -66,7 +66,8 @@ const HostChar* tva_FontMgr_GetFontName(const CFontMgr* mgr, int id);
 // lists end with a second zero unit.
 typedef struct HostIniFile HostIniFile;
 unsigned tva_IniFile_Size();
-void tva_IniFile_Construct(HostIniFile* ini, const HostChar* path);
+void tva_IniFile_Construct(HostIniFile* ini);
+void tva_IniFile_SetPath(HostIniFile* ini, const HostChar* path);
 void tva_IniFile_Destruct(HostIniFile* ini);
 int tva_IniFile_ReadFile(HostIniFile* ini);
 int tva_IniFile_WriteFile(HostIniFile* ini);

@@ -54,7 +54,8 @@ int tva_FontMgr_GetFontNumber(const CFontMgr* mgr) { return mgr->GetFontNumber()
 int tva_FontMgr_GetFontID(const CFontMgr* mgr, const HostChar* name) { return mgr->GetFontID(name); }
 const HostChar* tva_FontMgr_GetFontName(const CFontMgr* mgr, int id) { return mgr->GetFontName(id); }
 unsigned tva_IniFile_Size() { return sizeof(CQIniFile); }
-void tva_IniFile_Construct(HostIniFile* ini, const HostChar* path) { new (ini) CQIniFile(path); }
+void tva_IniFile_Construct(HostIniFile* ini) { new (ini) CQIniFile(); }
+void tva_IniFile_SetPath(HostIniFile* ini, const HostChar* path) { Ini(ini)->SetPath(path); }
 void tva_IniFile_Destruct(HostIniFile* ini) { Ini(ini)->~CQIniFile(); }
 int tva_IniFile_ReadFile(HostIniFile* ini) { return Ini(ini)->ReadFile(); }
 int tva_IniFile_WriteFile(HostIniFile* ini) { return Ini(ini)->WriteFile(); }

@@ -55,6 +55,21 @@ TEST(VendorIni, AZeroUnitIsRefusedNotCut) {
   EXPECT_NE(ini.SetValue(u"S", u"K", u"v"), 0);
   EXPECT_EQ(ini.GetValue(u"S", u"K\0X"s), u"");
   EXPECT_EQ(ini.GetValue(u"S", u"K"), u"v");
+
+  // A path cut at its zero unit would name the file before it: such an image has no file.
+  const std::string cut = TempFile("vendor_ini_cut.ini");
+  std::FILE* before = std::fopen(cut.c_str(), "wb");
+  ASSERT_NE(before, nullptr);
+  std::fputs("[S]\r\nK=before\r\n", before);
+  std::fclose(before);
+  CQIniFile zero(Wide(cut) + u"\0.bak"s);
+  EXPECT_EQ(zero.ReadFile(), 0);
+  EXPECT_NE(zero.SetValue(u"S", u"K", u"after"), 0);
+  EXPECT_EQ(zero.WriteFile(), 0);
+  CQIniFile kept(Wide(cut));
+  ASSERT_NE(kept.ReadFile(), 0);
+  EXPECT_EQ(kept.GetValue(u"S", u"K"), u"before");
+  std::remove(cut.c_str());
 }
 
 TEST(VendorIni, AMissingFileIsNotRead) {
