@@ -41,6 +41,8 @@ void tva_DataMgr_EndPick(CDataMgr* mgr);
 int tva_DataMgr_GetSelectedCount(const CDataMgr* mgr);
 CEntity* tva_DataMgr_GetFirstEntity(const CDataMgr* mgr);
 void tva_UndoMgr_Destory(CUndoMgr* mgr);
+// The host's stopwatch: the size of its class, and its constructor on memory of that size.
+unsigned tva_MakeClock_Size();
 void tva_MakeClock_Construct(CMakeClock* clock, int start);
 void tva_MakeClock_Start(CMakeClock* clock);
 int64_t tva_MakeClock_GetTotalTime(const CMakeClock* clock);
