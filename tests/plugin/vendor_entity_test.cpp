@@ -73,25 +73,26 @@ TEST(VendorEntity, TheHostMakesAndDeletesEachKindInItsOwnHeap) {
   EXPECT_EQ(root->GetBox().x1, 3);
   EXPECT_EQ(root->GetBox().y1, 4);
   EXPECT_EQ(EntityAs<CEntCurve2d>(made[1])->GetPointCount(), 5);
-  EXPECT_FALSE(made[1]->IsSelected());
   made[4]->SetName(u"dial.dxf");
   made[4]->SetName(std::u16string(u"a\0b", 3));  // refused, not cut
   EXPECT_EQ(made[4]->GetName(), u"dial.dxf");
   EXPECT_EQ(EntityAs<CEntHatchGroup>(made[2])->m_hatch.m_dHatchLineDist, 1.0);  // its defaults
   EXPECT_EQ(EntityAs<CEntText>(made[3])->m_dHeight, 4.0);
 
-  // The host flags the lines it hatches with: a flag word read across, with the parent chain.
+  // The host flags the lines it hatches, and only those: the flag word read across, with
+  // the parent chain.
   CEntHatchGroup* hatch = EntityAs<CEntHatchGroup>(made[2]);
   NewEntCurve2d(square, 5)->InsertToChildTail(hatch);
   hatch->m_hatch.m_dHatchLineDist = 0.25;
   hatch->ReHatchFill();
-  int lines = 0;
+  int lines = 0, contours = 0;
   for (const CEntity* e : Children(*hatch)) {
-    if (!(e->GetFlags() & ENT_FLAG_HATCHLINE)) continue;
-    ++lines;
     EXPECT_EQ(e->GetParent()->GetParent(), root.get());
+    (e->GetFlags() == ENT_FLAG_HATCHLINE ? lines : contours) += 1;
+    EXPECT_FALSE(e->IsSelected());
   }
   EXPECT_GT(lines, 0);
+  EXPECT_EQ(contours, 1);
 
   CEntCurve2d* curve = EntityAs<CEntCurve2d>(made[0]);
   curve->InsertToChildTail(made[2]);
