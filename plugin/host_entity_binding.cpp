@@ -1,7 +1,9 @@
 // The plug-in's side of the host's entities in a build against the host's libraries: the
 // host makes and deletes them, and the members that the plug-in calls by name go through
 // the adapter (plugin/adapter/), which calls them on the host's object in the host vendor's
-// ABI.
+// ABI. The members the plug-in never calls (SetFlags, GetPen, GetName, GetBox) are the
+// simulated host's own and not bound here, so that Tavrel.dll imports no name a real host
+// may lack: a call of one fails the plug-in's link.
 #include <new>
 
 #include "plugin/adapter/adapter.h"
@@ -31,12 +33,10 @@ void DeleteEntity(CEntity* entity) {
 
 uint16_t CEntity::GetKind() const { return tva_Entity_GetKind(this); }
 uint32_t CEntity::GetFlags() const { return tva_Entity_GetFlags(this); }
-void CEntity::SetFlags(uint32_t flags) { tva_Entity_SetFlags(this, flags); }
 CEntity* CEntity::GetParent() const { return tva_Entity_GetParent(this); }
 CEntity* CEntity::GetFirstChild() const { return tva_Entity_GetFirstChild(this); }
 CEntity* CEntity::GetNextSibling() const { return tva_Entity_GetNextSibling(this); }
 void CEntity::SetPen(int pen) { tva_Entity_SetPen(this, pen); }
-int CEntity::GetPen() const { return tva_Entity_GetPen(this); }
 void CEntity::InsertToChildTail(CEntity* parent) { tva_Entity_InsertToChildTail(this, parent); }
 void CEntity::InsertToChildHead(CEntity* parent) { tva_Entity_InsertToChildHead(this, parent); }
 void CEntity::Remove() { tva_Entity_Remove(this); }
@@ -46,15 +46,6 @@ void CEntity::Transform(const CMatrix2d& matrix, int flags) { tva_Entity_Transfo
 void CEntity::SetName(const std::u16string& name) {
   // A name holding a zero unit would be cut in the host's text type.
   if (name.find(u'\0') == std::u16string::npos) tva_Entity_SetName(this, name.c_str());
-}
-std::u16string CEntity::GetName() const {
-  const HostChar* name = tva_Entity_GetName(this);
-  return name ? std::u16string(name) : std::u16string();
-}
-Box2d CEntity::GetBox() const {
-  Box2d box;
-  tva_Entity_GetBox(this, &box);
-  return box;
 }
 int CEntCurve2d::GetPointCount() const { return tva_Curve2d_GetPointCount(this); }
 void CEntHatchGroup::ReHatchFill() { tva_HatchGroup_ReHatchFill(this); }

@@ -13,8 +13,6 @@
 #include "seam/host_entity_size.h"
 #include "seam/host_geom.h"
 
-struct Box2d;
-
 class CEntity {
 public:
   // The host's heap; null when it has no memory (no constructor runs then).
@@ -24,22 +22,18 @@ public:
 
   unsigned short GetKind() const;
   unsigned int GetFlags() const;
-  void SetFlags(unsigned int flags);
   CEntity* GetParent() const;
   CEntity* GetFirstChild() const;
   CEntity* GetNextSibling() const;
   void SetPen(int pen);
-  int GetPen() const;
   void InsertToChildTail(CEntity* parent);
   void InsertToChildHead(CEntity* parent);
   void Remove();
   void DestroyAllChild();
   void UpdateBox(int flags);
   void Transform(const CMatrix2d& matrix, int flags);
-  // The name is the host's copy; a name given back lasts until the next GetName.
+  // The host keeps a copy of the name.
   void SetName(const HostChar* name);
-  const HostChar* GetName() const;
-  void GetBox(Box2d& box) const;
 
 protected:
   CEntity() = default;

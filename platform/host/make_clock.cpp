@@ -1,5 +1,11 @@
+#include <new>
+
 #include "seam/host_clock.h"
 #include "toolkit/clock.h"
+
+// This host's class is the one the seam declares.
+void* CMakeClock::operator new(size_t size) { return ::operator new(size); }
+void CMakeClock::operator delete(void* block) noexcept { ::operator delete(block); }
 
 CMakeClock::CMakeClock(int start) {
   if (start) Start();

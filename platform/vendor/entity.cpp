@@ -24,12 +24,10 @@ CEntVectorFile::CEntVectorFile() { zsim_VectorFile_Construct(this); }
 void CHostString::Assign(const HostChar* text) { zsim_HostString_Assign(this, text); }
 unsigned short CEntity::GetKind() const { return zsim_Entity_GetKind(this); }
 unsigned int CEntity::GetFlags() const { return zsim_Entity_GetFlags(this); }
-void CEntity::SetFlags(unsigned int flags) { zsim_Entity_SetFlags(this, flags); }
 CEntity* CEntity::GetParent() const { return zsim_Entity_GetParent(this); }
 CEntity* CEntity::GetFirstChild() const { return zsim_Entity_GetFirstChild(this); }
 CEntity* CEntity::GetNextSibling() const { return zsim_Entity_GetNextSibling(this); }
 void CEntity::SetPen(int pen) { zsim_Entity_SetPen(this, pen); }
-int CEntity::GetPen() const { return zsim_Entity_GetPen(this); }
 void CEntity::InsertToChildTail(CEntity* parent) { zsim_Entity_InsertToChildTail(this, parent); }
 void CEntity::InsertToChildHead(CEntity* parent) { zsim_Entity_InsertToChildHead(this, parent); }
 void CEntity::Remove() { zsim_Entity_Remove(this); }
@@ -37,8 +35,6 @@ void CEntity::DestroyAllChild() { zsim_Entity_DestroyAllChild(this); }
 void CEntity::UpdateBox(int flags) { zsim_Entity_UpdateBox(this, flags); }
 void CEntity::Transform(const CMatrix2d& matrix, int flags) { zsim_Entity_Transform(this, &matrix, flags); }
 void CEntity::SetName(const HostChar* name) { zsim_Entity_SetName(this, name); }
-const HostChar* CEntity::GetName() const { return zsim_Entity_GetName(this); }
-void CEntity::GetBox(Box2d& box) const { zsim_Entity_GetBox(this, &box); }
 int CEntCurve2d::GetPointCount() const { return zsim_Curve2d_GetPointCount(this); }
 void CEntHatchGroup::ReHatchFill() { zsim_HatchGroup_ReHatchFill(this); }
 void CEntText::RebuildAllCurve(int flags, int updateHatch) { zsim_Text_RebuildAllCurve(this, flags, updateHatch); }

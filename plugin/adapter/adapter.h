@@ -41,6 +41,8 @@ void tva_DataMgr_EndPick(CDataMgr* mgr);
 int tva_DataMgr_GetSelectedCount(const CDataMgr* mgr);
 CEntity* tva_DataMgr_GetFirstEntity(const CDataMgr* mgr);
 void tva_UndoMgr_Destory(CUndoMgr* mgr);
+// The host's stopwatch: the size of its class, and its constructor on memory of that size.
+unsigned tva_MakeClock_Size();
 void tva_MakeClock_Construct(CMakeClock* clock, int start);
 void tva_MakeClock_Start(CMakeClock* clock);
 int64_t tva_MakeClock_GetTotalTime(const CMakeClock* clock);
@@ -85,7 +87,6 @@ const HostChar* tva_IniFile_GetKeyNames(const HostIniFile* ini, const HostChar* 
 // Made by the host (null when it has no memory) and deleted by it, with its subtree; their
 // members are called on the host's objects.
 
-struct Box2d;
 class CEntGroup;
 class CEntCurve2d;
 class CEntHatchGroup;
@@ -105,12 +106,10 @@ class CHostString;
 void tva_HostString_Assign(CHostString* field, const HostChar* text);
 uint16_t tva_Entity_GetKind(const CEntity* entity);
 uint32_t tva_Entity_GetFlags(const CEntity* entity);
-void tva_Entity_SetFlags(CEntity* entity, uint32_t flags);
 CEntity* tva_Entity_GetParent(const CEntity* entity);
 CEntity* tva_Entity_GetFirstChild(const CEntity* entity);
 CEntity* tva_Entity_GetNextSibling(const CEntity* entity);
 void tva_Entity_SetPen(CEntity* entity, int pen);
-int tva_Entity_GetPen(const CEntity* entity);
 void tva_Entity_InsertToChildTail(CEntity* entity, CEntity* parent);
 void tva_Entity_InsertToChildHead(CEntity* entity, CEntity* parent);
 void tva_Entity_Remove(CEntity* entity);
@@ -118,8 +117,6 @@ void tva_Entity_DestroyAllChild(CEntity* entity);
 void tva_Entity_UpdateBox(CEntity* entity, int flags);
 void tva_Entity_Transform(CEntity* entity, const CMatrix2d* matrix, int flags);
 void tva_Entity_SetName(CEntity* entity, const HostChar* name);
-const HostChar* tva_Entity_GetName(const CEntity* entity);
-void tva_Entity_GetBox(const CEntity* entity, Box2d* box);
 int tva_Curve2d_GetPointCount(const CEntCurve2d* curve);
 void tva_HatchGroup_ReHatchFill(CEntHatchGroup* group);
 void tva_Text_RebuildAllCurve(CEntText* text, int flags, int updateHatch);

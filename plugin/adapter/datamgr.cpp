@@ -32,6 +32,7 @@ void tva_DataMgr_EndPick(CDataMgr* mgr) { mgr->EndPick(); }
 int tva_DataMgr_GetSelectedCount(const CDataMgr* mgr) { return mgr->GetSelectedCount(); }
 CEntity* tva_DataMgr_GetFirstEntity(const CDataMgr* mgr) { return mgr->GetFirstEntity(); }
 void tva_UndoMgr_Destory(CUndoMgr* mgr) { mgr->Destory(); }
+unsigned tva_MakeClock_Size() { return sizeof(CMakeClock); }
 void tva_MakeClock_Construct(CMakeClock* clock, int start) { new (clock) CMakeClock(start); }
 void tva_MakeClock_Start(CMakeClock* clock) { clock->Start(); }
 int64_t tva_MakeClock_GetTotalTime(const CMakeClock* clock) { return clock->GetTotalTime(); }

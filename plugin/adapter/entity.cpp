@@ -19,12 +19,10 @@ void tva_HostString_Assign(CHostString* field, const HostChar* text) { field->As
 
 uint16_t tva_Entity_GetKind(const CEntity* entity) { return entity->GetKind(); }
 uint32_t tva_Entity_GetFlags(const CEntity* entity) { return entity->GetFlags(); }
-void tva_Entity_SetFlags(CEntity* entity, uint32_t flags) { entity->SetFlags(flags); }
 CEntity* tva_Entity_GetParent(const CEntity* entity) { return entity->GetParent(); }
 CEntity* tva_Entity_GetFirstChild(const CEntity* entity) { return entity->GetFirstChild(); }
 CEntity* tva_Entity_GetNextSibling(const CEntity* entity) { return entity->GetNextSibling(); }
 void tva_Entity_SetPen(CEntity* entity, int pen) { entity->SetPen(pen); }
-int tva_Entity_GetPen(const CEntity* entity) { return entity->GetPen(); }
 void tva_Entity_InsertToChildTail(CEntity* entity, CEntity* parent) { entity->InsertToChildTail(parent); }
 void tva_Entity_InsertToChildHead(CEntity* entity, CEntity* parent) { entity->InsertToChildHead(parent); }
 void tva_Entity_Remove(CEntity* entity) { entity->Remove(); }
@@ -32,8 +30,6 @@ void tva_Entity_DestroyAllChild(CEntity* entity) { entity->DestroyAllChild(); }
 void tva_Entity_UpdateBox(CEntity* entity, int flags) { entity->UpdateBox(flags); }
 void tva_Entity_Transform(CEntity* entity, const CMatrix2d* matrix, int flags) { entity->Transform(*matrix, flags); }
 void tva_Entity_SetName(CEntity* entity, const HostChar* name) { entity->SetName(name); }
-const HostChar* tva_Entity_GetName(const CEntity* entity) { return entity->GetName(); }
-void tva_Entity_GetBox(const CEntity* entity, Box2d* box) { entity->GetBox(*box); }
 int tva_Curve2d_GetPointCount(const CEntCurve2d* curve) { return curve->GetPointCount(); }
 void tva_HatchGroup_ReHatchFill(CEntHatchGroup* group) { group->ReHatchFill(); }
 void tva_Text_RebuildAllCurve(CEntText* text, int flags, int updateHatch) { text->RebuildAllCurve(flags, updateHatch); }

@@ -2,7 +2,8 @@
 // them: through the adapter, in the host vendor's ABI, into the stand-in DataMgr.dll and on
 // to the simulated host's own entities, which the test makes on the host's side. A fault
 // of the crossing (this or an argument lost, a 16-bit result widened wrongly, the matrix
-// passed by value) shows in the tree, the fields or the box.
+// passed by value) shows in the tree, the fields or the box. What the plug-in never reads
+// back (an entity's pen, name and box) the test reads with the simulated host's own members.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -40,10 +41,6 @@ TEST(VendorEntity, TreeFieldsBoxAndTransformCrossOnTheHostsObjects) {
 
   EXPECT_EQ(a->GetKind(), ENT_CURVE);
   EXPECT_EQ(group.GetKind(), ENT_GROUP);
-  a->SetFlags(ENT_FLAG_SELECTED | ENT_FLAG_HATCHLINE);
-  EXPECT_EQ(a->GetFlags(), ENT_FLAG_SELECTED | ENT_FLAG_HATCHLINE);
-  EXPECT_TRUE(a->IsSelected());
-  EXPECT_FALSE(b->IsSelected());
   a->SetPen(255);
   EXPECT_EQ(a->GetPen(), 255);
   EXPECT_EQ(b->GetPen(), 0);
@@ -81,6 +78,21 @@ TEST(VendorEntity, TheHostMakesAndDeletesEachKindInItsOwnHeap) {
   EXPECT_EQ(made[4]->GetName(), u"dial.dxf");
   EXPECT_EQ(EntityAs<CEntHatchGroup>(made[2])->m_hatch.m_dHatchLineDist, 1.0);  // its defaults
   EXPECT_EQ(EntityAs<CEntText>(made[3])->m_dHeight, 4.0);
+
+  // The host flags the lines it hatches, and only those: the flag word read across, with
+  // the parent chain.
+  CEntHatchGroup* hatch = EntityAs<CEntHatchGroup>(made[2]);
+  NewEntCurve2d(square, 5)->InsertToChildTail(hatch);
+  hatch->m_hatch.m_dHatchLineDist = 0.25;
+  hatch->ReHatchFill();
+  int lines = 0, contours = 0;
+  for (const CEntity* e : Children(*hatch)) {
+    EXPECT_EQ(e->GetParent()->GetParent(), root.get());
+    (e->GetFlags() == ENT_FLAG_HATCHLINE ? lines : contours) += 1;
+    EXPECT_FALSE(e->IsSelected());
+  }
+  EXPECT_GT(lines, 0);
+  EXPECT_EQ(contours, 1);
 
   CEntCurve2d* curve = EntityAs<CEntCurve2d>(made[0]);
   curve->InsertToChildTail(made[2]);
