@@ -84,7 +84,6 @@ const HostChar* zsim_IniFile_GetKeyNames(SimIniFile* ini, const HostChar* sectio
 // did not give is refused), and the simulation's constructors run on it; an entity whose
 // points find no memory is made without them.
 
-struct Box2d;
 class CEntGroup;
 class CEntCurve2d;
 class CEntHatchGroup;
@@ -109,23 +108,18 @@ void zsim_HostString_Assign(CHostString* field, const HostChar* text);
 // drawing that cannot be imported is not read (0).
 uint16_t zsim_Entity_GetKind(const CEntity* entity);
 uint32_t zsim_Entity_GetFlags(const CEntity* entity);
-void zsim_Entity_SetFlags(CEntity* entity, uint32_t flags);
 CEntity* zsim_Entity_GetParent(const CEntity* entity);
 CEntity* zsim_Entity_GetFirstChild(const CEntity* entity);
 CEntity* zsim_Entity_GetNextSibling(const CEntity* entity);
 void zsim_Entity_SetPen(CEntity* entity, int pen);
-int zsim_Entity_GetPen(const CEntity* entity);
 void zsim_Entity_InsertToChildTail(CEntity* entity, CEntity* parent);
 void zsim_Entity_InsertToChildHead(CEntity* entity, CEntity* parent);
 void zsim_Entity_Remove(CEntity* entity);
 void zsim_Entity_DestroyAllChild(CEntity* entity);
 void zsim_Entity_UpdateBox(CEntity* entity, int flags);
 void zsim_Entity_Transform(CEntity* entity, const CMatrix2d* matrix, int flags);
-// A name given back lasts until the next zsim_Entity_GetName; one that finds no memory is
-// not set.
+// A name that cannot be kept (for want of memory) is not set.
 void zsim_Entity_SetName(CEntity* entity, const HostChar* name);
-const HostChar* zsim_Entity_GetName(const CEntity* entity);
-void zsim_Entity_GetBox(const CEntity* entity, Box2d* box);
 int zsim_Curve2d_GetPointCount(const CEntCurve2d* curve);
 void zsim_HatchGroup_ReHatchFill(CEntHatchGroup* group);
 void zsim_Text_RebuildAllCurve(CEntText* text, int flags, int updateHatch);

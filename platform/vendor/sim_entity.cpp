@@ -49,12 +49,10 @@ void zsim_HostString_Assign(CHostString* field, const HostChar* text) {
 }
 uint16_t zsim_Entity_GetKind(const CEntity* entity) { return entity->GetKind(); }
 uint32_t zsim_Entity_GetFlags(const CEntity* entity) { return entity->GetFlags(); }
-void zsim_Entity_SetFlags(CEntity* entity, uint32_t flags) { entity->SetFlags(flags); }
 CEntity* zsim_Entity_GetParent(const CEntity* entity) { return entity->GetParent(); }
 CEntity* zsim_Entity_GetFirstChild(const CEntity* entity) { return entity->GetFirstChild(); }
 CEntity* zsim_Entity_GetNextSibling(const CEntity* entity) { return entity->GetNextSibling(); }
 void zsim_Entity_SetPen(CEntity* entity, int pen) { entity->SetPen(pen); }
-int zsim_Entity_GetPen(const CEntity* entity) { return entity->GetPen(); }
 void zsim_Entity_InsertToChildTail(CEntity* entity, CEntity* parent) { entity->InsertToChildTail(parent); }
 void zsim_Entity_InsertToChildHead(CEntity* entity, CEntity* parent) { entity->InsertToChildHead(parent); }
 void zsim_Entity_Remove(CEntity* entity) { entity->Remove(); }
@@ -66,12 +64,6 @@ void zsim_Entity_Transform(CEntity* entity, const CMatrix2d* matrix, int flags) 
 void zsim_Entity_SetName(CEntity* entity, const HostChar* name) {
   Guarded([&] { entity->SetName(name ? name : u""); });
 }
-const HostChar* zsim_Entity_GetName(const CEntity* entity) {
-  static thread_local std::u16string s_name;
-  Guarded([&] { s_name = entity->GetName(); });
-  return s_name.c_str();
-}
-void zsim_Entity_GetBox(const CEntity* entity, Box2d* box) { *box = entity->GetBox(); }
 int zsim_Curve2d_GetPointCount(const CEntCurve2d* curve) { return curve->GetPointCount(); }
 void zsim_HatchGroup_ReHatchFill(CEntHatchGroup* group) {
   Guarded([&] { group->ReHatchFill(); });
