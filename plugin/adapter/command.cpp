@@ -4,10 +4,8 @@
 // members are called non-virtually: the object's table is the plug-in's, and these are the
 // host's base implementations that it points at.
 #include "plugin/adapter/adapter.h"
+#include "plugin/adapter/placement_new.h"
 #include "seam/host_command_abi.h"
-
-// The host's constructor runs on memory the plug-in holds (its command object).
-inline void* operator new(decltype(sizeof 0), void* where) noexcept { return where; }
 
 extern "C" {
 void tva_Command_Construct(CCommand* cmd, const HostChar* name, CCmdMgr* mgr) { new (cmd) CCommand(name, mgr); }
