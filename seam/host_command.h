@@ -18,6 +18,7 @@
 #include <new>
 #include <type_traits>
 
+#include "seam/host_command_slots.h"
 #include "seam/host_state.h"
 
 class CWnd;  // a window of the toolkit (platform/toolkit)
@@ -38,6 +39,9 @@ enum CommandSlot : int {
   CMD_SLOT_DETACH_NAV_WINDOW = 30,
   CMD_SLOT_COUNT = 31,
 };
+#define HOST_COMMAND_COUNT_(result, name, params, args) +1
+static_assert(1 HOST_COMMAND_SLOTS(HOST_COMMAND_COUNT_) == CMD_SLOT_COUNT, "slot 0 and the listed slots");
+#undef HOST_COMMAND_COUNT_
 
 // The flags of slot 0: with CMD_DESTROY_FREE the object's memory is freed after the object
 // is destroyed.
@@ -88,39 +92,12 @@ public:
   // Slot 0: destroys a plain CCommand (a command class overrides it with DestroyAs);
   // -> this.
   virtual void* HOST_THISCALL Destroy(uint32_t flags);
-  // Host defaults, in the host's slot order from slot 1.
-  virtual const char16_t* HOST_THISCALL GetSubCmdName(int32_t index);
-  // -> m_nSubCmdState for index 0 or less, else 0.
-  virtual int32_t HOST_THISCALL GetSubCmdState(int32_t index);
-  virtual void HOST_THISCALL StartSubCmd(int32_t index, int32_t arg);
-  // Ends the command in the host (tells the manager).
-  virtual void HOST_THISCALL StopBySelf();
-  virtual void HOST_THISCALL StopByOther();
-  virtual void HOST_THISCALL BreakByOther();
-  virtual void HOST_THISCALL Continue();
-  virtual void HOST_THISCALL OnLButtonDown(uint32_t flags, int32_t x, int32_t y);
-  virtual void HOST_THISCALL OnLButtonUp(uint32_t flags, int32_t x, int32_t y);
-  virtual void HOST_THISCALL OnLButtonDblClk(uint32_t flags, int32_t x, int32_t y);
-  virtual void HOST_THISCALL OnRButtonDown(uint32_t flags, int32_t x, int32_t y);
-  virtual void HOST_THISCALL OnRButtonUp(uint32_t flags, int32_t x, int32_t y);
-  virtual void HOST_THISCALL OnRButtonDblClk(uint32_t flags, int32_t x, int32_t y);
-  virtual void HOST_THISCALL OnMouseMove(uint32_t flags, int32_t x, int32_t y);
-  virtual void HOST_THISCALL OnMButtonDown(uint32_t flags, int32_t x, int32_t y);
-  virtual void HOST_THISCALL OnMButtonUp(uint32_t flags, int32_t x, int32_t y);
-  virtual int32_t HOST_THISCALL OnMouseWheel(uint32_t flags, int32_t delta, int32_t x, int32_t y);
-  virtual void HOST_THISCALL OnChar(uint32_t ch, uint32_t repeat, uint32_t flags);
-  virtual void HOST_THISCALL OnKeyDown(uint32_t key, uint32_t repeat, uint32_t flags);
-  virtual void HOST_THISCALL OnKeyUp(uint32_t key, uint32_t repeat, uint32_t flags);
-  virtual int32_t HOST_THISCALL OnMessage(uint32_t msg, uintptr_t wparam, intptr_t lparam);
-  virtual int32_t HOST_THISCALL OnCtrlMessage(uint32_t id);
-  virtual int32_t HOST_THISCALL OnUpdateCtrlMessage(uint32_t id);
-  virtual const char16_t* HOST_THISCALL OnGetCtrlMessageString(uint32_t id);
-  virtual void HOST_THISCALL ShowPromptMsg();
-  virtual void HOST_THISCALL Draw(void* dc);
-  virtual void HOST_THISCALL ShowNavWindow();
-  virtual void HOST_THISCALL HideNavWindow();
-  virtual void HOST_THISCALL AttachNavWindow();
-  virtual void HOST_THISCALL DetachNavWindow();
+  // Host defaults, slots 1 to 30 in the host's order (seam/host_command_slots.h). Among
+  // them GetSubCmdState(index) -> m_nSubCmdState for index 0 or less, else 0; StopBySelf()
+  // ends the command in the host (tells the manager).
+#define HOST_COMMAND_DECLARE_(result, name, params, args) virtual result HOST_THISCALL name params;
+  HOST_COMMAND_SLOTS(HOST_COMMAND_DECLARE_)
+#undef HOST_COMMAND_DECLARE_
 
   const char16_t* GetName() const { return m_pszName; }
   CCmdMgr* GetCmdMgr() const { return m_pCmdMgr; }

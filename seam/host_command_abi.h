@@ -3,12 +3,13 @@
 // the host's DataMgr library declares them, for the code built in the host vendor's ABI
 // (plugin/adapter/, platform/vendor/): what decides their decorated names, the table and
 // the base's size. Slot 0 is the base's virtual destructor, which takes one slot with this
-// compiler; the other 30 follow in the host's order (seam/host_command.h). The plug-in's
-// code sees the classes as seam/host_command.h declares them: its command's table is its
-// own, and the base's members that the table points at call these on the command object,
-// non-virtually.
+// compiler; the other 30 follow in the host's order (seam/host_command_slots.h). The
+// plug-in's code sees the classes as seam/host_command.h declares them: its command's table
+// is its own, and the base's members that the table points at call these on the command
+// object, non-virtually.
 
 #include "seam/host_char.h"
+#include "seam/host_command_slots.h"
 
 class CWnd;
 
@@ -21,36 +22,9 @@ class CCommand {
 public:
   CCommand(const HostChar* name, CCmdMgr* mgr);
   virtual ~CCommand();
-  virtual const HostChar* GetSubCmdName(int index);
-  virtual int GetSubCmdState(int index);
-  virtual void StartSubCmd(int index, int arg);
-  virtual void StopBySelf();
-  virtual void StopByOther();
-  virtual void BreakByOther();
-  virtual void Continue();
-  virtual void OnLButtonDown(unsigned int flags, int x, int y);
-  virtual void OnLButtonUp(unsigned int flags, int x, int y);
-  virtual void OnLButtonDblClk(unsigned int flags, int x, int y);
-  virtual void OnRButtonDown(unsigned int flags, int x, int y);
-  virtual void OnRButtonUp(unsigned int flags, int x, int y);
-  virtual void OnRButtonDblClk(unsigned int flags, int x, int y);
-  virtual void OnMouseMove(unsigned int flags, int x, int y);
-  virtual void OnMButtonDown(unsigned int flags, int x, int y);
-  virtual void OnMButtonUp(unsigned int flags, int x, int y);
-  virtual int OnMouseWheel(unsigned int flags, int delta, int x, int y);
-  virtual void OnChar(unsigned int ch, unsigned int repeat, unsigned int flags);
-  virtual void OnKeyDown(unsigned int key, unsigned int repeat, unsigned int flags);
-  virtual void OnKeyUp(unsigned int key, unsigned int repeat, unsigned int flags);
-  virtual int OnMessage(unsigned int msg, unsigned int wparam, int lparam);
-  virtual int OnCtrlMessage(unsigned int id);
-  virtual int OnUpdateCtrlMessage(unsigned int id);
-  virtual const HostChar* OnGetCtrlMessageString(unsigned int id);
-  virtual void ShowPromptMsg();
-  virtual void Draw(void* dc);
-  virtual void ShowNavWindow();
-  virtual void HideNavWindow();
-  virtual void AttachNavWindow();
-  virtual void DetachNavWindow();
+#define HOST_COMMAND_DECLARE_(result, name, params, args) virtual result name params;
+  HOST_COMMAND_SLOTS(HOST_COMMAND_DECLARE_)
+#undef HOST_COMMAND_DECLARE_
 
 protected:
   int m_nCmdType;

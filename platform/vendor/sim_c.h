@@ -6,6 +6,7 @@
 
 #include "seam/device.h"
 #include "seam/host_clock.h"
+#include "seam/host_command_slots.h"
 #include "seam/host_geom.h"
 #include "seam/host_state.h"
 
@@ -134,36 +135,10 @@ int zsim_VectorFile_ImportFile(CEntVectorFile* file, const HostChar* path);
 class CCommand;
 void zsim_Command_Construct(CCommand* cmd, const HostChar* name, CCmdMgr* mgr);
 void zsim_Command_Destruct(CCommand* cmd);
-const HostChar* zsim_Command_GetSubCmdName(CCommand* cmd, int index);
-int zsim_Command_GetSubCmdState(CCommand* cmd, int index);
-void zsim_Command_StartSubCmd(CCommand* cmd, int index, int arg);
-void zsim_Command_StopBySelf(CCommand* cmd);
-void zsim_Command_StopByOther(CCommand* cmd);
-void zsim_Command_BreakByOther(CCommand* cmd);
-void zsim_Command_Continue(CCommand* cmd);
-void zsim_Command_OnLButtonDown(CCommand* cmd, unsigned int flags, int x, int y);
-void zsim_Command_OnLButtonUp(CCommand* cmd, unsigned int flags, int x, int y);
-void zsim_Command_OnLButtonDblClk(CCommand* cmd, unsigned int flags, int x, int y);
-void zsim_Command_OnRButtonDown(CCommand* cmd, unsigned int flags, int x, int y);
-void zsim_Command_OnRButtonUp(CCommand* cmd, unsigned int flags, int x, int y);
-void zsim_Command_OnRButtonDblClk(CCommand* cmd, unsigned int flags, int x, int y);
-void zsim_Command_OnMouseMove(CCommand* cmd, unsigned int flags, int x, int y);
-void zsim_Command_OnMButtonDown(CCommand* cmd, unsigned int flags, int x, int y);
-void zsim_Command_OnMButtonUp(CCommand* cmd, unsigned int flags, int x, int y);
-int zsim_Command_OnMouseWheel(CCommand* cmd, unsigned int flags, int delta, int x, int y);
-void zsim_Command_OnChar(CCommand* cmd, unsigned int ch, unsigned int repeat, unsigned int flags);
-void zsim_Command_OnKeyDown(CCommand* cmd, unsigned int key, unsigned int repeat, unsigned int flags);
-void zsim_Command_OnKeyUp(CCommand* cmd, unsigned int key, unsigned int repeat, unsigned int flags);
-int zsim_Command_OnMessage(CCommand* cmd, unsigned int msg, unsigned int wparam, int lparam);
-int zsim_Command_OnCtrlMessage(CCommand* cmd, unsigned int id);
-int zsim_Command_OnUpdateCtrlMessage(CCommand* cmd, unsigned int id);
-const HostChar* zsim_Command_OnGetCtrlMessageString(CCommand* cmd, unsigned int id);
-void zsim_Command_ShowPromptMsg(CCommand* cmd);
-void zsim_Command_Draw(CCommand* cmd, void* dc);
-void zsim_Command_ShowNavWindow(CCommand* cmd);
-void zsim_Command_HideNavWindow(CCommand* cmd);
-void zsim_Command_AttachNavWindow(CCommand* cmd);
-void zsim_Command_DetachNavWindow(CCommand* cmd);
+#define ZSIM_COMMAND_DECLARE_(result, name, params, args) \
+  result zsim_Command_##name HOST_COMMAND_PREPEND(CCommand* cmd, params);
+HOST_COMMAND_SLOTS(ZSIM_COMMAND_DECLARE_)
+#undef ZSIM_COMMAND_DECLARE_
 CWnd* zsim_CmdMgr_GetWnd(const CCmdMgr* mgr);
 
 // ---- The host's font records and file readers, for the stand-in DataMgr.dll -------------

@@ -6,6 +6,7 @@
 
 #include "seam/device.h"
 #include "seam/host_clock.h"
+#include "seam/host_command_slots.h"
 #include "seam/host_geom.h"
 #include "seam/host_state.h"
 
@@ -130,36 +131,10 @@ int tva_VectorFile_ImportFile(CEntVectorFile* file, const HostChar* path);
 class CCommand;
 void tva_Command_Construct(CCommand* cmd, const HostChar* name, CCmdMgr* mgr);
 void tva_Command_Destruct(CCommand* cmd);
-const HostChar* tva_Command_GetSubCmdName(CCommand* cmd, int index);
-int tva_Command_GetSubCmdState(CCommand* cmd, int index);
-void tva_Command_StartSubCmd(CCommand* cmd, int index, int arg);
-void tva_Command_StopBySelf(CCommand* cmd);
-void tva_Command_StopByOther(CCommand* cmd);
-void tva_Command_BreakByOther(CCommand* cmd);
-void tva_Command_Continue(CCommand* cmd);
-void tva_Command_OnLButtonDown(CCommand* cmd, unsigned int flags, int x, int y);
-void tva_Command_OnLButtonUp(CCommand* cmd, unsigned int flags, int x, int y);
-void tva_Command_OnLButtonDblClk(CCommand* cmd, unsigned int flags, int x, int y);
-void tva_Command_OnRButtonDown(CCommand* cmd, unsigned int flags, int x, int y);
-void tva_Command_OnRButtonUp(CCommand* cmd, unsigned int flags, int x, int y);
-void tva_Command_OnRButtonDblClk(CCommand* cmd, unsigned int flags, int x, int y);
-void tva_Command_OnMouseMove(CCommand* cmd, unsigned int flags, int x, int y);
-void tva_Command_OnMButtonDown(CCommand* cmd, unsigned int flags, int x, int y);
-void tva_Command_OnMButtonUp(CCommand* cmd, unsigned int flags, int x, int y);
-int tva_Command_OnMouseWheel(CCommand* cmd, unsigned int flags, int delta, int x, int y);
-void tva_Command_OnChar(CCommand* cmd, unsigned int ch, unsigned int repeat, unsigned int flags);
-void tva_Command_OnKeyDown(CCommand* cmd, unsigned int key, unsigned int repeat, unsigned int flags);
-void tva_Command_OnKeyUp(CCommand* cmd, unsigned int key, unsigned int repeat, unsigned int flags);
-int tva_Command_OnMessage(CCommand* cmd, unsigned int msg, unsigned int wparam, int lparam);
-int tva_Command_OnCtrlMessage(CCommand* cmd, unsigned int id);
-int tva_Command_OnUpdateCtrlMessage(CCommand* cmd, unsigned int id);
-const HostChar* tva_Command_OnGetCtrlMessageString(CCommand* cmd, unsigned int id);
-void tva_Command_ShowPromptMsg(CCommand* cmd);
-void tva_Command_Draw(CCommand* cmd, void* dc);
-void tva_Command_ShowNavWindow(CCommand* cmd);
-void tva_Command_HideNavWindow(CCommand* cmd);
-void tva_Command_AttachNavWindow(CCommand* cmd);
-void tva_Command_DetachNavWindow(CCommand* cmd);
+#define TVA_COMMAND_DECLARE_(result, name, params, args) \
+  result tva_Command_##name HOST_COMMAND_PREPEND(CCommand* cmd, params);
+HOST_COMMAND_SLOTS(TVA_COMMAND_DECLARE_)
+#undef TVA_COMMAND_DECLARE_
 CWnd* tva_CmdMgr_GetWnd(const CCmdMgr* mgr);
 
 // ---- DataMgr.dll: the host's font record, and its functions that read an open file -------

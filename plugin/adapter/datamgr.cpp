@@ -2,13 +2,11 @@
 // seam's declarations, so each call below is to the library's function under its decorated
 // name (the import library comes from this object's references).
 #include "plugin/adapter/adapter.h"
+#include "plugin/adapter/placement_new.h"
 #include "seam/host_doc_abi.h"
 #include "seam/host_file_abi.h"
 #include "seam/host_font_abi.h"
 #include "seam/host_text_abi.h"
-
-// A host object made in memory the plug-in holds (a stopwatch inside a dialog, an INI file).
-inline void* operator new(decltype(sizeof 0), void* where) noexcept { return where; }
 
 namespace {
 CQIniFile* Ini(HostIniFile* ini) { return reinterpret_cast<CQIniFile*>(ini); }
