@@ -183,4 +183,20 @@ TEST(JoinedSession, TheOwnersScriptActsOnAnotherCopysWindowThroughThatCopy) {
   const tk::ScriptResult bad = tk::RunScript("answer ok\nselect 5 9\n", [] { OtherCopy::RunWindow(); });
   EXPECT_EQ(bad.error, "line 2: list 5 has no line 9 (it has 2)");
 }
+
+// A copy that leaves with a window still on the stack takes it along: nothing of the session
+// reaches the copy again once its module is gone.
+TEST(JoinedSession, ALeavingCopysWindowsLeaveTheStack) {
+  const TkShared* s = tk::OwnSession();
+  static int windows[2];
+  s->join(&OtherCopy::kCopy);
+  s->modal_enter(&OtherCopy::kCopy, &windows[0]);
+  s->modal_enter(&OtherCopy::kCopy, &windows[1]);
+  s->abandon();
+  s->leave(&OtherCopy::kCopy);
+  EXPECT_EQ(tk::ModalDepth(), 0);
+  EXPECT_EQ(tk::TopModalWindow().copy, nullptr);
+  EXPECT_FALSE(s->abandoned());
+  EXPECT_EQ(tk::ShortestTimerPeriod(), 0u);
+}
 }  // namespace
