@@ -8,6 +8,7 @@
 #include <string>
 
 #include "toolkit/backend.h"
+#include "toolkit/modal_stack.h"
 #include "toolkit/own_session.h"
 
 namespace {
@@ -91,6 +92,7 @@ bool JoinSession(const TkShared* shared) {
   if (!shared) shared = &kOwnSession;
   if (shared->size < sizeof(TkShared) || !Complete(*shared)) return false;
   if (shared == s_session) return true;
+  if (modal::AnyOpen()) return false;
   s_session->leave(copy::Self());
   s_session = shared;
   s_session->join(copy::Self());

@@ -67,6 +67,7 @@ namespace tk {
 // This copy's own session, for another copy to join.
 const TkShared* OwnSession();
 // Joins the session of shared (null: back to this copy's own); false, and the copy stays
-// where it is, when shared is a table older than this copy knows or one with a null function.
+// where it is, when shared is a table older than this copy knows or one with a null function,
+// or while this copy has a modal window open (it is on the stack of the session it is in).
 bool JoinSession(const TkShared* shared);
 }  // namespace tk
