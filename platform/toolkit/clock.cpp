@@ -85,6 +85,10 @@ unsigned ShortestPeriod() {
   for (const Timer& t : s_timers) p = p == 0 ? t.period : std::min(p, t.period);
   return p;
 }
+
+void Shift(int64_t ms) {
+  for (Timer& t : s_timers) t.due += ms;
+}
 }  // namespace tk::timers
 
 namespace {

@@ -10,6 +10,7 @@
 #include "toolkit/backend.h"
 #include "toolkit/modal_stack.h"
 #include "toolkit/own_session.h"
+#include "toolkit/window_timers.h"
 
 namespace {
 void ReportThrown(const char* what) {
@@ -93,9 +94,11 @@ bool JoinSession(const TkShared* shared) {
   if (shared->size < sizeof(TkShared) || !Complete(*shared)) return false;
   if (shared == s_session) return true;
   if (modal::AnyOpen()) return false;
+  const int64_t before = s_session->now_ms();
   s_session->leave(copy::Self());
   s_session = shared;
   s_session->join(copy::Self());
+  timers::Shift(s_session->now_ms() - before);
   return true;
 }
 }  // namespace tk

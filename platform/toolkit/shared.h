@@ -69,5 +69,6 @@ const TkShared* OwnSession();
 // Joins the session of shared (null: back to this copy's own); false, and the copy stays
 // where it is, when shared is a table older than this copy knows or one with a null function,
 // or while this copy has a modal window open (it is on the stack of the session it is in).
+// Each running timer of the copy keeps the time it has left on the clock it moves to.
 bool JoinSession(const TkShared* shared);
 }  // namespace tk

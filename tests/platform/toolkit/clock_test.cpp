@@ -7,6 +7,7 @@
 #include "toolkit/clock.h"
 #include "toolkit/own_session.h"
 #include "toolkit/shared.h"
+#include "toolkit/window_timers.h"
 #include "toolkit/wnd.h"
 #include "toolkit/wnd_class.h"
 
@@ -172,5 +173,25 @@ TEST(Clock, AnOlderOrIncompleteTableIsNotJoined) {
   tk::Wait(40);
   EXPECT_EQ(tk::NowMs(), t0 + 40);  // still the copy's own clock
   EXPECT_TRUE(tk::JoinSession(nullptr));
+}
+
+// A session whose clock reads far from this copy's.
+int64_t FarNow() { return 5'000'000; }
+
+TEST(Clock, ARunningTimerKeepsTheTimeItHasLeftAcrossAJoin) {
+  VirtualClock vc;
+  Ticker w;
+  w.Create();
+  const int64_t t0 = tk::NowMs();
+  w.SetTimer(1, 100);
+  tk::Wait(30);
+  TkShared far = *tk::OwnSession();
+  far.now_ms = &FarNow;
+  ASSERT_TRUE(tk::JoinSession(&far));
+  EXPECT_EQ(tk::timers::NextDue(), FarNow() + 70);
+  ASSERT_TRUE(tk::JoinSession(nullptr));
+  EXPECT_EQ(tk::timers::NextDue(), t0 + 100);
+  tk::Wait(100);
+  EXPECT_EQ(w.ticks, (std::vector<std::pair<uintptr_t, int64_t>>{{1, t0 + 100}}));
 }
 }  // namespace
