@@ -54,7 +54,7 @@ int32_t CMarkCommand::GetSubCmdState(int32_t index) {
 void CMarkCommand::StartSubCmd(int32_t index, int32_t) {
   if (index == 0) {
     Guarded([&] {
-      RunMarkDlg(m_pCmdMgr->GetWnd());
+      RunMarkDlg(gf_GetCmdMgr()->GetWnd());
       return 0;
     }, 0);
   }

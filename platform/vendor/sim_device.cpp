@@ -1,13 +1,32 @@
 // The simulated marking controller through plain C, for the stand-in Qtc1.dll.
 #include "platform/vendor/sim_c.h"
 
+namespace {
+// No exception leaves for the stand-in: a call that fails so (a path that cannot be copied,
+// a dialog whose handler throws) gives its failure value.
+template <typename F>
+int Guarded(int failed, F&& call) {
+  try {
+    return call();
+  } catch (...) {
+    return failed;
+  }
+}
+}  // namespace
+
 extern "C" {
 CQtcDev* zsim_GetQtcDev() { return gf_GetQtcDev(); }
 void zsim_InitQtcCfg(QtcCfg* cfg) { gf_InitQtcCfg(*cfg); }
-int zsim_ReadQtcCfg(QtcCfg* cfg, const HostChar* path) { return gf_ReadQtcCfg(*cfg, path); }
-int zsim_SaveQtcCfg(const QtcCfg* cfg, const HostChar* path) { return gf_SaveQtcCfg(*cfg, path); }
-int zsim_DlgInputPassword(HostChar* text, int size) { return gf_DlgInputPassword(text, size); }
+int zsim_ReadQtcCfg(QtcCfg* cfg, const HostChar* path) {
+  return Guarded(0, [&] { return gf_ReadQtcCfg(*cfg, path); });
+}
+int zsim_SaveQtcCfg(const QtcCfg* cfg, const HostChar* path) {
+  return Guarded(0, [&] { return gf_SaveQtcCfg(*cfg, path); });
+}
+int zsim_DlgInputPassword(HostChar* text, int size) {
+  return Guarded(0, [&] { return gf_DlgInputPassword(text, size); });
+}
 int zsim_StartMarkDlg(const HostChar* caption, const HostChar* question) {
-  return gf_StartMarkDlg(caption, question);
+  return Guarded(kStartMarkCancel, [&] { return gf_StartMarkDlg(caption, question); });
 }
 }

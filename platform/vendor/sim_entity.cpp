@@ -11,7 +11,7 @@ template <typename F>
 void Guarded(F&& call) {
   try {
     call();
-  } catch (const std::bad_alloc&) {
+  } catch (...) {
   }
 }
 }  // namespace
@@ -20,24 +20,24 @@ extern "C" {
 void* zsim_Entity_Alloc(unsigned size) {
   try {
     return CEntity::operator new(size);
-  } catch (const std::bad_alloc&) {
+  } catch (...) {
     return nullptr;
   }
 }
 void zsim_Entity_Free(void* block) { CEntity::operator delete(block); }
 void zsim_EntGroup_Construct(void* where) { new (where) CEntGroup(); }
-// A curve whose points find no memory is made without them (which allocates nothing).
+// A curve whose points cannot be kept is made without them (which allocates nothing).
 void zsim_Curve2d_ConstructLine(void* where, const Pt2d* p0, const Pt2d* p1) {
   try {
     new (where) CEntCurve2d(*p0, *p1);
-  } catch (const std::bad_alloc&) {
+  } catch (...) {
     new (where) CEntCurve2d(nullptr, 0);
   }
 }
 void zsim_Curve2d_Construct(void* where, const Pt2d* points, int count) {
   try {
     new (where) CEntCurve2d(points, count);
-  } catch (const std::bad_alloc&) {
+  } catch (...) {
     new (where) CEntCurve2d(nullptr, 0);
   }
 }
@@ -85,7 +85,7 @@ void zsim_SerialText_RebuildContent(CEntSerialText* text, int flags, int reserve
 int zsim_VectorFile_ImportFile(CEntVectorFile* file, const HostChar* path) {
   try {
     return file->ImportFile(path ? path : u"");
-  } catch (const std::bad_alloc&) {
+  } catch (...) {
     return 0;
   }
 }

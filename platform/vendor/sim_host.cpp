@@ -8,11 +8,16 @@
 
 namespace {
 // A text result kept for its caller until the next call of the same function (the host
-// and its plug-ins call it on their one user-interface thread).
-template <int Function>
-const HostChar* Kept(std::u16string text) {
+// and its plug-ins call it on their one user-interface thread). No exception leaves: a
+// text that cannot be made (for want of memory) is the empty text.
+template <int Function, typename F>
+const HostChar* Kept(F&& make) {
   static std::u16string kept;
-  kept = std::move(text);
+  try {
+    kept = make();
+  } catch (...) {
+    kept.clear();
+  }
   return kept.c_str();
 }
 }  // namespace
@@ -40,15 +45,26 @@ int64_t zsim_MakeClock_GetTotalTime(const CMakeClock* clock) { return clock->Get
 void zsim_MakeClock_GetUseTime(const CMakeClock* clock, int* h, int* m, int* s, int* ms) {
   clock->GetUseTime(*h, *m, *s, *ms);
 }
-const HostChar* zsim_Str(const HostChar* key, const HostChar* def) { return Kept<0>(gf_Str(key, def)); }
-const HostChar* zsim_GetWorkPath() { return Kept<1>(gf_GetWorkPath()); }
-void zsim_SetPlugPath(const HostChar* path) { gf_SetPlugPath(path ? path : u""); }
-const HostChar* zsim_GetPlugPath() { return Kept<2>(gf_GetPlugPath()); }
-const HostChar* zsim_GetCurFileName() { return Kept<3>(gf_GetCurFileName()); }
-const HostChar* zsim_GetFloatStr(double value, int decimals) { return Kept<4>(gf_GetFloatStr(value, decimals)); }
+const HostChar* zsim_Str(const HostChar* key, const HostChar* def) { return Kept<0>([&] { return gf_Str(key, def); }); }
+const HostChar* zsim_GetWorkPath() { return Kept<1>([&] { return gf_GetWorkPath(); }); }
+void zsim_SetPlugPath(const HostChar* path) {
+  try {
+    gf_SetPlugPath(path ? path : u"");
+  } catch (...) {
+  }
+}
+const HostChar* zsim_GetPlugPath() { return Kept<2>([&] { return gf_GetPlugPath(); }); }
+const HostChar* zsim_GetCurFileName() { return Kept<3>([&] { return gf_GetCurFileName(); }); }
+const HostChar* zsim_GetFloatStr(double value, int decimals) { return Kept<4>([&] { return gf_GetFloatStr(value, decimals); }); }
 int zsim_FontMgr_GetFontNumber(const CFontMgr* mgr) { return mgr->GetFontNumber(); }
-int zsim_FontMgr_GetFontID(const CFontMgr* mgr, const HostChar* name) { return mgr->GetFontID(name ? name : u""); }
-const HostChar* zsim_FontMgr_GetFontName(const CFontMgr* mgr, int id) { return Kept<5>(mgr->GetFontName(id)); }
+int zsim_FontMgr_GetFontID(const CFontMgr* mgr, const HostChar* name) {
+  try {
+    return mgr->GetFontID(name ? name : u"");
+  } catch (...) {
+    return -1;
+  }
+}
+const HostChar* zsim_FontMgr_GetFontName(const CFontMgr* mgr, int id) { return Kept<5>([&] { return mgr->GetFontName(id); }); }
 double zsim_ATOF(const HostChar* text) { return ATOF(text); }
 int zsim_AsciiToDoubleByte(const HostChar* text, uint16_t* codes, int size) {
   return gf_AsciiToDoubleByte(text, codes, size);

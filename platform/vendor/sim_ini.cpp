@@ -1,6 +1,6 @@
 // The simulated host's INI service through plain C, for the stand-in DataMgr.dll. No
-// exception leaves: an image that cannot be made or read for want of memory fails as a
-// missing file does.
+// exception leaves: an image that cannot be made or read (for want of memory above all)
+// fails as a missing file does.
 #include <new>
 #include <string>
 
@@ -36,7 +36,7 @@ R Guarded(SimIniFile* sim, R failed, F&& call) {
   if (!sim) return failed;
   try {
     return call(sim->ini);
-  } catch (const std::bad_alloc&) {
+  } catch (...) {
     return failed;
   }
 }
@@ -46,7 +46,7 @@ extern "C" {
 SimIniFile* zsim_IniFile_New() {
   try {
     return new SimIniFile;
-  } catch (const std::bad_alloc&) {
+  } catch (...) {
     return nullptr;
   }
 }
