@@ -4,8 +4,9 @@
 // it; the plug-in's toolkit then keeps its own real clock and no driver.
 #include "toolkit/shared.h"
 
-// -> the size of the table understood; 0 when shared is a table older than the plug-in's.
-// Null: back to the plug-in's own session, as before the module is unloaded.
+// -> the size of the table understood; 0, the session unchanged, when shared is a table older
+// than the plug-in's or one with a null function, or while a modal window of the plug-in is
+// open. Null: back to the plug-in's own session, as before the module is unloaded.
 extern "C" int __cdecl Zorat2PlugTestJoin(const TkShared* shared) {
   try {
     return tk::JoinSession(shared) ? int(sizeof(TkShared)) : 0;

@@ -85,6 +85,10 @@ unsigned ShortestPeriod() {
   for (const Timer& t : s_timers) p = p == 0 ? t.period : std::min(p, t.period);
   return p;
 }
+
+void Shift(int64_t ms) {
+  for (Timer& t : s_timers) t.due += ms;
+}
 }  // namespace tk::timers
 
 namespace {
@@ -154,8 +158,12 @@ void Join(const TkCopy* copy) {
   if (std::find(s_copies.begin(), s_copies.end(), copy) == s_copies.end()) s_copies.push_back(copy);
 }
 
+// A copy that leaves is gone from the waits and from the stack of modal windows alike: its
+// module may be unloaded next.
 void Leave(const TkCopy* copy) {
-  if (copy != tk::copy::Self()) s_copies.erase(std::remove(s_copies.begin(), s_copies.end(), copy), s_copies.end());
+  if (copy == tk::copy::Self()) return;
+  s_copies.erase(std::remove(s_copies.begin(), s_copies.end(), copy), s_copies.end());
+  ModalDrop(copy);
 }
 
 unsigned ShortestPeriod() {

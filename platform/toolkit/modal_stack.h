@@ -14,6 +14,8 @@ void Abandon();
 bool Abandoned();
 // This copy's open modal window of that handle; null when there is none.
 CWnd* Find(void* handle);
+// Whether this copy has a modal window open.
+bool AnyOpen();
 
 // wnd is the top-most modal window for the scope's life, and off the stack again however the
 // scope ends: an exception of a handler leaves the stack as it was.

@@ -35,6 +35,11 @@ void ModalLeave(const TkCopy* copy, void* handle) {
   if (s_stack.empty()) s_abandon = false;
 }
 
+void ModalDrop(const TkCopy* copy) {
+  std::erase_if(s_stack, [copy](const Entry& e) { return e.copy == copy; });
+  if (s_stack.empty()) s_abandon = false;
+}
+
 int ModalTop(const TkCopy** copy, void** handle) {
   if (copy) *copy = s_stack.empty() ? nullptr : s_stack.back().copy;
   if (handle) *handle = s_stack.empty() ? nullptr : s_stack.back().handle;

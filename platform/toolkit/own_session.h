@@ -20,6 +20,8 @@ unsigned ShortestPeriod();
 // The stack of modal windows and the driver (own_session.cpp).
 void ModalEnter(const TkCopy* copy, void* handle);
 void ModalLeave(const TkCopy* copy, void* handle);
+// Takes every window of copy off the stack: the copy leaves the session.
+void ModalDrop(const TkCopy* copy);
 int ModalTop(const TkCopy** copy, void** handle);
 void Abandon();
 int Abandoned();

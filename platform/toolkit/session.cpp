@@ -64,4 +64,6 @@ CWnd* Find(void* handle) {
   auto it = std::find_if(s_open.rbegin(), s_open.rend(), [&](const Open& o) { return o.handle == handle; });
   return it == s_open.rend() ? nullptr : it->wnd;
 }
+
+bool AnyOpen() { return !s_open.empty(); }
 }  // namespace tk::modal

@@ -2,11 +2,15 @@
 // functions are called from other modules: each one catches, so that no exception crosses.
 #include "toolkit/shared.h"
 
+#include <cstddef>
+#include <cstring>
 #include <exception>
 #include <string>
 
 #include "toolkit/backend.h"
+#include "toolkit/modal_stack.h"
 #include "toolkit/own_session.h"
+#include "toolkit/window_timers.h"
 
 namespace {
 void ReportThrown(const char* what) {
@@ -64,6 +68,22 @@ const TkShared kOwnSession = {
     &Caught<InputBox>,
 };
 const TkShared* s_session = &kOwnSession;
+
+// Whether every function this copy knows of the table t is set: a call through a null one is
+// a fault at address 0, which no catch stops. The fields after the size are function
+// pointers alone (shared.h), read here as their bytes.
+bool Complete(const TkShared& t) {
+  using Fn = void (*)();
+  constexpr size_t first = offsetof(TkShared, now_ms);
+  static_assert((sizeof(TkShared) - first) % sizeof(Fn) == 0);
+  const auto* bytes = reinterpret_cast<const unsigned char*>(&t);
+  for (size_t at = first; at < sizeof(TkShared); at += sizeof(Fn)) {
+    Fn fn;
+    std::memcpy(&fn, bytes + at, sizeof fn);
+    if (!fn) return false;
+  }
+  return true;
+}
 }  // namespace
 
 namespace tk {
@@ -71,11 +91,14 @@ const TkShared* OwnSession() { return &kOwnSession; }
 
 bool JoinSession(const TkShared* shared) {
   if (!shared) shared = &kOwnSession;
-  if (shared->size < sizeof(TkShared)) return false;
+  if (shared->size < sizeof(TkShared) || !Complete(*shared)) return false;
   if (shared == s_session) return true;
+  if (modal::AnyOpen()) return false;
+  const int64_t before = s_session->now_ms();
   s_session->leave(copy::Self());
   s_session = shared;
   s_session->join(copy::Self());
+  timers::Shift(s_session->now_ms() - before);
   return true;
 }
 }  // namespace tk

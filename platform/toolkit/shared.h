@@ -4,6 +4,8 @@
 // session driver (the script). A copy owns a session of its own until it joins another
 // copy's through this table, which crosses between modules built apart: plain C, its size
 // first, texts in UTF-8. No exception leaves a function of the table or of a TkCopy.
+// A table versions itself by its size alone, so its fields may only be appended: none is
+// ever removed, reordered or retyped, and each after the size is a function pointer.
 
 #include <stdint.h>
 
@@ -64,7 +66,9 @@ struct TkShared {
 namespace tk {
 // This copy's own session, for another copy to join.
 const TkShared* OwnSession();
-// Joins the session of shared (null: back to this copy's own); false when shared is a table
-// older than this copy knows.
+// Joins the session of shared (null: back to this copy's own); false, and the copy stays
+// where it is, when shared is a table older than this copy knows or one with a null function,
+// or while this copy has a modal window open (it is on the stack of the session it is in).
+// Each running timer of the copy keeps the time it has left on the clock it moves to.
 bool JoinSession(const TkShared* shared);
 }  // namespace tk

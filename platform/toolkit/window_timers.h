@@ -20,6 +20,9 @@ void FireDue(int64_t now, ObjectOfFn objectOf);
 // period (0 when none runs).
 int64_t NextDue();
 unsigned ShortestPeriod();
+// Moves the due time of each of this copy's timers by ms: the copy moves to another clock,
+// and each timer keeps the time it has left.
+void Shift(int64_t ms);
 }  // namespace tk::timers
 
 namespace tk::backend {

@@ -45,13 +45,17 @@ TEST_F(TavrelDll, ExportsOnlyTheEntryAndTheTestEntry) {
   EXPECT_STREQ(reinterpret_cast<const char*>(base + names[1]), "Zorat2PlugTestJoin");
 }
 
-TEST_F(TavrelDll, TheTestEntryRefusesATableOlderThanItKnows) {
+// Refused before any of the table's functions is called: a null one would fault at address 0.
+TEST_F(TavrelDll, TheTestEntryRefusesAnOlderOrIncompleteTable) {
   using Join = int(__cdecl*)(const TkShared*);
   auto join = reinterpret_cast<Join>(reinterpret_cast<void*>(GetProcAddress(module_, "Zorat2PlugTestJoin")));
   ASSERT_NE(join, nullptr);
   TkShared older{};
   older.size = offsetof(TkShared, modal_enter);
   EXPECT_EQ(join(&older), 0);
+  TkShared blank{};
+  blank.size = sizeof(TkShared);
+  EXPECT_EQ(join(&blank), 0);
   EXPECT_EQ(join(nullptr), int(sizeof(TkShared)));  // its own session again
 }
 

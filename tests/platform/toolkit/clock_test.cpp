@@ -1,8 +1,13 @@
 // Window timers on the virtual clock: each runs at its own time while a wait dispatches.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstring>
+
 #include "toolkit/clock.h"
+#include "toolkit/own_session.h"
 #include "toolkit/shared.h"
+#include "toolkit/window_timers.h"
 #include "toolkit/wnd.h"
 #include "toolkit/wnd_class.h"
 
@@ -144,14 +149,49 @@ TEST(Clock, AWaitRunsTheEventsOfEveryCopyInTheSession) {
   EXPECT_EQ(tk::NowMs(), t0 + 350);
 }
 
-TEST(Clock, ATableOlderThanTheCopyIsNotJoined) {
+// An older table, or one with any function null, is refused before anything is called.
+TEST(Clock, AnOlderOrIncompleteTableIsNotJoined) {
   VirtualClock vc;
+  std::vector<TkShared> refused;
   TkShared older = *tk::OwnSession();
   older.size = sizeof(TkShared) - sizeof(void*);
-  EXPECT_FALSE(tk::JoinSession(&older));
+  refused.push_back(older);
+  for (size_t at = offsetof(TkShared, now_ms); at < sizeof(TkShared); at += sizeof(void*)) {
+    TkShared holed = *tk::OwnSession();
+    std::memset(reinterpret_cast<unsigned char*>(&holed) + at, 0, sizeof(void*));
+    refused.push_back(holed);
+  }
+  for (const TkShared& t : refused) {
+    SCOPED_TRACE(&t - refused.data());
+    EXPECT_FALSE(tk::JoinSession(&t));
+    EXPECT_FALSE(tk::copy::Joined());
+  }
+  TkShared blank{};
+  blank.size = sizeof(TkShared);
+  EXPECT_FALSE(tk::JoinSession(&blank));
   const int64_t t0 = tk::NowMs();
   tk::Wait(40);
   EXPECT_EQ(tk::NowMs(), t0 + 40);  // still the copy's own clock
   EXPECT_TRUE(tk::JoinSession(nullptr));
+}
+
+// A session whose clock reads far from this copy's.
+int64_t FarNow() { return 5'000'000; }
+
+TEST(Clock, ARunningTimerKeepsTheTimeItHasLeftAcrossAJoin) {
+  VirtualClock vc;
+  Ticker w;
+  w.Create();
+  const int64_t t0 = tk::NowMs();
+  w.SetTimer(1, 100);
+  tk::Wait(30);
+  TkShared far = *tk::OwnSession();
+  far.now_ms = &FarNow;
+  ASSERT_TRUE(tk::JoinSession(&far));
+  EXPECT_EQ(tk::timers::NextDue(), FarNow() + 70);
+  ASSERT_TRUE(tk::JoinSession(nullptr));
+  EXPECT_EQ(tk::timers::NextDue(), t0 + 100);
+  tk::Wait(100);
+  EXPECT_EQ(w.ticks, (std::vector<std::pair<uintptr_t, int64_t>>{{1, t0 + 100}}));
 }
 }  // namespace

@@ -124,6 +124,43 @@ TEST(JoinedSession, AHandlersExceptionPassesOnInTheCopyThatThrewIt) {
   EXPECT_EQ(Owner::calls.back(), "close dialog 100 \"Fixture\" 2");
 }
 
+// A dialog that asks to change sessions while it is open; the answer is kept.
+class Switching : public CDialog {
+public:
+  explicit Switching(const TkShared* to) : CDialog(kDlgId), m_to(to) {}
+  bool switched = true;
+
+protected:
+  bool OnInitDialog() override {
+    switched = tk::JoinSession(m_to);
+    return CDialog::OnInitDialog();
+  }
+
+private:
+  const TkShared* m_to;
+};
+
+// The window entered one session's stack and must leave that same one.
+TEST(JoinedSession, NoSessionChangeWhileACopysModalWindowIsOpen) {
+  {
+    Joined joined;
+    Switching back(nullptr);
+    EXPECT_EQ(back.DoModal(), IDCANCEL);
+    EXPECT_FALSE(back.switched);
+    EXPECT_TRUE(Owner::stack.empty());
+    EXPECT_EQ(Owner::calls.back(), "close dialog 100 \"Fixture\" 2");  // still the owner's
+  }
+  Session own;
+  const TkShared owner = Owner::Table();
+  Switching in(&owner);
+  EXPECT_EQ(in.DoModal(), IDCANCEL);
+  EXPECT_FALSE(in.switched);
+  EXPECT_EQ(tk::ModalDepth(), 0);
+  EXPECT_TRUE(Owner::stack.empty());
+  EXPECT_TRUE(tk::JoinSession(&owner));  // once it is closed
+  EXPECT_TRUE(tk::JoinSession(nullptr));
+}
+
 // A copy that joined the owner's session, as the owner sees it: one modal window, whose
 // lines it records and acts as a copy would.
 struct OtherCopy {
@@ -182,5 +219,21 @@ TEST(JoinedSession, TheOwnersScriptActsOnAnotherCopysWindowThroughThatCopy) {
   // An error the copy gives fails the script at its line.
   const tk::ScriptResult bad = tk::RunScript("answer ok\nselect 5 9\n", [] { OtherCopy::RunWindow(); });
   EXPECT_EQ(bad.error, "line 2: list 5 has no line 9 (it has 2)");
+}
+
+// A copy that leaves with a window still on the stack takes it along: nothing of the session
+// reaches the copy again once its module is gone.
+TEST(JoinedSession, ALeavingCopysWindowsLeaveTheStack) {
+  const TkShared* s = tk::OwnSession();
+  static int windows[2];
+  s->join(&OtherCopy::kCopy);
+  s->modal_enter(&OtherCopy::kCopy, &windows[0]);
+  s->modal_enter(&OtherCopy::kCopy, &windows[1]);
+  s->abandon();
+  s->leave(&OtherCopy::kCopy);
+  EXPECT_EQ(tk::ModalDepth(), 0);
+  EXPECT_EQ(tk::TopModalWindow().copy, nullptr);
+  EXPECT_FALSE(s->abandoned());
+  EXPECT_EQ(tk::ShortestTimerPeriod(), 0u);
 }
 }  // namespace
