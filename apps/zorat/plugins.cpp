@@ -21,9 +21,16 @@ std::vector<HMODULE> s_modules;
 
 // A plug-in's window toolkit joins the shell's session (one clock, one script) through the
 // plug-in's test entry, where it has one, before its first message; null leaves it again.
-void JoinToolkit(HMODULE m, const TkShared* session) {
+// False when the entry refused (a window of the plug-in's still open).
+bool JoinToolkit(HMODULE m, const TkShared* session) {
   auto join = reinterpret_cast<PlugTestJoin>(reinterpret_cast<void*>(GetProcAddress(m, "Zorat2PlugTestJoin")));
-  if (join) join(session);
+  return !join || join(session) != 0;
+}
+
+// Leaves the session and unloads; a plug-in whose toolkit could not leave stays loaded, as
+// the session still holds its copy's functions.
+void Unload(HMODULE m) {
+  if (JoinToolkit(m, nullptr)) FreeLibrary(m);
 }
 
 struct Plugin {
@@ -115,8 +122,7 @@ std::vector<PluginCommand> LoadPlugins(const std::u16string& folder, std::vector
       s_modules.push_back(m);
       continue;
     }
-    JoinToolkit(m, nullptr);
-    FreeLibrary(m);
+    Unload(m);
   } while (FindNextFileW(find, &fd));
   FindClose(find);
   return commands;
@@ -136,10 +142,7 @@ std::string GuardPluginCall(const std::function<void()>& call) {
 void UnloadPlugins(std::vector<PluginCommand>& commands) {
   for (PluginCommand& c : commands) GuardPluginCall([&] { gf_GetCmdMgr()->Delete(c.cmd); });
   commands.clear();
-  for (HMODULE m : s_modules) {
-    JoinToolkit(m, nullptr);
-    FreeLibrary(m);
-  }
+  for (HMODULE m : s_modules) Unload(m);
   s_modules.clear();
 }
 }  // namespace zorat
