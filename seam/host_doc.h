@@ -13,7 +13,7 @@ class CEntity;
 // drawn in.
 struct CMarkPen {
   uint32_t m_color = 0;        // 0x00BBGGRR; each of the 256 pens has its own
-  std::u16string m_strName;    // "Pen 0" .. "Pen 255"
+  char16_t m_szName[8] = {};   // "Pen 0" .. "Pen 255", zero-terminated
   int m_nLoopCount = 1;        // times each entity is marked
   double m_dSpeed = 500.0;     // marking speed, drawing units per second
   double m_dPower = 50.0;      // laser power, percent

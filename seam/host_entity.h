@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "seam/host_entity_size.h"
 #include "seam/host_geom.h"
 #include "seam/host_string.h"
 
@@ -155,15 +156,13 @@ protected:
   virtual void HOST_ENTITY_THISCALL TransformOwn(const CMatrix2d& matrix, int flags);
 
 private:
-  uint16_t m_nKind;
-  uint32_t m_nFlags = 0;
-  int m_nPen = 0;
-  std::u16string m_strName;
-  Box2d m_box;
-  CEntity* m_pParent = nullptr;
-  CEntity* m_pChild = nullptr;
-  CEntity* m_pLastChild = nullptr;  // appending stays constant time
-  CEntity* m_pNext = nullptr;
+  // The host's own state of a node (kind, flags, pen, name, box, tree links), in a block of
+  // fixed size: nothing of a runtime library is part of the class's layout.
+  struct HostState;
+  HostState& Host();
+  const HostState& Host() const;
+
+  alignas(8) unsigned char m_hostPrivate[HOST_PRIVATE_ENTITY];
 };
 
 // A group of entities (kind 0x10); also the document's and the plug-in's containers.
@@ -182,12 +181,13 @@ public:
   // From count points (none when points is null or count <= 0).
   CEntCurve2d(const Pt2d* points, int count);
   explicit CEntCurve2d(std::vector<Pt2d> points);
+  ~CEntCurve2d();
   void* HOST_ENTITY_THISCALL Destroy(uint32_t flags) override;
 
   // GetPointCount() -> the number of points.
   int GetPointCount() const;
   // The points, for the host's own code: the plug-in reads none.
-  const std::vector<Pt2d>& GetPoints() const { return m_points; }
+  const std::vector<Pt2d>& GetPoints() const;
   // IsClosed() -> true when there are at least 3 points and the last equals the first.
   bool IsClosed() const;
   // GetLength() -> the sum of the segment lengths.
@@ -198,10 +198,13 @@ protected:
   void HOST_ENTITY_THISCALL TransformOwn(const CMatrix2d& matrix, int flags) override;
 
 private:
-  void BoxPoints();  // m_ownBox from m_points, after every change of them
+  // The host's own state of a curve (its points and their box), in a block of fixed size.
+  struct CurveState;
+  CurveState& Curve();
+  const CurveState& Curve() const;
+  void BoxPoints();  // the points' box, after every change of them
 
-  std::vector<Pt2d> m_points;
-  Box2d m_ownBox;  // the box of the points, made once per change, not at every UpdateBox
+  alignas(8) unsigned char m_hostPrivate[HOST_PRIVATE_ENT_CURVE2D];
 };
 
 // A hatch group (kind 0x20): it holds closed curves (its contours) and, after
@@ -288,6 +291,23 @@ public:
   // children. 0 for a missing or unreadable file or a format the host does not read.
   int ImportFile(const std::u16string& path);
 };
+
+// The fields the plug-in sets directly are at the host's offsets, as both compilers of the
+// 32-bit target lay them out.
+#if defined(_WIN32) && defined(__i386__)
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+static_assert(offsetof(CEntHatchGroup, m_bContour) == 104 && offsetof(CEntHatchGroup, m_hatch) == 112);
+static_assert(offsetof(CEntText, m_nFont) == 104 && offsetof(CEntText, m_dHeight) == 112 &&
+              offsetof(CEntText, m_dWidth) == 120 && offsetof(CEntText, m_dCharSpace) == 128 &&
+              offsetof(CEntText, m_dLineSpace) == 136 && offsetof(CEntText, m_nAlignType) == 144 &&
+              offsetof(CEntText, m_strText) == 148 && offsetof(CEntText, m_ptBase) == 152 &&
+              offsetof(CEntText, m_bVarContent) == 168 && offsetof(CEntText, m_nVarIndex) == 172 &&
+              offsetof(CEntText, m_matPlace) == 176);
+static_assert(offsetof(CEntVectorFile, m_fillHatch) == 104);
+static_assert(sizeof(CEntity) == HOST_SIZE_ENTITY && sizeof(CEntGroup) == HOST_SIZE_ENT_GROUP &&
+              sizeof(CEntCurve2d) == HOST_SIZE_ENT_CURVE2D && sizeof(CEntHatchGroup) == HOST_SIZE_ENT_HATCH_GROUP &&
+              sizeof(CEntText) == HOST_SIZE_ENT_TEXT && sizeof(CEntVectorFile) == HOST_SIZE_ENT_VECTOR_FILE);
+#endif
 
 #pragma GCC diagnostic pop
 

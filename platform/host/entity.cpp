@@ -1,5 +1,5 @@
 #include "host/box_add.h"
-#include "seam/host_entity.h"
+#include "host/entity_state.h"
 
 void Box2d::Add(const Pt2d& p) { host::AddToBox(*this, p); }
 
@@ -9,87 +9,88 @@ void Box2d::Add(const Box2d& b) {
   Add(Pt2d(b.x1, b.y1));
 }
 
-CEntity::CEntity(uint16_t kind) : m_nKind(kind) {}
+CEntity::CEntity(uint16_t kind) { ::new (static_cast<void*>(m_hostPrivate)) HostState(kind); }
 
 CEntity::~CEntity() {
   Remove();
   DestroyAllChild();
+  Host().~HostState();
 }
 
-uint16_t CEntity::GetKind() const { return m_nKind; }
-uint32_t CEntity::GetFlags() const { return m_nFlags; }
-void CEntity::SetFlags(uint32_t flags) { m_nFlags = flags; }
-CEntity* CEntity::GetParent() const { return m_pParent; }
-CEntity* CEntity::GetFirstChild() const { return m_pChild; }
-CEntity* CEntity::GetNextSibling() const { return m_pNext; }
-void CEntity::SetPen(int pen) { m_nPen = pen; }
-int CEntity::GetPen() const { return m_nPen; }
+uint16_t CEntity::GetKind() const { return Host().kind; }
+uint32_t CEntity::GetFlags() const { return Host().flags; }
+void CEntity::SetFlags(uint32_t flags) { Host().flags = flags; }
+CEntity* CEntity::GetParent() const { return Host().parent; }
+CEntity* CEntity::GetFirstChild() const { return Host().child; }
+CEntity* CEntity::GetNextSibling() const { return Host().next; }
+void CEntity::SetPen(int pen) { Host().pen = pen; }
+int CEntity::GetPen() const { return Host().pen; }
 void CEntity::SetName(const std::u16string& name) {
-  if (name.find(u'\0') == std::u16string::npos) m_strName = name;
+  if (name.find(u'\0') == std::u16string::npos) Host().name = name;
 }
-std::u16string CEntity::GetName() const { return m_strName; }
-Box2d CEntity::GetBox() const { return m_box; }
+std::u16string CEntity::GetName() const { return Host().name; }
+Box2d CEntity::GetBox() const { return Host().box; }
 
 int CEntity::GetChildCount() const {
   int n = 0;
-  for (CEntity* c = m_pChild; c; c = c->m_pNext) ++n;
+  for (CEntity* c = Host().child; c; c = c->Host().next) ++n;
   return n;
 }
 
 void CEntity::Remove() {
-  if (!m_pParent) return;
+  if (!Host().parent) return;
   CEntity* prev = nullptr;
-  CEntity** link = &m_pParent->m_pChild;
+  CEntity** link = &Host().parent->Host().child;
   while (*link && *link != this) {
     prev = *link;
-    link = &(*link)->m_pNext;
+    link = &(*link)->Host().next;
   }
-  if (*link) *link = m_pNext;
-  if (m_pParent->m_pLastChild == this) m_pParent->m_pLastChild = prev;
-  m_pParent = nullptr;
-  m_pNext = nullptr;
+  if (*link) *link = Host().next;
+  if (Host().parent->Host().lastChild == this) Host().parent->Host().lastChild = prev;
+  Host().parent = nullptr;
+  Host().next = nullptr;
 }
 
 void CEntity::InsertToChildTail(CEntity* parent) {
-  for (CEntity* p = parent; p; p = p->m_pParent)
+  for (CEntity* p = parent; p; p = p->Host().parent)
     if (p == this) return;  // null, itself, or inside its own subtree
   if (!parent) return;
   Remove();
-  if (parent->m_pLastChild)
-    parent->m_pLastChild->m_pNext = this;
+  if (parent->Host().lastChild)
+    parent->Host().lastChild->Host().next = this;
   else
-    parent->m_pChild = this;
-  parent->m_pLastChild = this;
-  m_pParent = parent;
+    parent->Host().child = this;
+  parent->Host().lastChild = this;
+  Host().parent = parent;
 }
 
 void CEntity::InsertToChildHead(CEntity* parent) {
-  for (CEntity* p = parent; p; p = p->m_pParent)
+  for (CEntity* p = parent; p; p = p->Host().parent)
     if (p == this) return;
   if (!parent) return;
   Remove();
-  m_pNext = parent->m_pChild;
-  parent->m_pChild = this;
-  if (!parent->m_pLastChild) parent->m_pLastChild = this;
-  m_pParent = parent;
+  Host().next = parent->Host().child;
+  parent->Host().child = this;
+  if (!parent->Host().lastChild) parent->Host().lastChild = this;
+  Host().parent = parent;
 }
 
 void CEntity::DestroyAllChild() {
-  while (CEntity* c = m_pChild) DeleteEntity(c);  // each child unlinks itself
+  while (CEntity* c = Host().child) DeleteEntity(c);  // each child unlinks itself
 }
 
 void CEntity::UpdateBox(int flags) {
-  m_box = Box2d();
-  AddOwnPoints(m_box);
-  for (CEntity* c = m_pChild; c; c = c->m_pNext) {
+  Host().box = Box2d();
+  AddOwnPoints(Host().box);
+  for (CEntity* c = Host().child; c; c = c->Host().next) {
     c->UpdateBox(flags);
-    m_box.Add(c->m_box);
+    Host().box.Add(c->Host().box);
   }
 }
 
 void CEntity::Transform(const CMatrix2d& matrix, int flags) {
   TransformOwn(matrix, flags);
-  for (CEntity* c = m_pChild; c; c = c->m_pNext) c->Transform(matrix, flags);
+  for (CEntity* c = Host().child; c; c = c->Host().next) c->Transform(matrix, flags);
 }
 
 void CEntity::AddOwnPoints(Box2d&) const {}

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "seam/host_doc.h"
@@ -32,7 +33,7 @@ CPenBox::CPenBox() {
   for (int n = 0; n < PEN_COUNT; ++n) {
     m_pens[n].m_color = PenColour(n);
     const std::string name = "Pen " + std::to_string(n);
-    m_pens[n].m_strName.assign(name.begin(), name.end());
+    std::copy(name.begin(), name.end(), m_pens[n].m_szName);
   }
 }
 

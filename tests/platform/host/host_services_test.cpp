@@ -126,7 +126,7 @@ TEST_F(HostServices, TwoHundredFiftySixPensOfTheirOwnColour) {
   EXPECT_EQ(colours.size(), 256u);
   EXPECT_EQ(box->GetPen(-1), nullptr);
   EXPECT_EQ(box->GetPen(256), nullptr);
-  EXPECT_EQ(box->GetPen(255)->m_strName, u"Pen 255");
+  EXPECT_EQ(std::u16string(box->GetPen(255)->m_szName), u"Pen 255");
 }
 
 TEST_F(HostServices, DataManagerCountsTheSelectionAtTheOutermostEndPick) {
