@@ -20,14 +20,9 @@
 
 #include "seam/host_command_slots.h"
 #include "seam/host_state.h"
+#include "seam/host_thiscall.h"
 
 class CWnd;  // a window of the toolkit (platform/toolkit)
-
-#if defined(_WIN32) && defined(__i386__)
-#define HOST_THISCALL __attribute__((thiscall))
-#else
-#define HOST_THISCALL
-#endif
 
 // The slots of the host's table, by number.
 enum CommandSlot : int {

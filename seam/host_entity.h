@@ -20,12 +20,7 @@
 #include "seam/host_entity_size.h"
 #include "seam/host_geom.h"
 #include "seam/host_string.h"
-
-#if defined(_WIN32) && defined(__i386__)
-#define HOST_ENTITY_THISCALL __attribute__((thiscall))
-#else
-#define HOST_ENTITY_THISCALL
-#endif
+#include "seam/host_thiscall.h"
 
 class CQFile;
 
@@ -107,7 +102,7 @@ public:
 
   // Slot 0: destroys the entity as the class it was made (each class overrides it) and,
   // when flags has ENT_DESTROY_FREE, frees its memory; -> this.
-  virtual void* HOST_ENTITY_THISCALL Destroy(uint32_t flags);
+  virtual void* HOST_THISCALL Destroy(uint32_t flags);
 
   uint16_t GetKind() const;
   uint32_t GetFlags() const;
@@ -152,8 +147,8 @@ public:
 protected:
   // Slots 1 and 2: a node's own geometry, for UpdateBox and Transform (curves and texts
   // override them). The plug-in calls neither.
-  virtual void HOST_ENTITY_THISCALL AddOwnPoints(Box2d& box) const;
-  virtual void HOST_ENTITY_THISCALL TransformOwn(const CMatrix2d& matrix, int flags);
+  virtual void HOST_THISCALL AddOwnPoints(Box2d& box) const;
+  virtual void HOST_THISCALL TransformOwn(const CMatrix2d& matrix, int flags);
 
 private:
   // The host's own state of a node (kind, flags, pen, name, box, tree links), in a block of
@@ -170,7 +165,7 @@ class CEntGroup : public CEntity {
 public:
   static constexpr bool IsKind(uint16_t kind) { return kind == ENT_GROUP; }
   CEntGroup() : CEntity(ENT_GROUP) {}
-  void* HOST_ENTITY_THISCALL Destroy(uint32_t flags) override;
+  void* HOST_THISCALL Destroy(uint32_t flags) override;
 };
 
 // A polyline (kind 0x01).
@@ -182,7 +177,7 @@ public:
   CEntCurve2d(const Pt2d* points, int count);
   explicit CEntCurve2d(std::vector<Pt2d> points);
   ~CEntCurve2d();
-  void* HOST_ENTITY_THISCALL Destroy(uint32_t flags) override;
+  void* HOST_THISCALL Destroy(uint32_t flags) override;
 
   // GetPointCount() -> the number of points.
   int GetPointCount() const;
@@ -194,8 +189,8 @@ public:
   double GetLength() const;
 
 protected:
-  void HOST_ENTITY_THISCALL AddOwnPoints(Box2d& box) const override;
-  void HOST_ENTITY_THISCALL TransformOwn(const CMatrix2d& matrix, int flags) override;
+  void HOST_THISCALL AddOwnPoints(Box2d& box) const override;
+  void HOST_THISCALL TransformOwn(const CMatrix2d& matrix, int flags) override;
 
 private:
   // The host's own state of a curve (its points and their box), in a block of fixed size.
@@ -214,7 +209,7 @@ class CEntHatchGroup : public CEntity {
 public:
   static constexpr bool IsKind(uint16_t kind) { return kind == ENT_HATCH; }
   CEntHatchGroup() : CEntity(ENT_HATCH) {}
-  void* HOST_ENTITY_THISCALL Destroy(uint32_t flags) override;
+  void* HOST_THISCALL Destroy(uint32_t flags) override;
 
   int m_bContour = 0;  // non-zero: the contours are marked too
   HatchParam m_hatch;
@@ -233,7 +228,7 @@ public:
     return kind == ENT_TEXT || kind == ENT_TEXT2 || kind == ENT_TEXT3 || kind == ENT_REGEN;
   }
   explicit CEntText(uint16_t kind = ENT_TEXT) : CEntity(kind) {}
-  void* HOST_ENTITY_THISCALL Destroy(uint32_t flags) override;
+  void* HOST_THISCALL Destroy(uint32_t flags) override;
 
   int m_nFont = 0;             // font manager id
   double m_dHeight = 4.0;      // character height
@@ -255,7 +250,7 @@ public:
 
 protected:
   // Keeps the matrix in m_matPlace (after what it held) besides moving the base point.
-  void HOST_ENTITY_THISCALL TransformOwn(const CMatrix2d& matrix, int flags) override;
+  void HOST_THISCALL TransformOwn(const CMatrix2d& matrix, int flags) override;
 };
 
 // A text whose content regenerates from part to part (kind 0x800): a serial number.
@@ -263,7 +258,7 @@ class CEntSerialText : public CEntText {
 public:
   static constexpr bool IsKind(uint16_t kind) { return kind == ENT_REGEN; }
   CEntSerialText();
-  void* HOST_ENTITY_THISCALL Destroy(uint32_t flags) override;
+  void* HOST_THISCALL Destroy(uint32_t flags) override;
 
   int m_bRegenerate = 1;   // non-zero: RebuildContent is to be called after a part
   int64_t m_nStart = 1;    // first number
@@ -283,7 +278,7 @@ class CEntVectorFile : public CEntity {
 public:
   static constexpr bool IsKind(uint16_t kind) { return kind == ENT_VECTORFILE; }
   CEntVectorFile() : CEntity(ENT_VECTORFILE) {}
-  void* HOST_ENTITY_THISCALL Destroy(uint32_t flags) override;
+  void* HOST_THISCALL Destroy(uint32_t flags) override;
   // The hatch that the drawing's fills (solid hatches, filled polygons) are marked with
   // when it is enabled; else lines 0.1 mm apart. Set before ImportFile.
   HatchParam m_fillHatch;

@@ -23,7 +23,7 @@ std::vector<CEntity*> Children(const CEntity& parent) {
 struct Counted final : CEntGroup {
   explicit Counted(int& deaths) : m_deaths(deaths) {}
   ~Counted() { ++m_deaths; }
-  void* HOST_ENTITY_THISCALL Destroy(uint32_t flags) override {
+  void* HOST_THISCALL Destroy(uint32_t flags) override {
     this->Counted::~Counted();
     if (flags & ENT_DESTROY_FREE) CEntity::operator delete(this);
     return this;
