@@ -1,18 +1,6 @@
 // The simulated marking controller through plain C, for the stand-in Qtc1.dll.
 #include "platform/vendor/sim_c.h"
-
-namespace {
-// No exception leaves for the stand-in: a call that fails so (a path that cannot be copied,
-// a dialog whose handler throws) gives its failure value.
-template <typename F>
-int Guarded(int failed, F&& call) {
-  try {
-    return call();
-  } catch (...) {
-    return failed;
-  }
-}
-}  // namespace
+#include "platform/vendor/sim_guard.h"
 
 extern "C" {
 CQtcDev* zsim_GetQtcDev() { return gf_GetQtcDev(); }

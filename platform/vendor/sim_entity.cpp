@@ -4,25 +4,12 @@
 #include <new>
 
 #include "platform/vendor/sim_c.h"
+#include "platform/vendor/sim_guard.h"
 #include "seam/host.h"
-
-namespace {
-template <typename F>
-void Guarded(F&& call) {
-  try {
-    call();
-  } catch (...) {
-  }
-}
-}  // namespace
 
 extern "C" {
 void* zsim_Entity_Alloc(unsigned size) {
-  try {
-    return CEntity::operator new(size);
-  } catch (...) {
-    return nullptr;
-  }
+  return Guarded(static_cast<void*>(nullptr), [&] { return CEntity::operator new(size); });
 }
 void zsim_Entity_Free(void* block) { CEntity::operator delete(block); }
 void zsim_EntGroup_Construct(void* where) { new (where) CEntGroup(); }
@@ -75,11 +62,7 @@ void zsim_SerialText_RebuildContent(CEntSerialText* text, int flags, int reserve
   Guarded([&] { text->RebuildContent(flags, reserved); });
 }
 int zsim_VectorFile_ImportFile(CEntVectorFile* file, const HostChar* path) {
-  try {
-    return file->ImportFile(path ? path : u"");
-  } catch (...) {
-    return 0;
-  }
+  return Guarded(0, [&] { return file->ImportFile(path ? path : u""); });
 }
 CMarkPen* zsim_PenBox_GetPen(CPenBox* box, int n) { return box->GetPen(n); }
 }

@@ -1,5 +1,6 @@
 // The simulated host's state and managers through plain C, for the stand-in DataMgr.dll.
 #include "platform/vendor/sim_c.h"
+#include "platform/vendor/sim_guard.h"
 
 #include <new>
 #include <string>
@@ -13,11 +14,10 @@ namespace {
 template <int Function, typename F>
 const HostChar* Kept(F&& make) {
   static std::u16string kept;
-  try {
-    kept = make();
-  } catch (...) {
+  Guarded([&] {
     kept.clear();
-  }
+    kept = make();
+  });
   return kept.c_str();
 }
 }  // namespace
@@ -48,21 +48,14 @@ void zsim_MakeClock_GetUseTime(const CMakeClock* clock, int* h, int* m, int* s, 
 const HostChar* zsim_Str(const HostChar* key, const HostChar* def) { return Kept<0>([&] { return gf_Str(key, def); }); }
 const HostChar* zsim_GetWorkPath() { return Kept<1>([&] { return gf_GetWorkPath(); }); }
 void zsim_SetPlugPath(const HostChar* path) {
-  try {
-    gf_SetPlugPath(path ? path : u"");
-  } catch (...) {
-  }
+  Guarded([&] { gf_SetPlugPath(path ? path : u""); });
 }
 const HostChar* zsim_GetPlugPath() { return Kept<2>([&] { return gf_GetPlugPath(); }); }
 const HostChar* zsim_GetCurFileName() { return Kept<3>([&] { return gf_GetCurFileName(); }); }
 const HostChar* zsim_GetFloatStr(double value, int decimals) { return Kept<4>([&] { return gf_GetFloatStr(value, decimals); }); }
 int zsim_FontMgr_GetFontNumber(const CFontMgr* mgr) { return mgr->GetFontNumber(); }
 int zsim_FontMgr_GetFontID(const CFontMgr* mgr, const HostChar* name) {
-  try {
-    return mgr->GetFontID(name ? name : u"");
-  } catch (...) {
-    return -1;
-  }
+  return Guarded(-1, [&] { return mgr->GetFontID(name ? name : u""); });
 }
 const HostChar* zsim_FontMgr_GetFontName(const CFontMgr* mgr, int id) { return Kept<5>([&] { return mgr->GetFontName(id); }); }
 double zsim_ATOF(const HostChar* text) { return ATOF(text); }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/vendor/sim_c.h"
+#include "platform/vendor/sim_guard.h"
 #include "seam/host_file.h"
 
 struct SimIniFile {
@@ -33,12 +34,7 @@ const HostChar* KeepList(SimIniFile* sim, const std::vector<std::u16string>& nam
 
 template <typename F, typename R>
 R Guarded(SimIniFile* sim, R failed, F&& call) {
-  if (!sim) return failed;
-  try {
-    return call(sim->ini);
-  } catch (...) {
-    return failed;
-  }
+  return sim ? ::Guarded(failed, [&] { return call(sim->ini); }) : failed;
 }
 }  // namespace
 
